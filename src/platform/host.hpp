@@ -1,0 +1,23 @@
+// The host contract: integer commands and statistics texts out, named text messages back to SystemNotify.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fh::platform {
+
+struct HostMessage {
+  std::string method;  // e.g. "NotifyItemBought"
+  std::string text;    // its one text argument
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual void SaveParam(int command) = 0;
+  virtual void SendStatistics(std::string_view text) = 0;
+  // The next message for SystemNotify, delivered between frames on the main thread.
+  virtual std::optional<HostMessage> PollMessage() = 0;
+};
+
+}  // namespace fh::platform
