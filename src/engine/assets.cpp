@@ -1,0 +1,39 @@
+#include "engine/assets.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace fh::engine {
+
+Assets Assets::Standard(const std::optional<std::filesystem::path>& overrideDir) {
+  std::vector<std::filesystem::path> roots;
+  if (overrideDir) roots.push_back(*overrideDir);
+  // An installed game has only the data folder; a build tree has the generated and the readable assets.
+  for (const char* dir : {FH_BUILD_ASSETS, FH_SOURCE_ASSETS, FH_DATA_DIR}) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) roots.emplace_back(dir);
+  }
+  return Assets(std::move(roots));
+}
+
+std::optional<std::filesystem::path> Assets::Find(std::string_view relative) const {
+  for (const auto& root : roots_) {
+    std::filesystem::path p = root / std::filesystem::path(relative);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Assets::Read(std::string_view relative) const {
+  auto path = Find(relative);
+  if (!path) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(out).str();
+}
+
+}  // namespace fh::engine
