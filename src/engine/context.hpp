@@ -20,10 +20,10 @@ struct Context {
   platform::Random* random = nullptr;
   platform::Http* http = nullptr;
   platform::Host* host = nullptr;
-  Audio* audio = nullptr;    // may be silent
+  Audio* audio = nullptr;  // may be silent
   Assets* assets = nullptr;
-  std::string locale;        // the device language, e.g. "de_DE"
-  std::string dataDir;       // persistent data folder, no trailing slash
+  std::string locale;   // the device language, e.g. "de_DE"
+  std::string dataDir;  // persistent data folder, no trailing slash
 };
 
 // The live context. Installing replaces it; the caller keeps the services alive while installed.
