@@ -80,7 +80,8 @@ class Node {
   std::optional<Vec2> anchor;  // -1..1 of the visible screen: the node keeps to that edge or corner
   int sortingLayer = 0;        // drawn in layer order; -1 inherits the parent's (the default)
   bool inheritLayer = true;
-  bool interactive = false;  // takes pointer input when hit
+  bool interactive = false;   // takes pointer input when hit
+  bool clipChildren = false;  // children are drawn and hit only inside this node's box
 
   [[nodiscard]] Affine LocalTransform() const;
   [[nodiscard]] Affine WorldTransform() const;

@@ -11,8 +11,8 @@ inline constexpr Ticks kTicksPerSecond = 10'000'000;
 class DeviceClock {
  public:
   virtual ~DeviceClock() = default;
-  [[nodiscard]] virtual Ticks Now() const = 0;            // local wall time
-  [[nodiscard]] virtual double Monotonic() const = 0;     // seconds since some fixed point
+  [[nodiscard]] virtual Ticks Now() const = 0;         // local wall time
+  [[nodiscard]] virtual double Monotonic() const = 0;  // seconds since some fixed point
 };
 
 }  // namespace fh::platform

@@ -7,16 +7,16 @@
 namespace fh::platform {
 
 struct HttpRequest {
-  std::string url;                       // only http:// and https:// are followed
+  std::string url;  // only http:// and https:// are followed
   double timeoutSeconds = 10.0;
-  std::size_t maxBytes = 1 << 20;        // a longer reply fails the request
+  std::size_t maxBytes = 1 << 20;  // a longer reply fails the request
 };
 
 struct HttpResult {
-  bool ok = false;                       // transport succeeded, status 200-299, within limits
+  bool ok = false;  // transport succeeded, status 200-299, within limits
   long status = 0;
   std::string body;
-  std::string error;                     // a short reason when !ok
+  std::string error;  // a short reason when !ok
 };
 
 // One request in flight. Dropping the last reference cancels it.

@@ -1,0 +1,72 @@
+#include "engine/draw_list.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/texture_cache.hpp"
+
+namespace fh::engine {
+
+void DrawList::Quad(Rect r, const Texture* texture, Rect uv, Colour colour) {
+  DrawCommand c;
+  c.layer = layer_;
+  c.texture = texture;
+  c.corners[0] = world_.Apply({r.x, r.y});
+  c.corners[1] = world_.Apply({r.x + r.w, r.y});
+  c.corners[2] = world_.Apply({r.x + r.w, r.y + r.h});
+  c.corners[3] = world_.Apply({r.x, r.y + r.h});
+  // Texture rows run downwards while design space runs up.
+  c.uv[0] = {uv.x, uv.y + uv.h};
+  c.uv[1] = {uv.x + uv.w, uv.y + uv.h};
+  c.uv[2] = {uv.x + uv.w, uv.y};
+  c.uv[3] = {uv.x, uv.y};
+  c.colour = colour_ * colour;
+  if (!clips_.empty()) c.clip = clips_.back();
+  if (c.colour.a <= 0.0f) return;
+  commands_.push_back(c);
+}
+
+void DrawList::NineSlice(Rect r, const Texture& t, float l, float top, float rt, float bottom, float borderScale) {
+  if (t.width <= 0 || t.height <= 0) return;
+  // Borders in local units; shrink them evenly when the box is smaller than both borders together.
+  float bl = l * borderScale, br = rt * borderScale, bt = top * borderScale, bb = bottom * borderScale;
+  const float fx = bl + br > r.w && bl + br > 0 ? r.w / (bl + br) : 1.0f;
+  const float fy = bt + bb > r.h && bt + bb > 0 ? r.h / (bt + bb) : 1.0f;
+  bl *= fx;
+  br *= fx;
+  bt *= fy;
+  bb *= fy;
+  const float xs[4] = {r.x, r.x + bl, r.x + r.w - br, r.x + r.w};
+  const float ys[4] = {r.y, r.y + bb, r.y + r.h - bt, r.y + r.h};  // bottom to top
+  const float tw = static_cast<float>(t.width), th = static_cast<float>(t.height);
+  const float us[4] = {0, l / tw, 1 - rt / tw, 1};
+  const float vs[4] = {1, 1 - bottom / th, top / th, 0};  // v of ys, rows downwards
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      Quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, &t,
+           {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]});
+    }
+}
+
+void DrawList::PushClip(Rect r) {
+  if (!clips_.empty()) {
+    const Rect& o = clips_.back();
+    const float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
+    const float x1 = std::min(r.x + r.w, o.x + o.w), y1 = std::min(r.y + r.h, o.y + o.h);
+    r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  clips_.push_back(r);
+}
+
+void DrawList::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+}
+
+float DrawList::PixelScale() const {
+  const float sx = std::sqrt(world_.a * world_.a + world_.b * world_.b);
+  const float sy = std::sqrt(world_.c * world_.c + world_.d * world_.d);
+  return std::max(sx, sy) * pixelsPerUnit_;
+}
+
+}  // namespace fh::engine

@@ -1,0 +1,275 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "platform/window.hpp"
+
+namespace fh::platform {
+namespace {
+
+// SDL blends straight alpha on every renderer, the software one included, so images are un-premultiplied here.
+std::vector<std::uint32_t> Straighten(const Image& image) {
+  std::vector<std::uint32_t> out(image.pixels.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const std::uint32_t p = image.pixels[i];
+    const std::uint32_t a = p >> 24;
+    if (a == 0) {
+      out[i] = 0;
+      continue;
+    }
+    if (a == 255) {
+      out[i] = p;
+      continue;
+    }
+    auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+    out[i] = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
+  }
+  return out;
+}
+
+class SdlRenderer : public Renderer {
+ public:
+  explicit SdlRenderer(SDL_Renderer* r) : r_(r) {}
+  ~SdlRenderer() override {
+    for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r_);
+  }
+
+  std::uint64_t Upload(const Image& image) override {
+    if (image.empty()) return 0;
+    SDL_Texture* t =
+        SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!t) return 0;
+    const auto straight = Straighten(image);
+    SDL_UpdateTexture(t, nullptr, straight.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    const std::uint64_t id = next_++;
+    textures_[id] = t;
+    return id;
+  }
+
+  void Release(std::uint64_t id) override {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second);
+    textures_.erase(it);
+  }
+
+  void Begin(float r, float g, float b) override {
+    SDL_RenderSetClipRect(r_, nullptr);
+    clipped_ = false;
+    SDL_SetRenderDrawColor(r_, static_cast<Uint8>(r * 255), static_cast<Uint8>(g * 255), static_cast<Uint8>(b * 255),
+                           255);
+    SDL_RenderClear(r_);
+  }
+
+  void DrawQuad(std::uint64_t texture, const Vertex (&v)[4], std::optional<PixelRect> clip) override {
+    if (clip) {
+      SDL_Rect rect{clip->x, clip->y, clip->w, clip->h};
+      SDL_RenderSetClipRect(r_, &rect);
+      clipped_ = true;
+    } else if (clipped_) {
+      SDL_RenderSetClipRect(r_, nullptr);
+      clipped_ = false;
+    }
+    SDL_Vertex sv[4];
+    for (int i = 0; i < 4; ++i) {
+      auto c = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+      sv[i].position = {v[i].x, v[i].y};
+      sv[i].tex_coord = {v[i].u, v[i].v};
+      sv[i].color = {c(v[i].r), c(v[i].g), c(v[i].b), c(v[i].a)};
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_Texture* t = nullptr;
+    if (texture) {
+      auto it = textures_.find(texture);
+      if (it == textures_.end()) return;
+      t = it->second;
+    }
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r_, t, sv, 4, kIndices, 6);
+  }
+
+  void End() override { SDL_RenderPresent(r_); }
+
+  Image ReadPixels() override {
+    Image img;
+    img.width = Width();
+    img.height = Height();
+    img.pixels.resize(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height));
+    SDL_RenderSetClipRect(r_, nullptr);
+    if (SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), img.width * 4) != 0) return {};
+    for (auto& p : img.pixels) p |= 0xff000000u;  // the frame is opaque
+    return img;
+  }
+
+  int Width() const override {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    return w;
+  }
+  int Height() const override {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    return h;
+  }
+
+ private:
+  SDL_Renderer* r_;
+  std::unordered_map<std::uint64_t, SDL_Texture*> textures_;
+  std::uint64_t next_ = 1;
+  bool clipped_ = false;
+};
+
+class SdlWindow : public Window {
+ public:
+  SdlWindow(SDL_Window* w, SDL_Renderer* r) : window_(w), renderer_(std::make_unique<SdlRenderer>(r)) {}
+  ~SdlWindow() override {
+    renderer_.reset();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  std::vector<Event> PollEvents() override {
+    std::vector<Event> out;
+    SDL_Event e;
+    // Mouse positions are in window points; the renderer may have more pixels (high density).
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const float sx = static_cast<float>(renderer_->Width()) / static_cast<float>(std::max(ww, 1));
+    const float sy = static_cast<float>(renderer_->Height()) / static_cast<float>(std::max(wh, 1));
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          out.push_back({Event::Kind::Quit});
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT)
+            out.push_back(
+                {Event::Kind::PointerDown, static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT)
+            out.push_back(
+                {Event::Kind::PointerUp, static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy});
+          break;
+        case SDL_MOUSEMOTION:
+          out.push_back(
+              {Event::Kind::PointerMove, static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy});
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) out.push_back({Event::Kind::Back});
+          if (e.key.keysym.sym == SDLK_BACKSPACE) out.push_back({Event::Kind::Backspace});
+          if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) out.push_back({Event::Kind::Enter});
+          break;
+        case SDL_TEXTINPUT:
+          out.push_back({Event::Kind::Text, 0, 0, e.text.text});
+          break;
+        case SDL_WINDOWEVENT:
+          switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+              out.push_back({Event::Kind::Resized});
+              break;
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_MINIMIZED:
+              visible_ = false;
+              out.push_back({Event::Kind::Hidden});
+              break;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_EXPOSED:
+              if (!visible_) {
+                visible_ = true;
+                out.push_back({Event::Kind::Shown});
+              }
+              break;
+            default:
+              break;
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    return out;
+  }
+  Renderer& GetRenderer() override { return *renderer_; }
+  bool Visible() const override { return visible_; }
+  void StartTextInput() override { SDL_StartTextInput(); }
+  void StopTextInput() override { SDL_StopTextInput(); }
+
+ private:
+  SDL_Window* window_;
+  std::unique_ptr<SdlRenderer> renderer_;
+  bool visible_ = true;
+};
+
+class OffscreenWindow : public Window {
+ public:
+  OffscreenWindow(SDL_Surface* s, SDL_Renderer* r) : surface_(s), renderer_(std::make_unique<SdlRenderer>(r)) {}
+  ~OffscreenWindow() override {
+    renderer_.reset();  // the renderer goes before its surface
+    SDL_FreeSurface(surface_);
+  }
+  std::vector<Event> PollEvents() override { return {}; }
+  Renderer& GetRenderer() override { return *renderer_; }
+  bool Visible() const override { return true; }
+  void StartTextInput() override {}
+  void StopTextInput() override {}
+
+ private:
+  SDL_Surface* surface_;
+  std::unique_ptr<SdlRenderer> renderer_;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw std::runtime_error(std::string("cannot open a window (no display?): ") + SDL_GetError());
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  }
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    SDL_DestroyWindow(w);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+  }
+  return std::make_unique<SdlWindow>(w, r);
+}
+
+std::unique_ptr<Window> Window::Offscreen(int width, int height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) throw std::runtime_error(std::string("cannot make an off-screen surface: ") + SDL_GetError());
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  if (!r) {
+    SDL_FreeSurface(s);
+    throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
+  }
+  return std::make_unique<OffscreenWindow>(s, r);
+}
+
+bool SavePng(const Image& image, const std::string& path, std::string* error) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                                      image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok && error) *error = IMG_GetError();
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace fh::platform
