@@ -1,0 +1,24 @@
+// Whole-file reads, crash-safe file writes and the data folder: where it is and whether it can be written.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fh::platform {
+
+// The whole content of a file, or nothing when it cannot be read.
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Writes to a temporary name beside the file, syncs it, renames it over the file and syncs the folder, so a
+// reader sees either the old content or the new one. On failure returns a one-line reason and leaves the old file.
+[[nodiscard]] std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view content);
+
+// The data folder: the given one when not empty, else $XDG_DATA_HOME/fernhollow, else ~/.local/share/fernhollow.
+// No trailing slash.
+[[nodiscard]] std::string ResolveDataDir(std::string_view given = {});
+
+// Creates the folder when missing and proves it writable by creating and removing a file there. On failure
+// returns one line fit to show the player.
+[[nodiscard]] std::optional<std::string> CheckWritableDir(const std::string& dir);
+
+}  // namespace fh::platform

@@ -1,0 +1,212 @@
+#include "platform/sqlite_preference_store.hpp"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <filesystem>
+
+namespace fh::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
+
+// A prepared statement that finalises itself.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  [[nodiscard]] bool Ok() const { return rc_ == SQLITE_OK && stmt_ != nullptr; }
+  sqlite3_stmt* operator*() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  int rc_;
+};
+
+bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+std::string Text(const unsigned char* text, int bytes) {
+  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes)) : std::string();
+}
+
+// Opens path, sets the journal up and reads every value. Nothing when that fails; `damaged` then tells a file
+// that is no sound store of ours (to be set aside) from one that cannot be opened at all.
+sqlite3* OpenAndLoad(const std::string& path, Values& values, bool& damaged, std::string& error) {
+  damaged = false;
+  sqlite3* db = nullptr;
+  int rc =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  auto fail = [&](bool isDamage) -> sqlite3* {
+    error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    damaged = isDamage;
+    sqlite3_close(db);
+    return nullptr;
+  };
+  if (rc != SQLITE_OK) return fail(false);
+  sqlite3_extended_result_codes(db, 1);
+  // The first read of the schema is where a file that is not a database shows itself.
+  if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=NORMAL")) {
+    const int code = sqlite3_errcode(db) & 0xff;
+    return fail(code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
+  }
+  {
+    Statement check(db, "PRAGMA quick_check");
+    if (!check.Ok() || sqlite3_step(*check) != SQLITE_ROW) return fail(true);
+    if (Text(sqlite3_column_text(*check, 0), sqlite3_column_bytes(*check, 0)) != "ok") return fail(true);
+  }
+  // A value column without a declared type keeps integers and texts as they were given.
+  if (!Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) {
+    const int code = sqlite3_errcode(db) & 0xff;
+    return fail(code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
+  }
+  Statement read(db, "SELECT key, value FROM prefs");
+  if (!read.Ok()) return fail(true);  // a table of that name with other columns
+  for (;;) {
+    rc = sqlite3_step(*read);
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) return fail((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB);
+    std::string key = Text(sqlite3_column_text(*read, 0), sqlite3_column_bytes(*read, 0));
+    if (sqlite3_column_type(*read, 1) == SQLITE_INTEGER) {
+      values.insert_or_assign(std::move(key), static_cast<int>(sqlite3_column_int64(*read, 1)));
+    } else {
+      values.insert_or_assign(std::move(key), Text(sqlite3_column_text(*read, 1), sqlite3_column_bytes(*read, 1)));
+    }
+  }
+  sqlite3_busy_timeout(db, 0);  // a commit that would wait fails at once and is tried again next frame
+  return db;
+}
+
+// A name beside path that nothing uses yet.
+std::string FreeAsideName(const std::string& path) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = path + ".damaged-" + stamp;
+  std::error_code ec;
+  std::string name = base;
+  for (int n = 2; fs::exists(name, ec) || fs::exists(name + "-wal", ec); ++n) name = base + "-" + std::to_string(n);
+  return name;
+}
+
+bool SetAside(const std::string& path, const std::string& aside, std::string& error) {
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) {
+    error = "cannot set the damaged store aside: " + ec.message();
+    return false;
+  }
+  // The journal belongs to the damaged file: keep it with it; the shared-memory index is rebuilt on open.
+  if (fs::exists(path + "-wal", ec)) fs::rename(path + "-wal", aside + "-wal", ec);
+  fs::remove(path + "-shm", ec);
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path, std::string& error) {
+  Values values;
+  bool damaged = false;
+  sqlite3* db = OpenAndLoad(path, values, damaged, error);
+  std::optional<std::string> aside;
+  if (db == nullptr) {
+    if (!damaged) {
+      error = "cannot open " + path + ": " + error;
+      return nullptr;
+    }
+    aside = FreeAsideName(path);
+    if (!SetAside(path, *aside, error)) return nullptr;
+    values.clear();
+    db = OpenAndLoad(path, values, damaged, error);
+    if (db == nullptr) {
+      error = "cannot start a fresh store at " + path + ": " + error;
+      return nullptr;
+    }
+  }
+  auto store = std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(db, std::move(values)));
+  store->setAside_ = std::move(aside);
+  return store;
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  Commit();
+  sqlite3_close(db_);
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+int SqlitePreferenceStore::GetInt(std::string_view key, int fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (const int* v = std::get_if<int>(&it->second)) return *v;
+  return fallback;
+}
+
+std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::string(fallback);
+  if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+  return std::string(fallback);
+}
+
+void SqlitePreferenceStore::Stage(std::string_view key, std::optional<Value> value) {
+  if (value) {
+    values_.insert_or_assign(std::string(key), *value);
+  } else if (auto it = values_.find(key); it != values_.end()) {
+    values_.erase(it);
+  }
+  pending_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, int value) { Stage(key, Value(value)); }
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+  Stage(key, Value(std::string(value)));
+}
+void SqlitePreferenceStore::DeleteKey(std::string_view key) { Stage(key, std::nullopt); }
+
+void SqlitePreferenceStore::DeleteAll() {
+  values_.clear();
+  pending_.clear();
+  clearAll_ = true;
+}
+
+void SqlitePreferenceStore::Commit() {
+  if (!HasPendingChanges()) return;
+  if (WritePending()) {
+    pending_.clear();
+    clearAll_ = false;
+    lastError_.clear();
+  } else {
+    lastError_ = sqlite3_errmsg(db_);
+    Exec(db_, "ROLLBACK");
+  }
+}
+
+bool SqlitePreferenceStore::WritePending() {
+  if (!Exec(db_, "BEGIN IMMEDIATE")) return false;
+  if (clearAll_ && !Exec(db_, "DELETE FROM prefs")) return false;
+  Statement upsert(db_, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+  Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
+  if (!upsert.Ok() || !remove.Ok()) return false;
+  for (const auto& [key, value] : pending_) {
+    sqlite3_stmt* stmt = value ? *upsert : *remove;
+    sqlite3_reset(stmt);
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value) {
+      if (const int* i = std::get_if<int>(&*value)) {
+        sqlite3_bind_int(stmt, 2, *i);
+      } else {
+        const std::string& s = std::get<std::string>(*value);
+        sqlite3_bind_text(stmt, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+      }
+    }
+    if (sqlite3_step(stmt) != SQLITE_DONE) return false;
+  }
+  return Exec(db_, "COMMIT");
+}
+
+}  // namespace fh::platform

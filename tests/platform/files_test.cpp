@@ -1,0 +1,67 @@
+#include "platform/files.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace fh::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+  TempDir() {
+    char name[] = "/tmp/fh-files-XXXXXX";
+    path = ::mkdtemp(name);
+  }
+  ~TempDir() { fs::remove_all(path); }
+  std::string path;
+};
+
+TEST(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
+  TempDir dir;
+  const std::string file = dir.path + "/list";
+  EXPECT_FALSE(ReadWholeFile(file));
+  ASSERT_FALSE(WriteFileAtomically(file, std::string("one\0two", 7)));
+  EXPECT_EQ(ReadWholeFile(file), std::string("one\0two", 7));
+  ASSERT_FALSE(WriteFileAtomically(file, "three"));
+  EXPECT_EQ(ReadWholeFile(file), "three");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+
+  // A folder that does not exist: a reason, and nothing written.
+  const auto error = WriteFileAtomically(dir.path + "/missing/list", "x");
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("missing"), std::string::npos);
+}
+
+TEST(Files, DataDirFollowsOptionThenXdgThenHome) {
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+  ::setenv("HOME", "/home/ann", 1);
+  ::setenv("XDG_DATA_HOME", "/data/", 1);
+  EXPECT_EQ(ResolveDataDir("/given/dir/"), "/given/dir");
+  EXPECT_EQ(ResolveDataDir(), "/data/fernhollow");
+  ::setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
+  EXPECT_EQ(ResolveDataDir(), "/home/ann/.local/share/fernhollow");
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(ResolveDataDir(), "/home/ann/.local/share/fernhollow");
+  oldXdg ? ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+  oldHome ? ::setenv("HOME", savedHome.c_str(), 1) : ::unsetenv("HOME");
+}
+
+TEST(Files, WritableCheckCreatesFolderOrGivesOneLine) {
+  TempDir dir;
+  EXPECT_FALSE(CheckWritableDir(dir.path + "/a/b"));
+  EXPECT_TRUE(fs::is_directory(dir.path + "/a/b"));
+  ASSERT_FALSE(WriteFileAtomically(dir.path + "/plain", "x"));
+  const auto error = CheckWritableDir(dir.path + "/plain/sub");  // under a file
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->find('\n'), std::string::npos);
+  EXPECT_NE(error->find(dir.path + "/plain/sub"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fh::platform

@@ -1,0 +1,208 @@
+#include "platform/sqlite_preference_store.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "platform/files.hpp"
+#include "platform/instance_lock.hpp"
+
+namespace fh::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoreTest : public ::testing::Test {
+ protected:
+  StoreTest() {
+    char name[] = "/tmp/fh-store-XXXXXX";
+    dir = ::mkdtemp(name);
+    path = dir + "/preferences.db";
+  }
+  ~StoreTest() override { fs::remove_all(dir); }
+  std::unique_ptr<SqlitePreferenceStore> Open() {
+    std::string error;
+    auto store = SqlitePreferenceStore::Open(path, error);
+    EXPECT_TRUE(store) << error;
+    return store;
+  }
+  std::string dir, path;
+};
+
+TEST_F(StoreTest, ValuesSurviveReopenOnlyOnceCommitted) {
+  {
+    auto store = Open();
+    store->SetInt("gold_count", 120);
+    store->SetString("user_name", "Ann 'o\"; DROP TABLE prefs; --");
+    store->SetInt("gone", 1);
+    store->Commit();
+    store->DeleteKey("gone");
+    store->SetInt("gold_count", 90);  // paid, but the frame has not ended
+    EXPECT_EQ(store->GetInt("gold_count", 0), 90);
+
+    auto other = Open();  // what is on disk now
+    EXPECT_EQ(other->GetInt("gold_count", 0), 120);
+    EXPECT_TRUE(other->HasKey("gone"));
+    store->Commit();
+  }
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("gold_count", 0), 90);
+  EXPECT_EQ(store->GetString("user_name"), "Ann 'o\"; DROP TABLE prefs; --");
+  EXPECT_EQ(store->GetInt("user_name", -1), -1);  // a text is no integer
+  EXPECT_FALSE(store->HasKey("gone"));
+  EXPECT_FALSE(store->DamagedStoreSetAside());
+
+  store->DeleteAll();
+  store->SetInt("has_run", 1200);  // a first-run reset writes its defaults in the same frame
+  store->Commit();
+  store.reset();
+  store = Open();
+  EXPECT_EQ(store->GetInt("has_run", 0), 1200);
+  EXPECT_FALSE(store->HasKey("gold_count"));
+}
+
+TEST_F(StoreTest, DamagedStoreIsSetAsideAndNeverOverwritten) {
+  const std::string junk = "this is no database, only bytes that look like none";
+  ASSERT_FALSE(WriteFileAtomically(path, junk));
+  std::vector<std::string> asides;
+  for (int round = 0; round < 2; ++round) {
+    auto store = Open();
+    ASSERT_TRUE(store->DamagedStoreSetAside());
+    asides.push_back(*store->DamagedStoreSetAside());
+    EXPECT_EQ(ReadWholeFile(asides.back()), junk);
+    EXPECT_FALSE(store->HasKey("gold_count"));
+    store->SetInt("gold_count", 5);
+    store->Commit();
+    EXPECT_TRUE(store->LastCommitError().empty());
+    store.reset();
+    EXPECT_FALSE(Open()->DamagedStoreSetAside());  // the fresh store is sound
+    ASSERT_FALSE(WriteFileAtomically(path, junk));
+    fs::remove(path + "-wal");
+    fs::remove(path + "-shm");
+  }
+  EXPECT_NE(asides[0], asides[1]);
+
+  // A database whose pages are damaged is set aside too.
+  fs::remove(path);
+  {
+    auto store = Open();
+    for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'x'));
+    store->Commit();
+  }
+  std::string bytes = *ReadWholeFile(path);
+  ASSERT_GT(bytes.size(), 3 * 4096u);
+  std::fill(bytes.begin() + 4096, bytes.begin() + 3 * 4096, '\x5a');
+  ASSERT_FALSE(WriteFileAtomically(path, bytes));
+  auto store = Open();
+  EXPECT_TRUE(store->DamagedStoreSetAside());
+}
+
+TEST_F(StoreTest, UnopenableFolderIsAnErrorNotDamage) {
+  std::string error;
+  EXPECT_FALSE(SqlitePreferenceStore::Open(dir + "/missing/preferences.db", error));
+  EXPECT_NE(error.find("missing"), std::string::npos);
+}
+
+// A write that the file system refuses (here: a file-size limit, as a full disk would) is reported, and the
+// changes stay pending until a later commit gets through. Run in a child so the limit touches nothing else.
+TEST_F(StoreTest, FailedWriteIsReportedAndRetried) {
+  Open()->SetInt("before", 1);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::string error;
+    auto store = SqlitePreferenceStore::Open(path, error);
+    if (!store) ::_exit(10);
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tight = old;
+    tight.rlim_cur = 64 * 1024;
+    ::setrlimit(RLIMIT_FSIZE, &tight);
+    store->SetInt("price_paid", 1);
+    store->SetString("goods", std::string(256 * 1024, 'g'));
+    store->Commit();
+    if (store->LastCommitError().empty() || !store->HasPendingChanges()) ::_exit(11);
+    store->Commit();  // still full
+    if (store->LastCommitError().empty()) ::_exit(12);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    store->Commit();
+    if (!store->LastCommitError().empty() || store->HasPendingChanges()) ::_exit(13);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("price_paid", 0), 1);
+  EXPECT_EQ(store->GetString("goods").size(), 256 * 1024u);
+}
+
+TEST_F(StoreTest, CommitOfAFewKeysIsShort) {
+  auto store = Open();
+  constexpr int kFrames = 300;
+  std::vector<double> micros;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    for (int k = 0; k < 5; ++k) store->SetInt("timer_" + std::to_string(k), frame);
+    const auto start = std::chrono::steady_clock::now();
+    store->Commit();
+    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(micros.begin(), micros.end());
+  const double median = micros[kFrames / 2], worst = micros.back();
+  std::cout << "[ figure ] commit of 5 keys: median " << median << " us, worst " << worst << " us\n";
+  RecordProperty("commit_median_us", static_cast<int>(median));
+  EXPECT_LT(median, 4000.0);  // a quarter of a frame, with room for a slow disk
+}
+
+// A process killed at any moment leaves a store that opens and holds whole frames: each frame sets every key
+// to the frame number and commits, so all keys must agree after every kill.
+TEST_F(StoreTest, SurvivesKillsWithWholeFrames) {
+  constexpr int kKeys = 8;
+  constexpr int kKills = 30;
+  std::mt19937 rng(12345);
+  int lastFrame = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      std::string error;
+      auto lock = InstanceLock::Acquire(dir, error);
+      auto store = SqlitePreferenceStore::Open(path, error);
+      if (!lock || !store) ::_exit(1);
+      for (int frame = store->GetInt("k0", 0) + 1;; ++frame) {
+        for (int k = 0; k < kKeys; ++k) store->SetInt("k" + std::to_string(k), frame);
+        store->Commit();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 25000)(rng)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself at kill " << kill;
+
+    std::string error;
+    auto lock = InstanceLock::Acquire(dir, error);  // the dead writer's lock is gone
+    ASSERT_TRUE(lock) << error;
+    auto store = SqlitePreferenceStore::Open(path, error);
+    ASSERT_TRUE(store) << error;
+    ASSERT_FALSE(store->DamagedStoreSetAside());
+    const int frame = store->GetInt("k0", -1);
+    for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store->GetInt("k" + std::to_string(k), -1), frame) << "kill " << kill;
+    EXPECT_GE(frame, lastFrame);
+    lastFrame = frame;
+  }
+  EXPECT_GT(lastFrame, kKills);  // the writers did get frames through
+}
+
+}  // namespace
+}  // namespace fh::platform
