@@ -32,6 +32,17 @@ class MemoryPreferenceStore : public PreferenceStore {
     if (it != values_.end()) values_.erase(it);
   }
   void DeleteAll() override { values_.clear(); }
+  [[nodiscard]] std::vector<std::string> Keys() const override {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : values_) keys.push_back(k);
+    return keys;
+  }
+  [[nodiscard]] std::optional<std::string> GetText(std::string_view key) const override {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+    return std::nullopt;
+  }
   void Commit() override {}
 
  private:

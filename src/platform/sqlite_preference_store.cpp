@@ -209,4 +209,18 @@ bool SqlitePreferenceStore::WritePending() {
   return Exec(db_, "COMMIT");
 }
 
+std::vector<std::string> SqlitePreferenceStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& [k, v] : values_) keys.push_back(k);
+  return keys;
+}
+
+std::optional<std::string> SqlitePreferenceStore::GetText(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+  return std::nullopt;
+}
+
 }  // namespace fh::platform

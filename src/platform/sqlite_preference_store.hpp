@@ -29,6 +29,8 @@ class SqlitePreferenceStore : public PreferenceStore {
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  [[nodiscard]] std::vector<std::string> Keys() const override;
+  [[nodiscard]] std::optional<std::string> GetText(std::string_view key) const override;
   void Commit() override;
 
   // Where a damaged store was put when this one was opened, so the player can be told; nothing when none was.

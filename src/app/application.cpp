@@ -1,0 +1,161 @@
+#include "app/application.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/context.hpp"
+#include "game/core/game_boot.hpp"
+#include "platform/curl_http.hpp"
+#include "platform/files.hpp"
+#include "platform/sqlite_preference_store.hpp"
+
+namespace fh::app {
+namespace {
+
+std::string EnvironmentLocale() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v && std::string_view(v) != "C" && std::string_view(v) != "POSIX") return v;
+  }
+  return "en_US";
+}
+
+}  // namespace
+
+Application::Application(Options options, std::unique_ptr<platform::Window> window,
+                         std::unique_ptr<platform::DeviceClock> clock, std::unique_ptr<platform::Host> host)
+    : options_(std::move(options)), window_(std::move(window)), clock_(std::move(clock)), host_(std::move(host)) {}
+
+Application::~Application() { Stop(); }
+
+std::optional<std::string> Application::Start() {
+  dataDir_ = platform::ResolveDataDir(options_.dataDir);
+  if (auto err = platform::CheckWritableDir(dataDir_)) return *err;
+  if (!lock_) {
+    std::string err;
+    lock_ = platform::InstanceLock::Acquire(dataDir_, err);
+    if (!lock_) return err;
+  }
+  std::string err;
+  auto store = platform::SqlitePreferenceStore::Open(dataDir_ + "/preferences.db", err);
+  if (!store) return err;
+  if (const auto& aside = store->DamagedStoreSetAside())
+    std::fprintf(stderr, "fernhollow: the saved game was damaged and has been kept aside as %s\n", aside->c_str());
+  prefs_ = std::move(store);
+  http_ = std::make_unique<platform::CurlHttp>();
+  const std::uint64_t seed = options_.seed ? *options_.seed : static_cast<std::uint64_t>(clock_->Now());
+  random_ = std::make_unique<platform::Random>(seed);
+  assets_ = std::make_unique<engine::Assets>(engine::Assets::Standard(options_.assets));
+  textures_ = std::make_unique<engine::TextureCache>(&window_->GetRenderer());
+  world_ = std::make_unique<engine::World>();
+  stage_ = std::make_unique<engine::Stage>(*world_, *textures_);
+  stage_->SetPixelSize(window_->GetRenderer().Width(), window_->GetRenderer().Height());
+
+  engine::Context ctx;
+  ctx.prefs = prefs_.get();
+  ctx.clock = clock_.get();
+  ctx.random = random_.get();
+  ctx.http = http_.get();
+  ctx.host = host_.get();
+  ctx.assets = assets_.get();
+  ctx.locale = options_.locale.empty() ? EnvironmentLocale() : options_.locale;
+  ctx.dataDir = dataDir_;
+  engine::InstallContext(ctx);
+
+  game::Settings settings;
+  settings.configServer = options_.configServer;
+  settings.promotionServer = options_.promotionServer;
+  if (auto bootError = game::Boot(settings)) {
+    Stop();
+    return bootError;
+  }
+  running_ = true;
+  return std::nullopt;
+}
+
+void Application::Stop() {
+  if (!world_) return;
+  game::Shutdown();
+  stage_.reset();
+  world_.reset();
+  textures_.reset();
+  if (prefs_) prefs_->Commit();
+  engine::UninstallContext();
+  http_.reset();
+  prefs_.reset();
+  running_ = false;
+}
+
+std::optional<std::string> Application::Restart() {
+  Stop();
+  return Start();
+}
+
+void Application::HandleEvent(const platform::Event& e) {
+  using K = platform::Event::Kind;
+  switch (e.kind) {
+    case K::PointerDown: stage_->PointerDown(stage_->PixelToDesign(e.x, e.y)); break;
+    case K::PointerUp: stage_->PointerUp(stage_->PixelToDesign(e.x, e.y)); break;
+    case K::PointerMove: stage_->PointerMove(stage_->PixelToDesign(e.x, e.y)); break;
+    case K::Back: game::OnBack(); break;
+    case K::Text: game::OnText(e.text); break;
+    case K::Backspace: game::OnText("\b"); break;
+    case K::Enter: game::OnText("\n"); break;
+    case K::Resized:
+      stage_->SetPixelSize(window_->GetRenderer().Width(), window_->GetRenderer().Height());
+      textures_->Clear();
+      break;
+    case K::Hidden: break;
+    case K::Shown: break;
+    case K::Quit: quit_ = true; break;
+  }
+}
+
+void Application::Frame(float dt, bool draw) {
+  if (!running_) return;
+  for (const auto& e : window_->PollEvents()) HandleEvent(e);
+  http_->Poll();
+  while (auto message = host_->PollMessage()) game::OnHostMessage(*message);
+  world_->Step(dt);
+  prefs_->Commit();
+  if (game::QuitRequested()) quit_ = true;
+  if (draw) stage_->Draw(window_->GetRenderer());
+}
+
+void Application::Background(double seconds) { game::OnResume(seconds); }
+
+void Application::Run() {
+  using clock = std::chrono::steady_clock;
+  constexpr auto kFrame = std::chrono::microseconds(16667);
+  auto last = clock::now();
+  bool wasVisible = true;
+  auto hiddenSince = clock::now();
+  while (running_ && !quit_) {
+    const auto begin = clock::now();
+    const bool visible = window_->Visible();
+    if (!visible) {
+      // Nothing runs while the window is hidden; on return the game is told how long it was away.
+      if (wasVisible) hiddenSince = begin;
+      wasVisible = false;
+      for (const auto& e : window_->PollEvents()) HandleEvent(e);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      last = clock::now();
+      continue;
+    }
+    if (!wasVisible) {
+      wasVisible = true;
+      game::OnHostMessage({"NotifyOnResume",
+                           std::to_string(std::chrono::duration_cast<std::chrono::seconds>(begin - hiddenSince).count())});
+    }
+    const float dt = std::chrono::duration<float>(begin - last).count();
+    last = begin;
+    Frame(dt, true);
+    // Sleep out the rest of the frame even where vsync does not hold us back.
+    const auto spent = clock::now() - begin;
+    if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+  }
+}
+
+}  // namespace fh::app

@@ -1,0 +1,48 @@
+#include "game/core/game_boot.hpp"
+
+#include <exception>
+
+#include "engine/world.hpp"
+#include "game/core/base_singleton.hpp"
+#include "game/core/scene_manager.hpp"
+#include "game/core/scenes.hpp"
+
+namespace fh::game {
+namespace {
+
+// Carries background scene loads along, once a frame, from the kept root.
+class SceneLoader : public engine::Node {
+ public:
+  SceneLoader() : Node("SceneLoader") {}
+  void Update(float) override { SceneManager::Pump(); }
+};
+
+bool g_quit = false;
+
+}  // namespace
+
+std::optional<std::string> Boot(const Settings& settings) {
+  g_quit = false;
+  try {
+    RegisterScenes(settings);
+    engine::World::Current().KeptRoot().AddChild<SceneLoader>();
+    SceneManager::Load("scene_start");
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return std::nullopt;
+}
+
+void Shutdown() {
+  SceneManager::Reset();
+  SingletonRegistry::ResetAll();
+}
+
+void OnHostMessage(const platform::HostMessage& message) { DeliverHostMessage(message); }
+void OnResume(double secondsAway) { DeliverHostMessage({"NotifyOnResume", std::to_string(static_cast<long long>(secondsAway))}); }
+void OnBack() { BackPressed(); }
+void OnText(const std::string& text) { TextTyped(text); }
+bool QuitRequested() { return g_quit; }
+void RequestQuit() { g_quit = true; }
+
+}  // namespace fh::game

@@ -1,0 +1,18 @@
+// The game's three scenes and the inputs routed to whatever is in front.
+#pragma once
+#include <string>
+
+#include "game/core/settings.hpp"
+#include "platform/host.hpp"
+
+namespace fh::game {
+
+// Makes "scene_start", "scene_story" and "scene_game" known to the scene manager.
+void RegisterScenes(const Settings& settings);
+
+void DeliverHostMessage(const platform::HostMessage& message);
+void BackPressed();
+void TextTyped(const std::string& text);
+void RequestQuit();
+
+}  // namespace fh::game

@@ -1,0 +1,57 @@
+#include "platform/desktop_host.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+namespace fh::platform {
+namespace {
+
+constexpr int kShare = 1, kExitDialog = 2, kMoreGames = 7, kRewardedVideo = 8, kRating = 30;
+constexpr int kBuyFirst = 51, kBuyLast = 66;
+
+// A modal question with two buttons; true when the first was chosen.
+bool Ask(const char* title, const std::string& message, const char* yes, const char* no) {
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes},
+  };
+  const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, title, message.c_str(), 2, buttons, nullptr};
+  int chosen = 0;
+  if (SDL_ShowMessageBox(&data, &chosen) != 0) return false;
+  return chosen == 1;
+}
+
+}  // namespace
+
+void DesktopHost::SaveParam(int command) {
+  RecordingHost::SaveParam(command);
+  std::fprintf(stderr, "host: command %d\n", command);
+  if (command == kExitDialog) {
+    if (Ask("Fernhollow", "Leave Fernhollow for now? Your farm keeps growing while you are away.", "Leave", "Stay"))
+      quit_ = true;
+  } else if (command == kRewardedVideo) {
+    // Stand-in for a rewarded video: there is no advertisement, the reward is given when the player agrees.
+    const bool watched = Ask("Reward", "This stands in for a rewarded video. No advertisement exists and nothing "
+                                       "is shown: choose Claim to receive the reward.", "Claim", "Close");
+    if (watched) Deliver({"NotifyVideoWatched", ""});
+  } else if (command >= kBuyFirst && command <= kBuyLast) {
+    const int product = command - 50;
+    const bool bought = Ask("Purchase", "This is a desktop build: no money moves. Take item " +
+                                            std::to_string(product) + " as if bought?",
+                            "Take it", "Cancel");
+    if (bought) Deliver({"NotifyItemBought", std::to_string(product)});
+  } else if (command == kShare) {
+    Deliver({"NotifyShareCompleted", ""});
+  } else if (command == kMoreGames || command == kRating) {
+    std::fprintf(stderr, "host: no store page on the desktop\n");
+  }
+}
+
+void DesktopHost::SendStatistics(std::string_view text) {
+  RecordingHost::SendStatistics(text);
+  std::fprintf(stderr, "statistics: %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
+}  // namespace fh::platform

@@ -1,0 +1,19 @@
+// The desktop host: what a phone's host application does, done plainly on a desktop. It shows an exit dialog,
+// a purchase confirmation and a short stand-in for a rewarded video, each saying that no money moves and no
+// advertisement exists; statistics go to the log. Its answers come back as messages, between frames.
+#pragma once
+#include "platform/recording_host.hpp"
+
+namespace fh::platform {
+
+class DesktopHost : public RecordingHost {
+ public:
+  void SaveParam(int command) override;
+  void SendStatistics(std::string_view text) override;
+  [[nodiscard]] bool QuitRequested() const { return quit_; }
+
+ private:
+  bool quit_ = false;
+};
+
+}  // namespace fh::platform

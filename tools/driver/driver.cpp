@@ -1,0 +1,418 @@
+#include "driver.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "engine/text_source.hpp"
+#include "engine/context.hpp"
+#include "game/core/driver_api.hpp"
+#include "game/core/game_boot.hpp"
+#include "game/core/scene_manager.hpp"
+#include "platform/files.hpp"
+#include "platform/sqlite_preference_store.hpp"
+
+namespace fh::tools {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Splits a line into words; a double-quoted word keeps its quotes so that `pref` can tell a text.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i >= line.size() || line[i] == '#') break;
+    std::string w;
+    if (line[i] == '"') {
+      const std::size_t end = line.find('"', i + 1);
+      w = line.substr(i, end == std::string::npos ? std::string::npos : end - i + 1);
+      i = end == std::string::npos ? line.size() : end + 1;
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) w += line[i++];
+    }
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
+bool Quoted(const std::string& w) { return w.size() >= 2 && w.front() == '"' && w.back() == '"'; }
+std::string Unquote(const std::string& w) { return Quoted(w) ? w.substr(1, w.size() - 2) : w; }
+
+std::optional<double> Number(const std::string& w) {
+  double v = 0;
+  const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+  if (ec != std::errc() || p != w.data() + w.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<int> Integer(const std::string& w) {
+  int v = 0;
+  const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+  if (ec != std::errc() || p != w.data() + w.size()) return std::nullopt;
+  return v;
+}
+
+// "2027-01-04T09:00:00" as local ticks.
+std::optional<platform::Ticks> ParseInstant(const std::string& w) {
+  int y, mo, d, h = 0, mi = 0, s = 0;
+  if (std::sscanf(w.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &s) < 3) return std::nullopt;
+  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
+    return std::nullopt;
+  return platform::TicksFromCivil(y, mo, d, h, mi, s);
+}
+
+}  // namespace
+
+Driver::Driver(app::Options options) : options_(std::move(options)) {}
+Driver::~Driver() = default;
+
+bool Driver::Run(std::istream& in, std::ostream& out, bool answer) {
+  bool ok = true;
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    const auto words = Words(line);
+    if (words.empty()) continue;
+    if (auto error = Execute(words, out)) {
+      std::cerr << "line " << number << ": " << line << ": " << *error << "\n";
+      if (answer) out << "error: " << *error << std::endl;
+      ok = false;
+    } else if (answer) {
+      out << "ok" << std::endl;
+    }
+  }
+  if (app_) app_->Stop();
+  return ok;
+}
+
+std::optional<std::string> Driver::StartGame() {
+  if (!clock_) return "no clock";
+  if (auto err = app_->Start()) return *err;
+  // Run until the loading scene is over.
+  for (int i = 0; i < 60 * 30; ++i) {
+    Frames(kFrame);
+    if (!game::SceneManager::Current().empty() && game::SceneManager::Current() != "scene_start") return std::nullopt;
+  }
+  return "the loading scene did not end within 30 seconds";
+}
+
+void Driver::Frames(double seconds) {
+  const int n = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+  for (int i = 0; i < n && app_->Running(); ++i) {
+    clock_->Advance(kFrame);
+    app_->Frame(kFrame, false);
+  }
+}
+
+std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, std::ostream& out) {
+  const std::string& cmd = w[0];
+  auto need = [&](std::size_t n) -> std::optional<std::string> {
+    if (w.size() < n + 1) return cmd + " needs " + std::to_string(n) + " argument(s)";
+    return std::nullopt;
+  };
+  auto running = [&]() -> std::optional<std::string> {
+    if (!app_ || !app_->Running()) return "the game is not started";
+    return std::nullopt;
+  };
+
+  if (!app_) {
+    auto clock = std::make_unique<platform::VirtualClock>(platform::TicksFromCivil(2027, 1, 4, 9, 0, 0));
+    auto host = std::make_unique<platform::RecordingHost>();
+    clock_ = clock.get();
+    host_ = host.get();
+    app_ = std::make_unique<app::Application>(options_, platform::Window::Offscreen(options_.width, options_.height),
+                                              std::move(clock), std::move(host));
+  }
+
+  if (cmd == "pref") {
+    if (auto e = need(2)) return e;
+    auto write = [&](platform::PreferenceStore& store) -> std::optional<std::string> {
+      if (Quoted(w[2])) {
+        store.SetString(w[1], Unquote(w[2]));
+      } else if (auto v = Integer(w[2])) {
+        store.SetInt(w[1], *v);
+      } else {
+        return "VALUE must be an integer or a text in double quotes";
+      }
+      store.Commit();
+      return std::nullopt;
+    };
+    if (app_->Running()) return write(app_->Prefs());
+    // Before the game runs, write straight into its store on disk.
+    const std::string dir = platform::ResolveDataDir(options_.dataDir);
+    if (auto err = platform::CheckWritableDir(dir)) return *err;
+    std::string err;
+    auto store = platform::SqlitePreferenceStore::Open(dir + "/preferences.db", err);
+    if (!store) return err;
+    return write(*store);
+  }
+  if (cmd == "clock") {
+    if (auto e = need(1)) return e;
+    auto t = ParseInstant(w[1]);
+    if (!t) return "expected a time like 2027-01-04T09:00:00";
+    clock_->Set(*t);
+    return std::nullopt;
+  }
+  if (cmd == "locale") {
+    if (auto e = need(1)) return e;
+    options_.locale = w[1];
+    app_->SetLocale(w[1]);
+    return std::nullopt;
+  }
+  if (cmd == "start") {
+    if (app_->Running()) return "already started";
+    return StartGame();
+  }
+  if (cmd == "restart") {
+    if (app_->Running()) app_->Stop();
+    return StartGame();
+  }
+  if (cmd == "wait") {
+    if (auto e = need(1)) return e;
+    if (auto e = running()) return e;
+    auto s = Number(w[1]);
+    if (!s || *s < 0) return "SECONDS must be a number";
+    Frames(*s);
+    return std::nullopt;
+  }
+  if (cmd == "away") {
+    if (auto e = need(1)) return e;
+    if (auto e = running()) return e;
+    auto s = Number(w[1]);
+    if (!s || *s < 0) return "SECONDS must be a number";
+    clock_->Advance(*s);
+    host_->Deliver({"NotifyOnResume", std::to_string(static_cast<long long>(*s))});
+    Frames(kFrame);
+    return std::nullopt;
+  }
+  if (cmd == "tap") {
+    if (auto e = need(1)) return e;
+    if (auto e = running()) return e;
+    if (w.size() >= 3) {
+      auto x = Number(w[1]), y = Number(w[2]);
+      if (!x || !y) return "tap X Y needs two numbers";
+      TapAt(static_cast<float>(*x), static_cast<float>(*y));
+      return std::nullopt;
+    }
+    return TapNode(w[1]);
+  }
+  if (cmd == "drag") {
+    if (auto e = need(5)) return e;
+    if (auto e = running()) return e;
+    auto x1 = Number(w[1]), y1 = Number(w[2]), x2 = Number(w[3]), y2 = Number(w[4]), s = Number(w[5]);
+    if (!x1 || !y1 || !x2 || !y2 || !s) return "drag X1 Y1 X2 Y2 SECONDS needs five numbers";
+    auto& stage = app_->GetStage();
+    stage.PointerDown({static_cast<float>(*x1), static_cast<float>(*y1)});
+    const int steps = std::max(1, static_cast<int>(std::lround(*s / kFrame)));
+    for (int i = 1; i <= steps; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(steps);
+      stage.PointerMove({static_cast<float>(*x1 + (*x2 - *x1) * t), static_cast<float>(*y1 + (*y2 - *y1) * t)});
+      Frames(kFrame);
+    }
+    stage.PointerUp({static_cast<float>(*x2), static_cast<float>(*y2)});
+    Frames(kFrame);
+    return std::nullopt;
+  }
+  if (cmd == "type") {
+    if (auto e = need(1)) return e;
+    if (auto e = running()) return e;
+    std::string text;
+    for (std::size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + Unquote(w[i]);
+    game::OnText(text);
+    Frames(kFrame);
+    return std::nullopt;
+  }
+  if (cmd == "back") {
+    if (auto e = running()) return e;
+    game::OnBack();
+    Frames(kFrame);
+    return std::nullopt;
+  }
+  if (cmd == "host") {
+    if (auto e = need(1)) return e;
+    if (auto e = running()) return e;
+    host_->Deliver({w[1], w.size() > 2 ? Unquote(w[2]) : std::string()});
+    Frames(kFrame);
+    return std::nullopt;
+  }
+  if (cmd == "expect") {
+    if (auto e = need(2)) return e;
+    if (auto e = running()) return e;
+    const std::string& what = w[1];
+    if (what == "pref") {
+      if (auto e = need(3)) return e;
+      auto& prefs = app_->Prefs();
+      if (!prefs.HasKey(w[2])) return "no preference " + w[2];
+      if (Quoted(w[3])) {
+        const std::string have = prefs.GetString(w[2], "");
+        if (have != Unquote(w[3])) return w[2] + " is \"" + have + "\"";
+      } else {
+        auto want = Integer(w[3]);
+        if (!want) return "VALUE must be an integer or a text in double quotes";
+        const int have = prefs.GetInt(w[2], 0);
+        if (have != *want) return w[2] + " is " + std::to_string(have);
+      }
+      return std::nullopt;
+    }
+    if (what == "text") {
+      std::string want;
+      for (std::size_t i = 2; i < w.size(); ++i) want += (i > 2 ? " " : "") + Unquote(w[i]);
+      for (const auto& v : app_->GetStage().VisibleNodes())
+        if (auto* t = dynamic_cast<const engine::TextSource*>(v.node); t && t->VisibleText().find(want) != std::string::npos)
+          return std::nullopt;
+      return "no visible text \"" + want + "\"";
+    }
+    if (what == "command") {
+      auto n = Integer(w[2]);
+      if (!n) return "N must be an integer";
+      for (int c : host_->commands)
+        if (c == *n) return std::nullopt;
+      return "the host got no command " + w[2];
+    }
+    if (what == "scene") {
+      if (game::SceneManager::Current() != w[2]) return "the scene is " + game::SceneManager::Current();
+      return std::nullopt;
+    }
+    if (what == "panel" || what == "view") {
+      if (auto err = game::DriverExpect(what, w[2])) return err;
+      return std::nullopt;
+    }
+    return "unknown expectation " + what;
+  }
+  if (cmd == "open" || cmd == "view" || cmd == "set" || cmd == "autoplay" || cmd == "monkey") {
+    if (auto e = running()) return e;
+    std::vector<std::string> args(w.begin() + 1, w.end());
+    if (cmd == "monkey") {
+      if (auto e = need(1)) return e;
+      auto n = Integer(w[1]);
+      if (!n || *n < 0) return "N must be a count";
+      auto& rnd = *engine::Ctx().random;
+      for (int i = 0; i < *n && app_->Running(); ++i) {
+        const int kind = rnd.Range(0, 10);
+        const float x = rnd.Range(-640.0f, 640.0f), y = rnd.Range(-360.0f, 360.0f);
+        if (kind < 6) {
+          TapAt(x, y);
+        } else if (kind < 8) {
+          auto& stage = app_->GetStage();
+          stage.PointerDown({x, y});
+          Frames(kFrame);
+          stage.PointerMove({x + rnd.Range(-300.0f, 300.0f), y + rnd.Range(-200.0f, 200.0f)});
+          Frames(kFrame);
+          stage.PointerUp({x, y});
+        } else if (kind < 9) {
+          game::OnBack();
+        } else {
+          Frames(rnd.Range(0.1f, 2.0f));
+        }
+        Frames(kFrame);
+        // Answer what the host was asked, at random, as a person might.
+        for (; commandsSeen_ < host_->commands.size(); ++commandsSeen_) {
+          const int c = host_->commands[commandsSeen_];
+          if (c == 8 && rnd.Range(0, 2) == 0) host_->Deliver({"NotifyVideoWatched", ""});
+          if (c >= 51 && c <= 66 && rnd.Range(0, 2) == 0) host_->Deliver({"NotifyItemBought", std::to_string(c - 50)});
+        }
+      }
+      return std::nullopt;
+    }
+    if (auto err = game::DriverCommand(cmd, args)) return err;
+    Frames(kFrame);
+    return std::nullopt;
+  }
+  if (cmd == "shot") {
+    if (auto e = need(1)) return e;
+    if (auto e = running()) return e;
+    auto& renderer = app_->GetWindow().GetRenderer();
+    app_->GetStage().Draw(renderer);
+    std::string err;
+    if (!platform::SavePng(renderer.ReadPixels(), Unquote(w[1]), &err)) return "cannot save " + w[1] + ": " + err;
+    return std::nullopt;
+  }
+  if (cmd == "state") {
+    if (auto e = running()) return e;
+    out << StateJson() << std::endl;
+    return std::nullopt;
+  }
+  return "unknown command " + cmd;
+}
+
+void Driver::TapAt(float x, float y) {
+  auto& stage = app_->GetStage();
+  stage.PointerDown({x, y});
+  Frames(kFrame);
+  stage.PointerUp({x, y});
+  Frames(kFrame);
+}
+
+std::optional<std::string> Driver::TapNode(const std::string& name) {
+  auto& stage = app_->GetStage();
+  engine::Node* target = nullptr;
+  for (const auto& v : stage.VisibleNodes()) {
+    const std::string path = v.node->Path();
+    const bool match = v.node->Name() == name || (path.size() >= name.size() + 1 && path.ends_with("/" + name)) ||
+                       path == name;
+    if (match && v.node->interactive && !v.clippedOut) target = v.node;
+  }
+  if (!target) return "no visible button " + name;
+  const engine::Rect box = target->LocalBox();
+  const engine::Vec2 centre = target->LocalToWorld({box.x + box.w / 2, box.y + box.h / 2});
+  engine::Node* hit = stage.HitTest(centre);
+  if (hit != target) return name + " is covered by " + (hit ? hit->Path() : std::string("nothing"));
+  TapAt(centre.x, centre.y);
+  return std::nullopt;
+}
+
+std::string Driver::StateJson() {
+  using nlohmann::json;
+  json j;
+  j["scene"] = game::SceneManager::Current();
+  const game::DriverSnapshot snap = game::TakeDriverSnapshot();
+  j["view"] = snap.view;
+  j["panels"] = snap.panels;
+  if (!snap.boardJson.empty()) j["board"] = json::parse(snap.boardJson);
+  json texts = json::array(), clipped = json::array(), buttons = json::array();
+  auto& stage = app_->GetStage();
+  for (const auto& v : stage.VisibleNodes()) {
+    if (v.clippedOut) continue;
+    if (auto* t = dynamic_cast<const engine::TextSource*>(v.node)) {
+      const std::string s = t->VisibleText();
+      if (s.empty()) continue;
+      texts.push_back(s);
+      if (!t->TextFits() || !t->TextHasAllGlyphs()) clipped.push_back(s);
+    }
+    if (v.node->interactive && v.node->WorldAlpha() > 0.0f) {
+      const engine::Rect box = v.node->LocalBox();
+      const engine::Vec2 c = v.node->LocalToWorld({box.x + box.w / 2, box.y + box.h / 2});
+      if (stage.HitTest(c) == v.node)
+        buttons.push_back({{"name", v.node->Name()}, {"x", std::lround(c.x)}, {"y", std::lround(c.y)}});
+    }
+  }
+  j["texts"] = texts;
+  j["clipped"] = clipped;
+  j["buttons"] = buttons;
+  json prefs = json::object();
+  auto& store = app_->Prefs();
+  for (const std::string& key : store.Keys()) {
+    if (auto text = store.GetText(key)) {
+      prefs[key] = *text;
+    } else {
+      prefs[key] = store.GetInt(key, 0);
+    }
+  }
+  j["prefs"] = prefs;
+  json commands = json::array(), statistics = json::array();
+  for (; commandsSeen_ < host_->commands.size(); ++commandsSeen_) commands.push_back(host_->commands[commandsSeen_]);
+  for (; statisticsSeen_ < host_->statistics.size(); ++statisticsSeen_)
+    statistics.push_back(host_->statistics[statisticsSeen_]);
+  j["commands"] = commands;
+  j["statistics"] = statistics;
+  j["sounds"] = snap.sounds;
+  return j.dump();
+}
+
+}  // namespace fh::tools

@@ -1,0 +1,51 @@
+// fernhollow-drive: plays the real game from a script, headless, on a virtual clock.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "driver.hpp"
+
+int main(int argc, char** argv) {
+  fh::app::Options options;
+  CLI::App cli{"Runs Fernhollow from a script of commands, without a display"};
+  std::string size = "1280x720";
+  std::string assets;
+  std::string script;
+  std::uint64_t seed = 1;
+  cli.add_option("--data-dir", options.dataDir, "Folder for the saved game");
+  cli.add_option("--seed", seed, "Seed of the random source");
+  cli.add_option("--size", size, "Screen size in pixels, WxH");
+  cli.add_option("--assets", assets, "A folder of readable assets searched first")->check(CLI::ExistingDirectory);
+  cli.add_option("--config-server", options.configServer, "Address of the configuration server");
+  cli.add_option("--promotion-server", options.promotionServer, "Address of the promotion server");
+  cli.add_option("SCRIPT", script, "Script file, or - to read standard input and answer line by line")->required();
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 320 ||
+      options.height < 240) {
+    std::cerr << "fernhollow-drive: --size must be WxH, at least 320x240\n";
+    return 2;
+  }
+  options.seed = seed;
+  if (!assets.empty()) options.assets = assets;
+  if (options.locale.empty()) options.locale = "en_US";
+
+  try {
+    fh::tools::Driver driver(options);
+    if (script == "-") return driver.Run(std::cin, std::cout, true) ? 0 : 1;
+    std::ifstream in(script);
+    if (!in) {
+      std::cerr << "fernhollow-drive: cannot read " << script << "\n";
+      return 2;
+    }
+    return driver.Run(in, std::cout, false) ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::cerr << "fernhollow-drive: " << e.what() << "\n";
+    return 1;
+  }
+}
