@@ -1,5 +1,6 @@
 #include "platform/text_raster.hpp"
 
+#include <hb-ot.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -167,6 +168,27 @@ bool HasUnknownGlyph(PangoLayout* layout) {
   } while (!missing && pango_layout_iter_next_run(iter));
   pango_layout_iter_free(iter);
   return missing;
+}
+
+// Colour glyphs (emoji) are bitmaps: their path would trace every pixel and take a second to stroke, and they
+// carry their own dark edge. Only outline glyphs go into the path.
+bool IsColourFont(PangoFont* font) {
+  hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(font));
+  return hb_ot_color_has_png(face) || hb_ot_color_has_layers(face) || hb_ot_color_has_svg(face);
+}
+
+void AddOutlinePath(cairo_t* cr, PangoLayout* layout) {
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  do {
+    PangoGlyphItem* run = pango_layout_iter_get_run(iter);
+    if (run == nullptr || IsColourFont(run->item->analysis.font)) continue;
+    PangoRectangle logical{};
+    pango_layout_iter_get_run_extents(iter, nullptr, &logical);
+    const int baseline = pango_layout_iter_get_baseline(iter) - run->y_offset;
+    cairo_move_to(cr, static_cast<double>(logical.x) / PANGO_SCALE, static_cast<double>(baseline) / PANGO_SCALE);
+    pango_cairo_glyph_string_path(cr, run->item->analysis.font, run->glyphs);
+  } while (pango_layout_iter_next_run(iter));
+  pango_layout_iter_free(iter);
 }
 
 // A layout that has found its size, and where its origin sits in the box (design units).
@@ -349,8 +371,7 @@ TextResult RenderText(std::string_view utf8, const TextStyle& style, TextBox box
   const std::unique_ptr<cairo_t, CairoDestroy> cr(cairo_create(surface.get()));
   cairo_translate(cr.get(), -x0, -y0);
   if (outline > 0.0) {
-    cairo_move_to(cr.get(), 0.0, 0.0);
-    pango_cairo_layout_path(cr.get(), layout);
+    AddOutlinePath(cr.get(), layout);
     cairo_set_tolerance(cr.get(), 0.25);
     cairo_set_line_width(cr.get(), 2.0 * outline);
     cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);

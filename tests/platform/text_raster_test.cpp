@@ -151,6 +151,18 @@ TEST(TextRaster, ReportsCharactersNoFontHas) {
   EXPECT_FALSE(MeasureText("", style, TextBox{}).missingGlyph);
 }
 
+TEST(TextRaster, EmojiKeepTheirOwnColoursAndGetNoOutline) {
+  // A bitmap glyph's path traces every pixel: stroking it would be slow and would draw a grid.
+  TextStyle style;
+  style.outlineWidth = 3.0f;
+  style.outlineColour = 0xFF00FF00;
+  const TextResult pig = RenderText("\xF0\x9F\x90\xB7", style, TextBox{}, 2.0f);
+  const TextResult letter = RenderText("A", style, TextBox{}, 2.0f);
+  EXPECT_GT(CountNear(pig.image, 0xF7A4B8) + CountNear(pig.image, 0xF4ABBA), 100);  // pink, as drawn
+  EXPECT_EQ(CountNear(pig.image, 0x00FF00), 0);
+  EXPECT_GT(CountNear(letter.image, 0x00FF00), 100);
+}
+
 TEST(TextRaster, RightToLeftParagraphsStartOnTheRight) {
   struct Case {
     const char* text;
