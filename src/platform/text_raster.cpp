@@ -372,7 +372,10 @@ TextResult RenderText(std::string_view utf8, const TextStyle& style, TextBox box
   cairo_translate(cr.get(), -x0, -y0);
   if (outline > 0.0) {
     AddOutlinePath(cr.get(), layout);
+    // Stroking is most of a label's cost. The coarser rasteriser halves it; on a dark edge a few pixels wide the
+    // difference does not show even magnified.
     cairo_set_tolerance(cr.get(), 0.25);
+    cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_FAST);
     cairo_set_line_width(cr.get(), 2.0 * outline);
     cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_ROUND);
