@@ -141,7 +141,7 @@ TEST(TextRaster, TheDefaultFaceIsTheInstalledRoundedOne) {
     return MeasureText("Gather the Gems, quickly!", style, TextBox{}).width;
   };
   EXPECT_EQ(width(""), width("Comfortaa"));
-  EXPECT_GT(std::abs(width("Comfortaa") - width("Noto Sans")), 5.0f);
+  EXPECT_GT(std::abs(width("Comfortaa") - width("Noto Sans")), 5.0f) << "is the package fonts-comfortaa installed?";
 }
 
 TEST(TextRaster, ReportsCharactersNoFontHas) {
