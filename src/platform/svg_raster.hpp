@@ -1,0 +1,53 @@
+// Vector art, parsed once and rasterised at whatever pixel size the screen needs.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/image.hpp"
+
+using RsvgHandle = struct _RsvgHandle;
+
+namespace fh::platform {
+
+struct SvgLoad;
+
+struct SvgRender {
+  Image image;        // empty on failure
+  std::string error;  // "name: reason" when image is empty
+};
+
+// A parsed document. Copies share the same immutable document.
+class SvgImage {
+ public:
+  [[nodiscard]] static SvgLoad FromFile(const std::filesystem::path& file);
+  // `name` stands for the file in error messages.
+  [[nodiscard]] static SvgLoad FromText(std::string_view svg, std::string_view name);
+
+  // The document's own size in CSS pixels (design units): its width and height, else its viewBox.
+  [[nodiscard]] float Width() const { return width_; }
+  [[nodiscard]] float Height() const { return height_; }
+  [[nodiscard]] const std::string& Name() const { return name_; }
+
+  // The whole document stretched to exactly width x height pixels.
+  [[nodiscard]] SvgRender Render(int width, int height) const;
+
+ private:
+  SvgImage(std::shared_ptr<RsvgHandle> handle, std::string name, float width, float height)
+      : handle_(std::move(handle)), name_(std::move(name)), width_(width), height_(height) {}
+  static SvgLoad FromHandle(RsvgHandle* handle, std::string name);
+
+  std::shared_ptr<RsvgHandle> handle_;
+  std::string name_;
+  float width_ = 0.0f;
+  float height_ = 0.0f;
+};
+
+struct SvgLoad {
+  std::optional<SvgImage> svg;  // empty on failure
+  std::string error;            // "name: reason" when svg is empty
+};
+
+}  // namespace fh::platform

@@ -1,0 +1,397 @@
+#include "platform/text_raster.hpp"
+
+#include <hb-ot.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace fh::platform {
+namespace {
+
+constexpr float kShrinkStep = 0.05f;  // of the asked size, per try
+constexpr int kMaxImageSide = 8192;
+constexpr int kAntialiasMargin = 2;    // pixels kept clear around the ink
+constexpr double kFitTolerance = 0.5;  // pixels a block may exceed the box by, for rounding
+
+// The game's face first; every script it lacks falls through to Noto, then to whatever fontconfig finds.
+// The colour emoji face is not listed: naming it would rank it first for the digits it also draws, and emoji
+// runs reach it anyway through the emoji presentation rules.
+constexpr std::string_view kPrimaryFamily = "Comfortaa";
+constexpr std::string_view kFallbackFamilies =
+    "Noto Sans, Noto Sans Arabic, Noto Sans Hebrew, Noto Sans Devanagari, Noto Sans Thai";
+
+// Han characters take a different form in each language; the label's language picks the face listed first.
+struct CjkOrder {
+  std::string_view language;
+  std::string_view families;
+};
+constexpr std::array kCjkOrders = {
+    CjkOrder{"ja", "Noto Sans CJK JP, Noto Sans CJK KR, Noto Sans CJK SC"},
+    CjkOrder{"ko", "Noto Sans CJK KR, Noto Sans CJK JP, Noto Sans CJK SC"},
+    CjkOrder{"zh-tw", "Noto Sans CJK TC, Noto Sans CJK SC, Noto Sans CJK JP, Noto Sans CJK KR"},
+    CjkOrder{"zh-hk", "Noto Sans CJK HK, Noto Sans CJK TC, Noto Sans CJK SC, Noto Sans CJK JP, Noto Sans CJK KR"},
+    CjkOrder{"", "Noto Sans CJK SC, Noto Sans CJK JP, Noto Sans CJK KR"},  // any other language
+};
+
+struct NamedColour {
+  std::string_view name;
+  std::uint32_t argb;
+};
+constexpr std::array kNamedColours = {
+    NamedColour{"black", 0xFF000000},   NamedColour{"white", 0xFFFFFFFF},  NamedColour{"red", 0xFFFF0000},
+    NamedColour{"green", 0xFF008000},   NamedColour{"lime", 0xFF00FF00},   NamedColour{"blue", 0xFF0000FF},
+    NamedColour{"yellow", 0xFFFFFF00},  NamedColour{"orange", 0xFFFFA500}, NamedColour{"cyan", 0xFF00FFFF},
+    NamedColour{"magenta", 0xFFFF00FF}, NamedColour{"purple", 0xFF800080}, NamedColour{"brown", 0xFFA52A2A},
+    NamedColour{"grey", 0xFF808080},    NamedColour{"gray", 0xFF808080},
+};
+
+struct GObjectUnref {
+  void operator()(void* object) const { g_object_unref(object); }
+};
+struct AttrListUnref {
+  void operator()(PangoAttrList* list) const { pango_attr_list_unref(list); }
+};
+struct FontDescriptionFree {
+  void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
+};
+struct CairoDestroy {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+struct SurfaceDestroy {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct GFree {
+  void operator()(gchar* p) const { g_free(p); }
+};
+using LayoutPtr = std::unique_ptr<PangoLayout, GObjectUnref>;
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (Lower(text[i]) != prefix[i]) return false;
+  }
+  return true;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  c = Lower(c);
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// #RGB, #RGBA, #RRGGBB, #RRGGBBAA or a name, optionally quoted.
+std::optional<std::uint32_t> ParseColour(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  if (value.empty()) return std::nullopt;
+  if (value.front() != '#') {
+    for (const NamedColour& named : kNamedColours) {
+      if (value.size() == named.name.size() && StartsWithNoCase(value, named.name)) return named.argb;
+    }
+    return std::nullopt;
+  }
+  const std::string_view hex = value.substr(1);
+  std::array<int, 8> digits{};
+  if (hex.size() != 3 && hex.size() != 4 && hex.size() != 6 && hex.size() != 8) return std::nullopt;
+  for (std::size_t i = 0; i < hex.size(); ++i) {
+    digits[i] = HexDigit(hex[i]);
+    if (digits[i] < 0) return std::nullopt;
+  }
+  const bool shortForm = hex.size() <= 4;
+  const std::size_t channels = shortForm ? hex.size() : hex.size() / 2;
+  std::array<std::uint32_t, 4> rgba = {0, 0, 0, 0xFF};
+  for (std::size_t c = 0; c < channels; ++c) {
+    rgba[c] = shortForm ? static_cast<std::uint32_t>(digits[c] * 17)
+                        : static_cast<std::uint32_t>(digits[2 * c] * 16 + digits[2 * c + 1]);
+  }
+  return (rgba[3] << 24) | (rgba[0] << 16) | (rgba[1] << 8) | rgba[2];
+}
+
+std::string FamilyList(const TextStyle& style) {
+  std::string language = style.language;
+  std::transform(language.begin(), language.end(), language.begin(), [](char c) { return c == '_' ? '-' : Lower(c); });
+  std::string_view cjk = kCjkOrders.back().families;
+  for (const CjkOrder& order : kCjkOrders) {
+    if (!order.language.empty() && language.starts_with(order.language)) {
+      cjk = order.families;
+      break;
+    }
+  }
+  std::string families = style.family.empty() ? std::string(kPrimaryFamily) : style.family;
+  families.append(", ").append(kFallbackFamilies).append(", ").append(cjk);
+  return families;
+}
+
+// One context per thread, set up for unhinted metrics and unrounded positions so a layout scales linearly.
+PangoContext* SharedContext() {
+  thread_local const std::unique_ptr<PangoContext, GObjectUnref> context = [] {
+    PangoContext* created = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(created, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(created, FALSE);
+    return std::unique_ptr<PangoContext, GObjectUnref>(created);
+  }();
+  return context.get();
+}
+
+std::uint16_t Channel16(std::uint32_t argb, int shift) {
+  return static_cast<std::uint16_t>(((argb >> shift) & 0xFF) * 257);
+}
+
+void SetSourceArgb(cairo_t* cr, std::uint32_t argb) {
+  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
+                        ((argb >> 24) & 0xFF) / 255.0);
+}
+
+bool HasUnknownGlyph(PangoLayout* layout) {
+  bool missing = false;
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  do {
+    const PangoGlyphItem* run = pango_layout_iter_get_run_readonly(iter);
+    if (run == nullptr) continue;  // end of a line
+    const PangoGlyphString* glyphs = run->glyphs;
+    for (int i = 0; i < glyphs->num_glyphs && !missing; ++i) {
+      missing = (glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0;
+    }
+  } while (!missing && pango_layout_iter_next_run(iter));
+  pango_layout_iter_free(iter);
+  return missing;
+}
+
+// Colour glyphs (emoji) are bitmaps: their path would trace every pixel and take a second to stroke, and they
+// carry their own dark edge. Only outline glyphs go into the path.
+bool IsColourFont(PangoFont* font) {
+  hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(font));
+  return hb_ot_color_has_png(face) || hb_ot_color_has_layers(face) || hb_ot_color_has_svg(face);
+}
+
+void AddOutlinePath(cairo_t* cr, PangoLayout* layout) {
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  do {
+    PangoGlyphItem* run = pango_layout_iter_get_run(iter);
+    if (run == nullptr || IsColourFont(run->item->analysis.font)) continue;
+    PangoRectangle logical{};
+    pango_layout_iter_get_run_extents(iter, nullptr, &logical);
+    const int baseline = pango_layout_iter_get_baseline(iter) - run->y_offset;
+    cairo_move_to(cr, static_cast<double>(logical.x) / PANGO_SCALE, static_cast<double>(baseline) / PANGO_SCALE);
+    pango_cairo_glyph_string_path(cr, run->item->analysis.font, run->glyphs);
+  } while (pango_layout_iter_next_run(iter));
+  pango_layout_iter_free(iter);
+}
+
+// A layout that has found its size, and where its origin sits in the box (design units).
+struct Laid {
+  LayoutPtr layout;
+  TextMetrics metrics;
+  float originX = 0.0f;
+  float originY = 0.0f;
+};
+
+// Where an extent goes in the room along one axis: at the low edge, the high edge or the middle.
+float Place(float room, float extent, bool low, bool high) {
+  if (room <= 0.0f || low) return 0.0f;
+  return high ? room - extent : (room - extent) / 2.0f;
+}
+
+Laid Lay(std::string_view utf8, const TextStyle& style, TextBox box, float pixelsPerUnit) {
+  const std::unique_ptr<gchar, GFree> valid(g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size())));
+  const MarkedText marked = ParseColourMarkup(valid.get());
+
+  PangoContext* context = SharedContext();
+  pango_context_set_language(context, style.language.empty() ? pango_language_get_default()
+                                                             : pango_language_from_string(style.language.c_str()));
+  Laid laid;
+  laid.layout.reset(pango_layout_new(context));
+  PangoLayout* layout = laid.layout.get();
+  pango_layout_set_text(layout, marked.text.data(), static_cast<int>(marked.text.size()));
+
+  const std::unique_ptr<PangoAttrList, AttrListUnref> attrs(pango_attr_list_new());
+  for (const ColourSpan& span : marked.spans) {
+    for (PangoAttribute* attr :
+         {pango_attr_foreground_new(Channel16(span.colour, 16), Channel16(span.colour, 8), Channel16(span.colour, 0)),
+          pango_attr_foreground_alpha_new(std::max<std::uint16_t>(1, Channel16(span.colour, 24)))}) {
+      attr->start_index = static_cast<guint>(span.begin);
+      attr->end_index = static_cast<guint>(span.end);
+      pango_attr_list_insert(attrs.get(), attr);
+    }
+  }
+  pango_layout_set_attributes(layout, attrs.get());
+
+  // With auto direction on, Left and Right swap for right-to-left paragraphs, which makes them Start and End.
+  constexpr std::array kAlign = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+  pango_layout_set_auto_dir(layout, TRUE);
+  pango_layout_set_alignment(layout, kAlign[static_cast<std::size_t>(style.align)]);
+  if (style.lineSpacing != 1.0f) pango_layout_set_line_spacing(layout, std::max(0.01f, style.lineSpacing));
+
+  const bool wrapping = style.wrap && box.width > 0.0f;
+  if (wrapping) {
+    pango_layout_set_width(layout, static_cast<int>(box.width * pixelsPerUnit * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+  }
+
+  const std::unique_ptr<PangoFontDescription, FontDescriptionFree> font(pango_font_description_new());
+  pango_font_description_set_family(font.get(), FamilyList(style).c_str());
+  pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+
+  // Wrap at the box width, then shrink step by step until the block fits, never below the floor.
+  const float floorScale = std::clamp(style.minScale, 0.05f, 1.0f);
+  const double roomX = box.width > 0.0f ? box.width * pixelsPerUnit + kFitTolerance : 0.0;
+  const double roomY = box.height > 0.0f ? box.height * pixelsPerUnit + kFitTolerance : 0.0;
+  float scale = 1.0f;
+  PangoRectangle logical{};
+  for (;;) {
+    pango_font_description_set_absolute_size(font.get(), style.size * scale * pixelsPerUnit * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font.get());
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const bool fitsX = roomX <= 0.0 || logical.width <= roomX * PANGO_SCALE;
+    const bool fitsY = roomY <= 0.0 || logical.height <= roomY * PANGO_SCALE;
+    laid.metrics.fits = fitsX && fitsY;
+    if (laid.metrics.fits) break;
+    if (scale <= floorScale) {
+      // Still too large at the floor: a word longer than the line is broken rather than left sticking out.
+      if (wrapping && !fitsX) {
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_get_extents(layout, nullptr, &logical);
+      }
+      break;
+    }
+    scale = std::max(floorScale, scale - kShrinkStep);
+  }
+
+  const float toUnits = 1.0f / (pixelsPerUnit * PANGO_SCALE);
+  TextMetrics& m = laid.metrics;
+  m.appliedSize = style.size * scale;
+  m.width = static_cast<float>(logical.width) * toUnits;
+  m.height = static_cast<float>(logical.height) * toUnits;
+  m.lines = pango_layout_get_line_count(layout);
+  m.rightToLeft = pango_layout_get_line_readonly(layout, 0)->resolved_dir == PANGO_DIRECTION_RTL;
+  m.missingGlyph = HasUnknownGlyph(layout);
+
+  // A wrapped layout is as wide as the box and places its own lines; an unwrapped one is placed here.
+  if (wrapping) {
+    m.left = static_cast<float>(logical.x) * toUnits;
+  } else {
+    const bool startIsLeft = !m.rightToLeft;
+    const bool left = (style.align == TextAlign::Start) == startIsLeft && style.align != TextAlign::Centre;
+    const bool right = !left && style.align != TextAlign::Centre;
+    m.left = Place(box.width, m.width, left, right);
+    laid.originX = m.left - static_cast<float>(logical.x) * toUnits;
+  }
+  m.top = Place(box.height, m.height, style.valign == TextVAlign::Top, style.valign == TextVAlign::Bottom);
+  laid.originY = m.top - static_cast<float>(logical.y) * toUnits;
+  return laid;
+}
+
+}  // namespace
+
+MarkedText ParseColourMarkup(std::string_view utf8) {
+  constexpr std::string_view kOpen = "<color=";
+  constexpr std::string_view kClose = "</color>";
+  MarkedText out;
+  std::vector<std::uint32_t> open;
+  std::size_t spanStart = 0;
+  auto closeSegment = [&] {
+    if (!open.empty() && out.text.size() > spanStart) out.spans.push_back({spanStart, out.text.size(), open.back()});
+    spanStart = out.text.size();
+  };
+
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const std::string_view rest = utf8.substr(i);
+    if (StartsWithNoCase(rest, kOpen)) {
+      const std::size_t end = rest.find('>');
+      const std::optional<std::uint32_t> colour =
+          end == std::string_view::npos ? std::nullopt : ParseColour(rest.substr(kOpen.size(), end - kOpen.size()));
+      if (!colour) break;
+      closeSegment();
+      open.push_back(*colour);
+      i += end + 1;
+    } else if (StartsWithNoCase(rest, kClose)) {
+      if (open.empty()) break;
+      closeSegment();
+      open.pop_back();
+      i += kClose.size();
+    } else {
+      out.text.push_back(utf8[i]);
+      ++i;
+    }
+  }
+  if (i < utf8.size() || !open.empty()) return MarkedText{std::string(utf8), {}, false};
+  return out;
+}
+
+TextMetrics MeasureText(std::string_view utf8, const TextStyle& style, TextBox box, float pixelsPerUnit) {
+  if (!(pixelsPerUnit > 0.0f) || !(style.size > 0.0f)) return TextMetrics{.fits = utf8.empty()};
+  return Lay(utf8, style, box, pixelsPerUnit).metrics;
+}
+
+TextResult RenderText(std::string_view utf8, const TextStyle& style, TextBox box, float pixelsPerUnit) {
+  TextResult result;
+  if (!(pixelsPerUnit > 0.0f) || !(style.size > 0.0f)) {
+    result.metrics.fits = utf8.empty();
+    return result;
+  }
+  const Laid laid = Lay(utf8, style, box, pixelsPerUnit);
+  result.metrics = laid.metrics;
+  PangoLayout* layout = laid.layout.get();
+
+  // The image covers the ink as well as the block, so marks above a line or a swash below it are never cut.
+  PangoRectangle ink{};
+  PangoRectangle logical{};
+  pango_layout_get_extents(layout, &ink, &logical);
+  const double outline = std::max(0.0f, style.outlineWidth) * pixelsPerUnit;
+  const double pad = std::ceil(outline) + kAntialiasMargin;
+  auto pixels = [](int pangoUnits) { return static_cast<double>(pangoUnits) / PANGO_SCALE; };
+  const double x0 = std::floor(pixels(std::min(ink.x, logical.x)) - pad);
+  const double y0 = std::floor(pixels(std::min(ink.y, logical.y)) - pad);
+  const double x1 = std::ceil(pixels(std::max(ink.x + ink.width, logical.x + logical.width)) + pad);
+  const double y1 = std::ceil(pixels(std::max(ink.y + ink.height, logical.y + logical.height)) + pad);
+  const int width = std::clamp(static_cast<int>(x1 - x0), 1, kMaxImageSide);
+  const int height = std::clamp(static_cast<int>(y1 - y0), 1, kMaxImageSide);
+
+  Image& image = result.image;
+  image.width = width;
+  image.height = height;
+  image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+  // ARGB32 rows are whole 32-bit words, so cairo can paint straight into the image's own buffer.
+  const std::unique_ptr<cairo_surface_t, SurfaceDestroy> surface(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4));
+  const std::unique_ptr<cairo_t, CairoDestroy> cr(cairo_create(surface.get()));
+  cairo_translate(cr.get(), -x0, -y0);
+  if (outline > 0.0) {
+    AddOutlinePath(cr.get(), layout);
+    // Stroking is most of a label's cost. The coarser rasteriser halves it; on a dark edge a few pixels wide the
+    // difference does not show even magnified.
+    cairo_set_tolerance(cr.get(), 0.25);
+    cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_FAST);
+    cairo_set_line_width(cr.get(), 2.0 * outline);
+    cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_ROUND);
+    SetSourceArgb(cr.get(), style.outlineColour);
+    cairo_stroke(cr.get());
+  }
+  SetSourceArgb(cr.get(), style.colour);
+  cairo_move_to(cr.get(), 0.0, 0.0);
+  pango_cairo_show_layout(cr.get(), layout);
+  cairo_surface_flush(surface.get());
+
+  result.drawLeft = laid.originX + static_cast<float>(x0) / pixelsPerUnit;
+  result.drawTop = laid.originY + static_cast<float>(y0) / pixelsPerUnit;
+  result.drawWidth = static_cast<float>(width) / pixelsPerUnit;
+  result.drawHeight = static_cast<float>(height) / pixelsPerUnit;
+  return result;
+}
+
+}  // namespace fh::platform
