@@ -136,7 +136,8 @@ TextFile ParseTextFile(std::string_view file, std::string_view content) {
     } else if (tab == std::string_view::npos) {
       fail(line, "no tab between the id and the text");
     } else if (id < 0) {
-      fail(line, "'" + std::string(textLine.substr(0, tab)) + "' is not an id (plain decimal, no leading zero)");
+      fail(line, "'" + std::string(textLine.substr(0, std::min<std::size_t>(tab, 12))) +
+                     "' is not an id (plain decimal, no leading zero)");
     } else if (id < kFirstTextId || id > kLastTextId) {
       fail(line, "id " + std::to_string(id) + " is outside " + std::to_string(kFirstTextId) + " to " +
                      std::to_string(kLastTextId));

@@ -13,6 +13,7 @@
 #include "game/core/base_singleton.hpp"
 #include "game/localisation/language.hpp"
 #include "game/localisation/text_file.hpp"
+#include "game/localisation/text_table.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/system_clock.hpp"
 
@@ -65,7 +66,7 @@ class TempFolder {
 };
 
 // Installs a context with an in-memory store, a virtual clock and assets from a temporary folder,
-// and gives every test a fresh language state and text table.
+// and gives every test a fresh language state and text table whose load reports are kept.
 class LocalisationTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -76,8 +77,10 @@ class LocalisationTest : public ::testing::Test {
     engine::InstallContext(context);
     SingletonRegistry::ResetAll();
     Language::Reset();
+    TextTable::reporter = [this](const TextProblem& problem) { reported.push_back(problem.ToString()); };
   }
   void TearDown() override {
+    TextTable::reporter = nullptr;
     SingletonRegistry::ResetAll();
     Language::Reset();
     engine::UninstallContext();
@@ -88,6 +91,7 @@ class LocalisationTest : public ::testing::Test {
   platform::VirtualClock clock{0};
   TempFolder folder;
   engine::Assets assets{{folder.Path()}};
+  std::vector<std::string> reported;  // what the text table reported while loading
 };
 
 }  // namespace fh::game::testing

@@ -20,15 +20,8 @@ class TextLookup : public testing::LocalisationTest {
     std::string broken = SampleFile("fr");
     broken.erase(broken.find("\n120\t") + 1, broken.find("\n121\t") - broken.find("\n120\t"));
     folder.Write("text/fr.tsv", broken);
-    TextTable::reporter = [this](const TextProblem& problem) { reported.push_back(problem.ToString()); };
-  }
-  void TearDown() override {
-    TextTable::reporter = nullptr;
-    LocalisationTest::TearDown();
   }
   static std::string Lookup(int id) { return std::string(MultiLanguageSolitaire::GetLanguageStringById(id)); }
-
-  std::vector<std::string> reported;
 };
 
 TEST_F(TextLookup, ReadsBothPartsOfTheTableAndNothingBeyond) {
