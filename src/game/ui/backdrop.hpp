@@ -1,0 +1,23 @@
+// A picture that always covers the whole visible screen, keeping its proportions: sky, hills, scenes.
+#pragma once
+#include "engine/sprite.hpp"
+
+namespace fh::game {
+
+class Backdrop : public engine::Sprite {
+ public:
+  Backdrop(std::string name, std::string art, engine::Vec2 artSize = {1280.0f, 720.0f});
+
+ protected:
+  void Update(float dt) override;
+  void OnEnable() override;
+
+ private:
+  void Cover();
+  engine::Vec2 artSize_;
+};
+
+// Adds a layer of drifting clouds that wrap around the screen, for a little ambient motion.
+void AddDriftingClouds(engine::Node& parent, int count, float minY, float maxY);
+
+}  // namespace fh::game
