@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <cstdint>
+#include <iostream>
 
+#include "engine/context.hpp"
 #include "game/core/core_hooks.hpp"
 #include "game/core/data_util.hpp"
 #include "game/core/game_switches.hpp"
@@ -43,9 +45,10 @@ std::string CashKey(int type) { return type == 0 ? std::string("cash_count") : K
 DataManager::DataManager() {
   version = 1;
   FillAccountTables();
-  // A table that fails to load leaves its grid empty; the farm then shows nothing for it, and the next
-  // loading step tries again.
-  (void)DataUtil::GetLayerData();
+  // A table that fails to load leaves the grids empty and is tried again by the next load; the loading scene
+  // reports it. Without asset folders (a bare test store) there is nothing to load.
+  if (auto error = DataUtil::GetLayerData(); error && engine::HasContext() && engine::Ctx().assets)
+    std::cerr << "fernhollow: " << error->Message() << "\n";
   if (ReadInt("has_run") != kRunMarker) ApplyFirstRun();
   if (GameSwitches::isTestMode) ApplyTestAmounts();
   version = ReadInt("version");
@@ -113,7 +116,7 @@ BigNum DataManager::GetCash(int type) const { return ReadAmount(CashKey(type)); 
 bool DataManager::ChangeCash(int type, const BigNum& count) {
   const BigNum sum = GetCash(type) + count;
   // The tolerant comparison would let a charge a hair too large through as "-0.004K"; the sign decides.
-  if (sum.bigNumValue < 0.0f || !(sum >= BigNum(0.0f))) return false;
+  if (sum.bigNumValue < 0.0f) return false;
   if (!WriteAmount(CashKey(type), sum)) return false;
   cashChangeAction.Raise();
   return true;

@@ -52,14 +52,14 @@ std::string DataManager::GetPrefsAddString() const {
   return Joined(cashType, building) + "_" + std::to_string(prestige);
 }
 
-int DataManager::GetCurrentBuilding() const { return ReadCount("current_building"); }
+int DataManager::GetCurrentBuilding() const { return ReadIndex("current_building", 0, 0, kBuildings - 1); }
 void DataManager::SetCurrentBuilding(int index) { WriteInt("current_building", index); }
 int DataManager::GetCurrentPrestige() const { return GetBuidingPrestige(GetCurrentCashType(), GetCurrentBuilding()); }
 void DataManager::SetCurrentPrestige(int index) {
   SetBuidingPrestige(GetCurrentCashType(), GetCurrentBuilding(), index);
 }
 int DataManager::GetBuidingPrestige(int cashType, int buiding) const {
-  return ReadCount(PrestigeKey(cashType, buiding));
+  return ReadIndex(PrestigeKey(cashType, buiding), 0, 0, kPrestiges - 1);
 }
 void DataManager::SetBuidingPrestige(int cashType, int buiding, int prestige) {
   WriteInt(PrestigeKey(cashType, buiding), prestige);
