@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "core_fixture.hpp"
 #include "engine/assets.hpp"
 
