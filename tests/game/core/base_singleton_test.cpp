@@ -14,7 +14,10 @@ struct First : BaseSingleton<First> {
   ~First() { g_log += "-1"; }
 };
 struct Second : BaseSingleton<Second> {
-  Second() { First::Instance(); g_log += "+2"; }
+  Second() {
+    First::Instance();
+    g_log += "+2";
+  }
   ~Second() { g_log += "-2"; }
 };
 
