@@ -17,9 +17,11 @@ struct ScriptRule {
 };
 constexpr std::array kScriptRules = {
     ScriptRule{"zh", "hant", 10}, ScriptRule{"zh", "hans", 1},  ScriptRule{"zh", "cn", 1},
-    ScriptRule{"zh", "sg", 1},    ScriptRule{"zh", "my", 1},    ScriptRule{"sr", "cyrl", 18},
-    ScriptRule{"sr", "latn", 1},  ScriptRule{"sr", "latin", 1}, ScriptRule{"be", "latin", 1},
+    ScriptRule{"zh", "sg", 1},    ScriptRule{"zh", "my", 1},    ScriptRule{"be", "latin", 1},
 };
+
+// Hindi, Urdu, Persian and Serbian are offered in the picker only; a device set to one of them starts in English.
+constexpr std::array kPickerOnly = {9, 14, 16, 18};
 
 struct LocaleParts {
   std::string language;
@@ -79,7 +81,10 @@ int ColumnForDeviceLocale(std::string_view locale) {
       if (rule.language == parts.language && rule.tag == tag) return rule.column;
     }
   }
-  return LanguageColumn(parts.language).value_or(kDefaultLanguage);
+  const int column = LanguageColumn(parts.language).value_or(kDefaultLanguage);
+  for (int only : kPickerOnly)
+    if (column == only) return kDefaultLanguage;
+  return column;
 }
 
 }  // namespace fh::game

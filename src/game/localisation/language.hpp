@@ -1,6 +1,6 @@
 // The player's language: the text column every lookup reads, its stored choice and its change notification.
 #pragma once
-#include "game/localisation/change_list.hpp"
+#include "game/core/action.hpp"
 #include "game/localisation/language_columns.hpp"
 
 namespace fh::game {
@@ -10,7 +10,7 @@ class Language {
   // The column of the text table, 1 ("en") to 27 ("it"); 1 until something sets it.
   static inline int currentLanguage = kDefaultLanguage;
   // Raised by the language picker after it stored a new choice. Labels subscribe for their lifetime.
-  static inline ChangeList languageChangeAction;
+  static inline Action<> languageChangeAction;
 
   // Reads the stored choice "lang"; a missing or malformed value reads as 1. Raises nothing.
   static void Init();

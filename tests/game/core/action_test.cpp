@@ -68,6 +68,15 @@ TEST(Action, SubscriptionEndsWithItsOwnerAndOutlivesTheList) {
   auto survivor = action->Subscribe([&] { ++calls; });
   action.reset();  // the list goes first: the subscription just lets go
   EXPECT_FALSE(survivor.Active());
+
+  // A panel that subscribes on every opening into the one member it holds stays on the list once.
+  Action<> list;
+  Action<>::Subscription held;
+  calls = 0;
+  for (int opening = 0; opening < 3; ++opening) held = list.Subscribe([&] { ++calls; });
+  list.Raise();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(list.Count(), 1u);
 }
 
 TEST(Action, AListenerMayDestroyTheList) {

@@ -21,7 +21,7 @@ TEST_F(LanguageState, InitReadsTheStoredChoiceAndMendsAMalformedOne) {
       {28, nullptr, 1},           {-3, nullptr, 1}, {std::nullopt, "7", 1},
   };
   int raised = 0;
-  Subscription listener = Language::languageChangeAction.Subscribe([&] { ++raised; });
+  Action<>::Subscription listener = Language::languageChangeAction.Subscribe([&] { ++raised; });
   for (const Case& c : cases) {
     prefs.DeleteAll();
     if (c.stored) prefs.SetInt("lang", *c.stored);
@@ -35,7 +35,7 @@ TEST_F(LanguageState, InitReadsTheStoredChoiceAndMendsAMalformedOne) {
 
 TEST_F(LanguageState, SetStoresEveryTimeAndRaisesNothing) {
   int raised = 0;
-  Subscription listener = Language::languageChangeAction.Subscribe([&] { ++raised; });
+  Action<>::Subscription listener = Language::languageChangeAction.Subscribe([&] { ++raised; });
   Language::SetCurrentLangugae(11);
   EXPECT_EQ(Language::currentLanguage, 11);
   EXPECT_EQ(prefs.GetInt("lang", 0), 11);
@@ -58,13 +58,7 @@ TEST_F(LanguageState, FirstLaunchTakesTheDeviceLanguage) {
       {"FR_ca", 5},
       {"it_IT@euro", 27},
       {"uk_UA.UTF-8", 15},
-      {"hi_IN", 9},
-      {"ur_PK", 14},
-      {"fa_IR", 16},
       {"be_BY", 24},
-      {"sr_RS", 18},
-      {"sr_ME", 18},
-      {"sr-Cyrl-RS", 18},
       {"zh_TW", 10},
       {"zh_HK.UTF-8", 10},
       {"zh", 10},
@@ -77,6 +71,12 @@ TEST_F(LanguageState, FirstLaunchTakesTheDeviceLanguage) {
       {"sr_RS@latin", 1},
       {"sr-Latn-RS", 1},
       {"be_BY@latin", 1},
+      // Offered in the picker only.
+      {"hi_IN", 1},
+      {"ur_PK", 1},
+      {"fa_IR", 1},
+      {"sr_RS", 1},
+      {"sr-Cyrl-RS", 1},
       // No column of their own.
       {"sv_SE", 1},
       {"nl_NL", 1},
@@ -95,13 +95,14 @@ TEST_F(LanguageState, FirstLaunchTakesTheDeviceLanguage) {
     EXPECT_EQ(prefs.GetInt("lang", 0), c.column) << c.locale;
   }
   for (int column = 1; column <= kLanguageCount; ++column) {
-    EXPECT_EQ(ColumnForDeviceLocale(LanguageCode(column)), column) << LanguageCode(column);
+    const bool pickerOnly = column == 9 || column == 14 || column == 16 || column == 18;
+    EXPECT_EQ(ColumnForDeviceLocale(LanguageCode(column)), pickerOnly ? 1 : column) << LanguageCode(column);
   }
 }
 
 TEST_F(LanguageState, CleanUpDropsListenersAndTeardownStartsAfresh) {
   int raised = 0;
-  Subscription listener = Language::languageChangeAction.Subscribe([&] { ++raised; });
+  Action<>::Subscription listener = Language::languageChangeAction.Subscribe([&] { ++raised; });
   Language::SetCurrentLangugae(19);
   Language::CleanUp();
   EXPECT_FALSE(listener.Active());
