@@ -1,0 +1,154 @@
+#include "game/core/time_manager.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+
+#include "engine/context.hpp"
+
+namespace fh::game {
+namespace {
+
+constexpr std::string_view kOffsetKey = "phone_net_time_delta";
+constexpr std::string_view kDailyStartKey = "dailyStartTime";
+constexpr double kTicks = static_cast<double>(platform::kTicksPerSecond);
+constexpr std::int64_t kResumeJumpAfterSeconds = 60;
+constexpr float kMaxAwaySeconds = 604800.0f;  // seven days
+constexpr float kDaySeconds = 86400.0f;
+
+platform::Ticks SecondsToTicks(double seconds) { return std::llround(seconds * kTicks); }
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view space = " \t\n\v\f\r";
+  const auto first = text.find_first_not_of(space);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+// A stored instant: decimal ticks, 0 when absent or malformed.
+platform::Ticks StoredInstant(std::string_view key) {
+  const std::string text = engine::Ctx().prefs->GetString(key, "0");
+  const std::string_view digits = Trimmed(text);
+  platform::Ticks value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return 0;
+  return value;
+}
+
+std::string LeftBuildingKey(int cash, int buiding) {
+  return "left_buiding_time_" + std::to_string(cash) + "_" + std::to_string(buiding);
+}
+
+// The shortest text that reads back as the same double, in every locale.
+std::string DoubleText(double value) {
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc() ? std::string(buffer, end) : "0";
+}
+
+void Log(std::string_view line) {
+  if (TimeManager::log) {
+    TimeManager::log(line);
+  } else {
+    std::clog << line << '\n';
+  }
+}
+
+}  // namespace
+
+int NotifyList::Add(std::function<void()> callback) {
+  entries_.emplace_back(nextId_, std::move(callback));
+  return nextId_++;
+}
+
+void NotifyList::Remove(int id) {
+  std::erase_if(entries_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void NotifyList::Raise() {
+  // A callback may change the list: call those present at the start that are still present.
+  std::vector<int> ids;
+  for (const auto& entry : entries_) ids.push_back(entry.first);
+  for (const int id : ids) {
+    auto it = std::find_if(entries_.begin(), entries_.end(), [id](const auto& entry) { return entry.first == id; });
+    if (it == entries_.end()) continue;
+    std::function<void()> callback = it->second;
+    callback();
+  }
+}
+
+TimeManager::TimeManager()
+    : dateTime(engine::Ctx().clock->Now()), fetch_([this](const std::string& reply) { return ParseTime(reply); }) {
+  fetch_.Start();
+}
+
+void TimeManager::Update(float frameSeconds) {
+  dateTime += SecondsToTicks(frameSeconds);
+  startTime += frameSeconds;
+  const auto whole = static_cast<std::int64_t>(startTime);
+  if (whole != lastSeconds) {
+    lastSeconds = whole;
+    const auto listeners = tickListeners_;  // a listener may replace itself
+    for (const auto& listener : listeners) {
+      if (listener) listener();
+    }
+  }
+  fetch_.Update(frameSeconds);
+}
+
+bool TimeManager::ParseTime(const std::string& data) {
+  const std::optional<ConfigReply> reply = ParseConfigReply(data);
+  if (!reply) return false;
+  // The offset is measured at the first success ever; from then on the clock is server time shifted by it.
+  if (PhoneTimeNetTimeDelta() == 0.0) {
+    SetPhoneTimeNetTimeDelta(static_cast<double>(engine::Ctx().clock->Now() - reply->serverTime) / kTicks);
+  }
+  const double offset = PhoneTimeNetTimeDelta();
+  Log("PhoneTimeNetTimeDelta = " + DoubleText(offset));
+  dateTime = reply->serverTime + SecondsToTicks(offset);
+  isNetworkTimeReady = true;
+  notifyNetworkTimeGot.Raise();
+  ApplyConfigReply(*reply, RemoteTuning::Instance());
+  return true;
+}
+
+void TimeManager::NotifyOnResume(std::int64_t secondsAway) {
+  if (secondsAway > kResumeJumpAfterSeconds) dateTime += secondsAway * platform::kTicksPerSecond;
+}
+
+double TimeManager::PhoneTimeNetTimeDelta() const {
+  const std::string text = engine::Ctx().prefs->GetString(kOffsetKey, "0");
+  const std::string_view number = Trimmed(text);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) return 0.0;
+  return value;
+}
+
+void TimeManager::SetPhoneTimeNetTimeDelta(double seconds) {
+  engine::Ctx().prefs->SetString(kOffsetKey, DoubleText(seconds));
+}
+
+void TimeManager::SetLeftBuidingDeltaTime(int cash, int buiding) {
+  if (bPause || dateTime <= 0) return;
+  engine::Ctx().prefs->SetString(LeftBuildingKey(cash, buiding), std::to_string(dateTime));
+}
+
+float TimeManager::GetLeftBuidingDeltaTime(int cash, int buiding) const {
+  const platform::Ticks left = StoredInstant(LeftBuildingKey(cash, buiding));
+  if (left <= 0 || dateTime <= left) return 0.0f;
+  return std::min(static_cast<float>(static_cast<double>(dateTime - left) / kTicks), kMaxAwaySeconds);
+}
+
+float TimeManager::GetDailyTime() const {
+  const platform::Ticks start = StoredInstant(kDailyStartKey);
+  if (start <= 0 || dateTime < start) return -1.0f;
+  const auto t = static_cast<float>(static_cast<double>(dateTime - start) / kTicks);
+  return t <= kDaySeconds ? kDaySeconds - t : 0.0f;
+}
+
+void TimeManager::SetTickListener(TickListener slot, std::function<void()> listener) {
+  tickListeners_[static_cast<std::size_t>(slot)] = std::move(listener);
+}
+
+}  // namespace fh::game
