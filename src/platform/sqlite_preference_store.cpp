@@ -42,13 +42,16 @@ sqlite3* OpenAndLoad(const std::string& path, Values& values, bool& damaged, std
   auto fail = [&](bool isDamage) -> sqlite3* {
     error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     damaged = isDamage;
-    sqlite3_close(db);
+    sqlite3_close_v2(db);
     return nullptr;
   };
   if (rc != SQLITE_OK) return fail(false);
   sqlite3_extended_result_codes(db, 1);
   // The first read of the schema is where a file that is not a database shows itself.
-  if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=NORMAL")) {
+  // Write-ahead journal: a commit appends to it without waiting for the disk, and a process killed at any moment
+  // leaves whole transactions. Checkpoints are left to Checkpoint().
+  if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=NORMAL") ||
+      !Exec(db, "PRAGMA wal_autocheckpoint=0") || !Exec(db, "PRAGMA journal_size_limit=4194304")) {
     const int code = sqlite3_errcode(db) & 0xff;
     return fail(code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
   }
@@ -129,12 +132,19 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
   }
   auto store = std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(db, std::move(values)));
   store->setAside_ = std::move(aside);
+  sqlite3_wal_hook(
+      db,
+      [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<SqlitePreferenceStore*>(self)->journalPages_ = pages;
+        return SQLITE_OK;
+      },
+      store.get());
   return store;
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   Commit();
-  sqlite3_close(db_);
+  sqlite3_close_v2(db_);
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -180,9 +190,16 @@ void SqlitePreferenceStore::Commit() {
     pending_.clear();
     clearAll_ = false;
     lastError_.clear();
+    if (journalPages_ >= kForcedCheckpointPages) Checkpoint();
   } else {
     lastError_ = sqlite3_errmsg(db_);
     Exec(db_, "ROLLBACK");
+  }
+}
+
+void SqlitePreferenceStore::Checkpoint() {
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK) {
+    journalPages_ = 0;
   }
 }
 

@@ -40,6 +40,12 @@ class SqlitePreferenceStore : public PreferenceStore {
   [[nodiscard]] const std::string& LastCommitError() const { return lastError_; }
   [[nodiscard]] bool HasPendingChanges() const { return clearAll_ || !pending_.empty(); }
 
+  // Moves the journal into the main file: the one step that waits for the disk (some milliseconds), so commits
+  // never do it by themselves until the journal grows large; call it at a moment when a hitch does not show, such
+  // as when the window is hidden. Closing the store does it too.
+  void Checkpoint();
+  static constexpr int kForcedCheckpointPages = 4096;  // about 16 MiB of journal
+
  private:
   using Value = std::variant<int, std::string>;
   SqlitePreferenceStore(sqlite3* db, std::map<std::string, Value, std::less<>> values)
@@ -51,6 +57,7 @@ class SqlitePreferenceStore : public PreferenceStore {
   std::map<std::string, Value, std::less<>> values_;
   std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nothing: delete the key
   bool clearAll_ = false;                                             // delete every key first
+  int journalPages_ = 0;                                              // in the journal after the last commit
   std::optional<std::string> setAside_;
   std::string lastError_;
 };

@@ -150,7 +150,7 @@ TEST_F(StoreTest, FailedWriteIsReportedAndRetried) {
 
 TEST_F(StoreTest, CommitOfAFewKeysIsShort) {
   auto store = Open();
-  constexpr int kFrames = 300;
+  constexpr int kFrames = 2000;  // enough to include the journal's checkpoints
   std::vector<double> micros;
   for (int frame = 0; frame < kFrames; ++frame) {
     for (int k = 0; k < 5; ++k) store->SetInt("timer_" + std::to_string(k), frame);
@@ -158,15 +158,20 @@ TEST_F(StoreTest, CommitOfAFewKeysIsShort) {
     store->Commit();
     micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
+  const auto start = std::chrono::steady_clock::now();
+  store->Checkpoint();
+  const double checkpoint = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   std::sort(micros.begin(), micros.end());
   const double median = micros[kFrames / 2], worst = micros.back();
-  std::cout << "[ figure ] commit of 5 keys: median " << median << " us, worst " << worst << " us\n";
+  std::cout << "[ figure ] commit of 5 keys: median " << median << " us, 99th percentile " << micros[kFrames * 99 / 100]
+            << " us, worst " << worst << " us; checkpoint " << checkpoint << " us\n";
   RecordProperty("commit_median_us", static_cast<int>(median));
   EXPECT_LT(median, 4000.0);  // a quarter of a frame, with room for a slow disk
 }
 
 // A process killed at any moment leaves a store that opens and holds whole frames: each frame sets every key
 // to the frame number and commits, so all keys must agree after every kill.
+// (A writer killed mid-checkpoint is covered too.)
 TEST_F(StoreTest, SurvivesKillsWithWholeFrames) {
   constexpr int kKeys = 8;
   constexpr int kKills = 30;
@@ -182,6 +187,7 @@ TEST_F(StoreTest, SurvivesKillsWithWholeFrames) {
       for (int frame = store->GetInt("k0", 0) + 1;; ++frame) {
         for (int k = 0; k < kKeys; ++k) store->SetInt("k" + std::to_string(k), frame);
         store->Commit();
+        if (frame % 50 == 0) store->Checkpoint();  // so that some kills land inside one
       }
     }
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 25000)(rng)));
