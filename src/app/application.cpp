@@ -67,6 +67,7 @@ std::optional<std::string> Application::Start() {
   game::Settings settings;
   settings.configServer = options_.configServer;
   settings.promotionServer = options_.promotionServer;
+  if (!options_.configPackage.empty()) settings.configPackage = options_.configPackage;
   if (auto bootError = game::Boot(settings)) {
     Stop();
     return bootError;
@@ -107,7 +108,7 @@ void Application::HandleEvent(const platform::Event& e) {
       stage_->SetPixelSize(window_->GetRenderer().Width(), window_->GetRenderer().Height());
       textures_->Clear();
       break;
-    case K::Hidden: break;
+    case K::Hidden: prefs_->Checkpoint(); break;  // the quiet moment to fold the journal into the store
     case K::Shown: break;
     case K::Quit: quit_ = true; break;
   }

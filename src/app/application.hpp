@@ -16,6 +16,7 @@
 #include "platform/http.hpp"
 #include "platform/instance_lock.hpp"
 #include "platform/preference_store.hpp"
+#include "platform/sqlite_preference_store.hpp"
 #include "platform/random.hpp"
 #include "platform/window.hpp"
 
@@ -29,6 +30,7 @@ struct Options {
   std::optional<std::filesystem::path> assets;
   std::string configServer;
   std::string promotionServer;
+  std::string configPackage;                   // empty: the built-in number
   std::string locale;                          // empty: from the environment
 };
 
@@ -68,7 +70,7 @@ class Application {
   std::unique_ptr<platform::DeviceClock> clock_;
   std::unique_ptr<platform::Host> host_;
   std::unique_ptr<platform::InstanceLock> lock_;
-  std::unique_ptr<platform::PreferenceStore> prefs_;
+  std::unique_ptr<platform::SqlitePreferenceStore> prefs_;
   std::unique_ptr<platform::Http> http_;
   std::unique_ptr<platform::Random> random_;
   std::unique_ptr<engine::Assets> assets_;

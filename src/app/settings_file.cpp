@@ -35,6 +35,8 @@ std::optional<std::string> ApplySettingsText(const std::string& text, const std:
       if (options.configServer.empty()) options.configServer = value;
     } else if (key == "promotion_server") {
       if (options.promotionServer.empty()) options.promotionServer = value;
+    } else if (key == "config_package") {
+      if (options.configPackage.empty()) options.configPackage = value;
     } else {
       return fileName + ":" + std::to_string(number) + ": unknown setting " + key;
     }

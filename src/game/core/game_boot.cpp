@@ -23,6 +23,7 @@ bool g_quit = false;
 
 std::optional<std::string> Boot(const Settings& settings) {
   g_quit = false;
+  CurrentSettings() = settings;
   try {
     RegisterScenes(settings);
     engine::World::Current().KeptRoot().AddChild<SceneLoader>();

@@ -56,27 +56,6 @@ void Log(std::string_view line) {
 
 }  // namespace
 
-int NotifyList::Add(std::function<void()> callback) {
-  entries_.emplace_back(nextId_, std::move(callback));
-  return nextId_++;
-}
-
-void NotifyList::Remove(int id) {
-  std::erase_if(entries_, [id](const auto& entry) { return entry.first == id; });
-}
-
-void NotifyList::Raise() {
-  // A callback may change the list: call those present at the start that are still present.
-  std::vector<int> ids;
-  for (const auto& entry : entries_) ids.push_back(entry.first);
-  for (const int id : ids) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [id](const auto& entry) { return entry.first == id; });
-    if (it == entries_.end()) continue;
-    std::function<void()> callback = it->second;
-    callback();
-  }
-}
-
 TimeManager::TimeManager()
     : dateTime(engine::Ctx().clock->Now()), fetch_([this](const std::string& reply) { return ParseTime(reply); }) {
   fetch_.Start();

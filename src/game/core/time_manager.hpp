@@ -10,24 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/action.hpp"
 #include "game/core/base_singleton.hpp"
 #include "game/core/remote_config.hpp"
 #include "platform/clock.hpp"
 
 namespace fh::game {
-
-// Parameterless callbacks that may add or remove themselves while being raised.
-class NotifyList {
- public:
-  int Add(std::function<void()> callback);
-  void Remove(int id);
-  void Raise();
-  [[nodiscard]] bool Empty() const { return entries_.empty(); }
-
- private:
-  std::vector<std::pair<int, std::function<void()>>> entries_;
-  int nextId_ = 1;
-};
 
 // The models on the one-second tick, in the order they are called.
 enum class TickListener { Lives, DailyBoosterWheel, WinMovesWheel, Jackpot, DailyLoginFarm, Count };
@@ -41,7 +29,7 @@ class TimeManager : public BaseSingleton<TimeManager> {
   platform::Ticks dateTime;         // the game clock; readers copy it
   bool isNetworkTimeReady = false;  // a reply has set the clock in this run
   double startTime = 0.0;           // frame seconds summed since creation
-  NotifyList notifyNetworkTimeGot;  // raised after the server time is applied, before the tuning values
+  Action<> notifyNetworkTimeGot;  // raised after the server time is applied, before the tuning values
   bool bPause = false;              // the application is in the background
   std::int64_t lastSeconds = 0;     // whole part of startTime at the last tick
 
