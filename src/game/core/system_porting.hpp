@@ -1,0 +1,123 @@
+// The game's only way to reach its host: integer commands and statistics texts out, never waiting for an answer.
+// The answers come back later as messages to SystemNotify.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "game/core/video_request.hpp"
+
+namespace fh::game {
+
+// The store products by number; a purchase is asked for with ANDROID_MSG_BUY_ITEM1 - 1 plus the number.
+enum class InAppPurchaseItem {
+  gems1 = 1,
+  gems2 = 2,
+  gems3 = 3,
+  gems4 = 4,
+  gems5 = 5,
+  gems6 = 6,
+  bundle1 = 7,
+  bundle2 = 8,
+  bundle3 = 9,
+  bundle4 = 10,
+  bundle5 = 11,
+  piggyBank = 12,
+  BeePackBig = 13,
+  BeePackMid = 14,
+  BeePackSmall = 15,
+  bundle0 = 16,
+};
+
+// A parameterless callback list. A listener may add or remove listeners while the list is raised: one added
+// then waits for the next raise, one removed before it was reached is not called.
+class BridgeCallbacks {
+ public:
+  using Token = std::uint64_t;
+  Token Add(std::function<void()> listener) {
+    entries_.push_back(std::make_shared<Entry>(Entry{next_, std::move(listener)}));
+    return next_++;
+  }
+  void Remove(Token token) {
+    std::erase_if(entries_, [&](const std::shared_ptr<Entry>& e) {
+      if (e->token != token) return false;
+      e->listener = nullptr;
+      return true;
+    });
+  }
+  [[nodiscard]] std::size_t Count() const { return entries_.size(); }
+  void Raise() const {
+    const auto snapshot = entries_;
+    for (const auto& entry : snapshot) {
+      if (entry->listener) entry->listener();
+    }
+  }
+
+ private:
+  struct Entry {
+    Token token;
+    std::function<void()> listener;
+  };
+  std::vector<std::shared_ptr<Entry>> entries_;
+  Token next_ = 1;
+};
+
+class SystemPorting {
+ public:
+  SystemPorting() = delete;
+
+  static constexpr std::string_view package = "fernhollow.app";
+
+  static constexpr int ANDROID_MSG_GOOD = 0;
+  static constexpr int ANDROID_MSG_SHARE = 1;
+  static constexpr int ANDROID_MSG_SHOW_DIALOG = 2;
+  static constexpr int ANDROID_MSG_SHOW_AD = 3;
+  static constexpr int ANDROID_MSG_SHOW_RATE = 6;
+  static constexpr int ANDROID_MSG_SHOW_MORE = 7;
+  static constexpr int ANDROID_MSG_SHOW_VIDEO_AD = 8;
+  static constexpr int ANDROID_MSG_SHOW_TAP_AD = 9;
+  static constexpr int ANDROID_MSG_SHOW_OFFERWALL = 10;
+  static constexpr int ANDROID_MSG_QUIT = 11;
+  static constexpr int ANDROID_MSG_SHOW_NATIVE_AD_MID = 20;
+  static constexpr int ANDROID_MSG_HIDE_NATIVE_AD_MID = 21;
+  static constexpr int ANDROID_MSG_SHOW_NATIVE_AD_LEFT = 22;
+  static constexpr int ANDROID_MSG_HIDE_NATIVE_AD_LEFT = 23;
+  static constexpr int ANDROID_MSG_GOTO_RATE = 30;
+  static constexpr int ANDROID_MSG_SHOW_NATIVE_AD_SMALL = 31;
+  static constexpr int ANDROID_MSG_HIDE_NATIVE_AD_SMALL = 32;
+  static constexpr int ANDROID_MSG_BUY_ITEM1 = 51;
+  static constexpr int kEnterLevelBase = 20000;
+  static constexpr int kWinLevelBase = 30000;
+  static constexpr int kFailedLevelBase = 40000;
+
+  // The command sender and its gate. An error of the host call passes on to the caller.
+  static void SendMesseageToAndroid(int msg);
+  // Logs the text, then sends it; an error of the host call is dropped.
+  static void SendStatisticsToAndroid(std::string_view msg);
+
+  static void EnterLevel(int stage);
+  static void WinLevel(int stage);
+  static void FailedLevel(int stage);
+  static void OpenVideoAd(VideoResquet requestId);
+  static void BuyItem(InAppPurchaseItem item);
+  static void OpenBigAd();
+  static void OpenMoreGames();
+  static void Open5Star();
+  static void JackpotDrop(int index);
+  // Reports a funnel step once per installation.
+  static void SendProgress(int progress);
+  static void PassTestLevel(int index, std::string_view isTest);
+
+  // Test mode: the host still gets every request, but videos and purchases are answered at once, no
+  // interstitial is asked for and a video is always ready. Off when shipped.
+  [[nodiscard]] static bool IsTestMode();
+  static void SetTestMode(bool on);
+
+  static inline BridgeCallbacks onOpenMore;
+  // The application's debug log, one line per call; empty means no log.
+  static inline std::function<void(std::string_view)> debugLog;
+};
+
+}  // namespace fh::game

@@ -1,0 +1,171 @@
+#include "game/core/system_porting.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/context.hpp"
+#include "game/core/system_notify.hpp"
+#include "platform/memory_preference_store.hpp"
+#include "platform/recording_host.hpp"
+#include "platform/system_clock.hpp"
+
+namespace fh::game {
+namespace {
+
+using Strings = std::vector<std::string>;
+using Ints = std::vector<int>;
+
+class SystemPortingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::InstallContext({.prefs = &prefs, .clock = &clock, .host = &host});
+    SystemNotify::Instance().SetGameSceneReady(true);
+  }
+  void TearDown() override {
+    SystemPorting::SetTestMode(false);
+    SystemPorting::debugLog = nullptr;
+    SingletonRegistry::ResetAll();
+    engine::UninstallContext();
+  }
+
+  platform::MemoryPreferenceStore prefs;
+  platform::VirtualClock clock{platform::TicksFromCivil(2027, 1, 4, 9, 0, 0)};
+  platform::RecordingHost host;
+};
+
+TEST_F(SystemPortingTest, GateDropsInterstitialsAfterAPurchaseAndInTestMode) {
+  const Ints every = {1, 2, 3, 7, 8, 9, 30, 51, 66, 20007, 30007, 40007};
+  struct Case {
+    int noAds;
+    bool testMode;
+    Ints sent;
+  };
+  const Case cases[] = {
+      {0, false, every},
+      {1, false, {1, 2, 7, 8, 30, 51, 66, 20007, 30007, 40007}},
+      {0, true, {1, 2, 7, 8, 9, 30, 51, 66, 20007, 30007, 40007}},
+      {1, true, {1, 2, 7, 8, 30, 51, 66, 20007, 30007, 40007}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "no_ads " << c.noAds << " test mode " << c.testMode);
+    prefs.SetInt("no_ads", c.noAds);
+    SystemPorting::SetTestMode(c.testMode);
+    host.Clear();
+    for (int code : every) SystemPorting::SendMesseageToAndroid(code);
+    EXPECT_EQ(host.commands, c.sent);
+
+    host.Clear();
+    SystemPorting::OpenBigAd();
+    EXPECT_EQ(host.commands, (c.noAds == 0 && !c.testMode) ? Ints{3} : Ints{});
+  }
+}
+
+TEST_F(SystemPortingTest, OperationsSendTheirCodesAndTexts) {
+  Strings log;
+  SystemPorting::debugLog = [&](std::string_view line) { log.emplace_back(line); };
+  int openedMore = 0;
+  const auto token = SystemPorting::onOpenMore.Add([&] { ++openedMore; });
+
+  SystemPorting::EnterLevel(7);
+  SystemPorting::WinLevel(7);
+  SystemPorting::FailedLevel(7);
+  SystemPorting::BuyItem(InAppPurchaseItem::bundle0);
+  SystemPorting::BuyItem(InAppPurchaseItem::gems1);
+  SystemPorting::OpenMoreGames();
+  SystemPorting::Open5Star();
+  SystemPorting::OpenBigAd();
+  SystemPorting::JackpotDrop(1);
+  SystemPorting::JackpotDrop(40);
+  SystemPorting::PassTestLevel(12, "ok");
+  SystemPorting::OpenVideoAd(VideoResquet::double_idle_cash);
+  SystemPorting::onOpenMore.Remove(token);
+
+  EXPECT_EQ(host.commands, (Ints{20007, 30007, 40007, 66, 51, 7, 30, 3, 8}));
+  EXPECT_EQ(host.statistics, (Strings{"jackpot_drop", "jackpot_drop", "p12ok", "video_double_idle_cash"}));
+  EXPECT_EQ(log, (Strings{"###OpenBigAd", "jackpot_drop", "jackpot_drop", "p12ok", "video_double_idle_cash"}));
+  EXPECT_EQ(openedMore, 1);
+  EXPECT_EQ(SystemNotify::Instance().videoBonusType, VideoResquet::double_idle_cash);
+  EXPECT_TRUE(host.pending.empty()) << "outside test mode nothing answers by itself";
+  EXPECT_FALSE(prefs.HasKey("no_ads"));
+}
+
+TEST_F(SystemPortingTest, HostErrorsAreDroppedOnlyWhereReportsMustNotStopTheGame) {
+  host.failCommands = true;
+  host.failStatistics = true;
+  EXPECT_NO_THROW(SystemPorting::EnterLevel(3));
+  EXPECT_NO_THROW(SystemPorting::WinLevel(3));
+  EXPECT_NO_THROW(SystemPorting::FailedLevel(3));
+  EXPECT_NO_THROW(SystemPorting::SendStatisticsToAndroid("x"));
+  EXPECT_NO_THROW(SystemPorting::JackpotDrop(0));
+  EXPECT_THROW(SystemPorting::SendMesseageToAndroid(1), std::runtime_error);
+
+  // A failed video request keeps its reason but skips the rest, the test-mode answer too.
+  host.failStatistics = false;
+  SystemPorting::SetTestMode(true);
+  int lives = 0;
+  SystemNotify::Instance().handlers.getOneLife = [&] { ++lives; };
+  EXPECT_THROW(SystemPorting::OpenVideoAd(VideoResquet::get_one_life), std::runtime_error);
+  EXPECT_EQ(SystemNotify::Instance().videoBonusType, VideoResquet::get_one_life);
+  EXPECT_TRUE(host.statistics.empty());
+  EXPECT_EQ(lives, 0);
+  EXPECT_THROW(SystemPorting::BuyItem(InAppPurchaseItem::gems2), std::runtime_error);
+  EXPECT_FALSE(prefs.HasKey("no_ads"));
+}
+
+TEST_F(SystemPortingTest, TestModeAnswersBeforeTheRequestReturns) {
+  SystemPorting::SetTestMode(true);
+  SystemNotify& notify = SystemNotify::Instance();
+  Strings seen;
+  notify.handlers.getOneLife = [&] { seen.push_back("life after " + std::to_string(host.commands.size())); };
+  notify.handlers.piggyBankBought = [&] { seen.push_back("piggy after " + std::to_string(host.commands.size())); };
+
+  SystemPorting::OpenVideoAd(VideoResquet::get_one_life);
+  EXPECT_EQ(host.statistics, (Strings{"video_get_one_life", "video_watched_type_get_one_life"}));
+  SystemPorting::BuyItem(InAppPurchaseItem::piggyBank);
+  EXPECT_EQ(seen, (Strings{"life after 1", "piggy after 2"}));
+  EXPECT_EQ(host.commands, (Ints{8, 62}));
+  EXPECT_EQ(prefs.GetInt("no_ads", 0), 1);
+
+  SystemPorting::SetTestMode(false);
+  SystemPorting::OpenBigAd();
+  SystemPorting::SendMesseageToAndroid(SystemPorting::ANDROID_MSG_SHOW_TAP_AD);
+  EXPECT_EQ(host.commands, (Ints{8, 62})) << "a purchase turns interstitials off for good";
+}
+
+TEST_F(SystemPortingTest, TheLastVideoRequestNamesTheReward) {
+  Strings seen;
+  auto& h = SystemNotify::Instance().handlers;
+  h.getOneLife = [&] { seen.push_back("life"); };
+  h.moreGemsChest = [&] { seen.push_back("chest"); };
+  SystemPorting::OpenVideoAd(VideoResquet::get_one_life);
+  SystemPorting::OpenVideoAd(VideoResquet::more_gems_chest);
+  DeliverHostMessage({"NotifyVideoWatched", ""});
+  EXPECT_EQ(seen, Strings{"chest"});
+}
+
+TEST_F(SystemPortingTest, EachFunnelStepIsReportedOncePerInstallation) {
+  SystemPorting::SendProgress(3);
+  SystemPorting::SendProgress(3);
+  SystemPorting::SendProgress(0);
+  EXPECT_EQ(host.statistics, (Strings{"progress3", "progress0"}));
+  EXPECT_EQ(prefs.GetInt("progress3", 0), 1);
+
+  // The game starts again on the same store.
+  SingletonRegistry::ResetAll();
+  SystemPorting::SendProgress(3);
+  EXPECT_EQ(host.statistics.size(), 2u);
+
+  // The marker is written before the report, so a lost report is not sent twice.
+  host.failStatistics = true;
+  SystemPorting::SendProgress(5);
+  host.failStatistics = false;
+  SystemPorting::SendProgress(5);
+  EXPECT_EQ(host.statistics, (Strings{"progress3", "progress0"}));
+  EXPECT_EQ(prefs.GetInt("progress5", 0), 1);
+}
+
+}  // namespace
+}  // namespace fh::game
