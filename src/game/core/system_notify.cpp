@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/context.hpp"
+#include "game/core/game_switches.hpp"
 
 namespace fh::game {
 namespace {
@@ -57,7 +58,7 @@ void CallIfSet(const F& hook, Args&&... args) {
 }  // namespace
 
 SystemNotify::SystemNotify() {
-  if (SystemPorting::IsTestMode()) isVideoReady = true;
+  if (GameSwitches::isTestMode) isVideoReady = true;
 }
 
 void SystemNotify::Receive(const platform::HostMessage& message) {
@@ -72,7 +73,7 @@ void SystemNotify::Receive(const platform::HostMessage& message) {
   Run(message);
 }
 
-void SystemNotify::SetGameSceneReady(bool ready) {
+void SystemNotify::SetSceneReady(bool ready) {
   gameSceneReady_ = ready;
   ReleaseHeld();
 }
@@ -171,5 +172,7 @@ void SystemNotify::NotifyOfferwallStatus(std::string_view value) {
   isOfferwallsReady = value == "1";
   OnOfferWall.Raise();
 }
+
+void DeliverHostMessage(const platform::HostMessage& message) { SystemNotify::Instance().Receive(message); }
 
 }  // namespace fh::game

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string_view>
 
+#include "game/core/action.hpp"
 #include "game/core/base_singleton.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/core/video_request.hpp"
@@ -18,9 +19,10 @@ namespace fh::game {
 
 class SystemNotify : public BaseSingleton<SystemNotify> {
  public:
-  // Panel types the receiver opens.
+  // The panels a video reward opens, by panel type.
   static constexpr int kUIRetryBooster = 60;
   static constexpr int kUIVideoBonus = 62;
+
   static constexpr int kFreeGemsReward = 5;
   static constexpr int kMovesPerVideo = 3;
   static constexpr int kResumeThresholdSeconds = 60;
@@ -61,7 +63,8 @@ class SystemNotify : public BaseSingleton<SystemNotify> {
   // Runs one host message. Unknown methods are ignored. Video rewards and purchases that arrive while the
   // game scene does not stand are held, and run in their order once it does.
   void Receive(const platform::HostMessage& message);
-  void SetGameSceneReady(bool ready);
+  // The game scene's root says when it stands and when it goes.
+  static void SetGameSceneReady(bool ready) { Instance().SetSceneReady(ready); }
   [[nodiscard]] bool GameSceneReady() const { return gameSceneReady_; }
   [[nodiscard]] std::size_t HeldCount() const { return held_.size(); }
 
@@ -74,13 +77,14 @@ class SystemNotify : public BaseSingleton<SystemNotify> {
   void NotifyOfferwallCoinsGot(std::string_view) {}
 
   bool isVideoReady = false;
-  BridgeCallbacks actionVideoReady;
+  Action<> actionVideoReady;
   VideoResquet videoBonusType = VideoResquet::win_double;
   bool isOfferwallsReady = false;
-  BridgeCallbacks OnOfferWall;
+  Action<> OnOfferWall;
   Handlers handlers;
 
  private:
+  void SetSceneReady(bool ready);
   void Run(const platform::HostMessage& message);
   void GrantVideo(VideoResquet reason);
   void ReleaseHeld();
@@ -91,6 +95,6 @@ class SystemNotify : public BaseSingleton<SystemNotify> {
 };
 
 // The app's entry for host messages, called between frames.
-inline void DeliverHostMessage(const platform::HostMessage& message) { SystemNotify::Instance().Receive(message); }
+void DeliverHostMessage(const platform::HostMessage& message);
 
 }  // namespace fh::game

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "engine/context.hpp"
+#include "game/core/game_switches.hpp"
 #include "game/core/system_notify.hpp"
 
 namespace fh::game {
 namespace {
-
-bool g_testMode = false;
 
 platform::Host* HostOrNone() { return engine::Ctx().host; }
 
@@ -28,13 +27,10 @@ void SendDroppingErrors(int msg) {
 
 }  // namespace
 
-bool SystemPorting::IsTestMode() { return g_testMode; }
-void SystemPorting::SetTestMode(bool on) { g_testMode = on; }
-
 void SystemPorting::SendMesseageToAndroid(int msg) {
   const bool interstitial = msg == ANDROID_MSG_SHOW_AD || msg == ANDROID_MSG_SHOW_TAP_AD;
   if (interstitial && NoAdsBought()) return;
-  if (msg == ANDROID_MSG_SHOW_AD && IsTestMode()) return;
+  if (msg == ANDROID_MSG_SHOW_AD && GameSwitches::isTestMode) return;
   if (platform::Host* host = HostOrNone()) host->SaveParam(msg);
 }
 
@@ -54,13 +50,13 @@ void SystemPorting::OpenVideoAd(VideoResquet requestId) {
   SystemNotify::Instance().videoBonusType = requestId;
   SendMesseageToAndroid(ANDROID_MSG_SHOW_VIDEO_AD);
   SendStatisticsToAndroid("video_" + VideoResquetName(requestId));
-  if (IsTestMode()) DeliverHostMessage({"NotifyVideoWatched", ""});
+  if (GameSwitches::isTestMode) DeliverHostMessage({"NotifyVideoWatched", ""});
 }
 
 void SystemPorting::BuyItem(InAppPurchaseItem item) {
   const int number = static_cast<int>(item);
   SendMesseageToAndroid(ANDROID_MSG_BUY_ITEM1 - 1 + number);
-  if (IsTestMode()) DeliverHostMessage({"NotifyItemBought", std::to_string(number)});
+  if (GameSwitches::isTestMode) DeliverHostMessage({"NotifyItemBought", std::to_string(number)});
 }
 
 void SystemPorting::OpenBigAd() {

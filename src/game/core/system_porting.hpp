@@ -1,12 +1,10 @@
 // The game's only way to reach its host: integer commands and statistics texts out, never waiting for an answer.
 // The answers come back later as messages to SystemNotify.
 #pragma once
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <string_view>
-#include <vector>
 
+#include "game/core/action.hpp"
 #include "game/core/video_request.hpp"
 
 namespace fh::game {
@@ -29,39 +27,6 @@ enum class InAppPurchaseItem {
   BeePackMid = 14,
   BeePackSmall = 15,
   bundle0 = 16,
-};
-
-// A parameterless callback list. A listener may add or remove listeners while the list is raised: one added
-// then waits for the next raise, one removed before it was reached is not called.
-class BridgeCallbacks {
- public:
-  using Token = std::uint64_t;
-  Token Add(std::function<void()> listener) {
-    entries_.push_back(std::make_shared<Entry>(Entry{next_, std::move(listener)}));
-    return next_++;
-  }
-  void Remove(Token token) {
-    std::erase_if(entries_, [&](const std::shared_ptr<Entry>& e) {
-      if (e->token != token) return false;
-      e->listener = nullptr;
-      return true;
-    });
-  }
-  [[nodiscard]] std::size_t Count() const { return entries_.size(); }
-  void Raise() const {
-    const auto snapshot = entries_;
-    for (const auto& entry : snapshot) {
-      if (entry->listener) entry->listener();
-    }
-  }
-
- private:
-  struct Entry {
-    Token token;
-    std::function<void()> listener;
-  };
-  std::vector<std::shared_ptr<Entry>> entries_;
-  Token next_ = 1;
 };
 
 class SystemPorting {
@@ -110,12 +75,7 @@ class SystemPorting {
   static void SendProgress(int progress);
   static void PassTestLevel(int index, std::string_view isTest);
 
-  // Test mode: the host still gets every request, but videos and purchases are answered at once, no
-  // interstitial is asked for and a video is always ready. Off when shipped.
-  [[nodiscard]] static bool IsTestMode();
-  static void SetTestMode(bool on);
-
-  static inline BridgeCallbacks onOpenMore;
+  static inline Action<> onOpenMore;
   // The application's debug log, one line per call; empty means no log.
   static inline std::function<void(std::string_view)> debugLog;
 };

@@ -2,17 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/context.hpp"
+#include "game/core/game_switches.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/recording_host.hpp"
 #include "platform/system_clock.hpp"
 
 namespace fh::game {
 namespace {
+
+// The recording host, able to fail as a broken host would.
+struct TestHost : platform::RecordingHost {
+  void SaveParam(int command) override {
+    if (failCommands) throw std::runtime_error("host call failed");
+    RecordingHost::SaveParam(command);
+  }
+  void SendStatistics(std::string_view text) override {
+    if (failStatistics) throw std::runtime_error("host call failed");
+    RecordingHost::SendStatistics(text);
+  }
+  bool failCommands = false;
+  bool failStatistics = false;
+};
 
 using Strings = std::vector<std::string>;
 
@@ -23,7 +39,7 @@ class SystemNotifyTest : public ::testing::Test {
     notify().SetGameSceneReady(true);
   }
   void TearDown() override {
-    SystemPorting::SetTestMode(false);
+    GameSwitches::ResetAll();
     SingletonRegistry::ResetAll();
     engine::UninstallContext();
   }
@@ -60,7 +76,7 @@ class SystemNotifyTest : public ::testing::Test {
 
   platform::MemoryPreferenceStore prefs;
   platform::VirtualClock clock{platform::TicksFromCivil(2027, 1, 4, 9, 0, 0)};
-  platform::RecordingHost host;
+  TestHost host;
   Strings calls;
   bool boardLive = true;
 };
@@ -125,7 +141,8 @@ TEST_F(SystemNotifyTest, EachVideoReasonReachesItsReward) {
     const std::string name = VideoResquetName(c.reason);
     SCOPED_TRACE(name);
     calls.clear();
-    host.Clear();
+    host.commands.clear();
+    host.statistics.clear();
     boardLive = c.boardLive;
     notify().videoBonusType = c.reason;
     Send("NotifyVideoWatched", "ignored");
@@ -194,11 +211,11 @@ TEST_F(SystemNotifyTest, RewardsAndPurchasesWaitForTheGameSceneInTheirOrder) {
   FillHandlers();
   notify().SetGameSceneReady(false);
   notify().videoBonusType = VideoResquet::get_one_life;
-  host.Queue("NotifyItemBought", "3");
-  host.Queue("NotifyVideoReady", "1");
-  host.Queue("NotifyVideoWatched");
-  host.Queue("NotifyOnResume", "120");
-  host.Queue("NotifyItemBought", "14");
+  host.Deliver({"NotifyItemBought", "3"});
+  host.Deliver({"NotifyVideoReady", "1"});
+  host.Deliver({"NotifyVideoWatched"});
+  host.Deliver({"NotifyOnResume", "120"});
+  host.Deliver({"NotifyItemBought", "14"});
   while (auto message = host.PollMessage()) DeliverHostMessage(*message);
 
   EXPECT_TRUE(notify().isVideoReady);
@@ -228,26 +245,10 @@ TEST_F(SystemNotifyTest, RewardsAndPurchasesWaitForTheGameSceneInTheirOrder) {
 
 TEST_F(SystemNotifyTest, TestModeMakesAVideoReadyFromTheStart) {
   SingletonRegistry::ResetAll();
-  SystemPorting::SetTestMode(true);
+  GameSwitches::isTestMode = true;
   EXPECT_TRUE(SystemNotify::Create().isVideoReady);
   Send("NotifyVideoReady", "0");
   EXPECT_FALSE(notify().isVideoReady);
-}
-
-TEST(BridgeCallbacks, ListenersMayRemoveThemselvesAndAddOthersWhileRaised) {
-  BridgeCallbacks list;
-  Strings calls;
-  BridgeCallbacks::Token second = 0;
-  list.Add([&] {
-    calls.push_back("a");
-    list.Remove(second);
-    list.Add([&] { calls.push_back("late"); });
-  });
-  second = list.Add([&] { calls.push_back("b"); });
-  list.Raise();
-  EXPECT_EQ(calls, Strings{"a"});
-  list.Raise();
-  EXPECT_EQ(calls, (Strings{"a", "a", "late"}));
 }
 
 }  // namespace

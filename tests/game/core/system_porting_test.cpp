@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/context.hpp"
+#include "game/core/game_switches.hpp"
 #include "game/core/system_notify.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/recording_host.hpp"
@@ -14,6 +15,20 @@
 
 namespace fh::game {
 namespace {
+
+// The recording host, able to fail as a broken host would.
+struct TestHost : platform::RecordingHost {
+  void SaveParam(int command) override {
+    if (failCommands) throw std::runtime_error("host call failed");
+    RecordingHost::SaveParam(command);
+  }
+  void SendStatistics(std::string_view text) override {
+    if (failStatistics) throw std::runtime_error("host call failed");
+    RecordingHost::SendStatistics(text);
+  }
+  bool failCommands = false;
+  bool failStatistics = false;
+};
 
 using Strings = std::vector<std::string>;
 using Ints = std::vector<int>;
@@ -25,7 +40,7 @@ class SystemPortingTest : public ::testing::Test {
     SystemNotify::Instance().SetGameSceneReady(true);
   }
   void TearDown() override {
-    SystemPorting::SetTestMode(false);
+    GameSwitches::ResetAll();
     SystemPorting::debugLog = nullptr;
     SingletonRegistry::ResetAll();
     engine::UninstallContext();
@@ -33,7 +48,7 @@ class SystemPortingTest : public ::testing::Test {
 
   platform::MemoryPreferenceStore prefs;
   platform::VirtualClock clock{platform::TicksFromCivil(2027, 1, 4, 9, 0, 0)};
-  platform::RecordingHost host;
+  TestHost host;
 };
 
 TEST_F(SystemPortingTest, GateDropsInterstitialsAfterAPurchaseAndInTestMode) {
@@ -52,12 +67,14 @@ TEST_F(SystemPortingTest, GateDropsInterstitialsAfterAPurchaseAndInTestMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "no_ads " << c.noAds << " test mode " << c.testMode);
     prefs.SetInt("no_ads", c.noAds);
-    SystemPorting::SetTestMode(c.testMode);
-    host.Clear();
+    GameSwitches::isTestMode = c.testMode;
+    host.commands.clear();
+    host.statistics.clear();
     for (int code : every) SystemPorting::SendMesseageToAndroid(code);
     EXPECT_EQ(host.commands, c.sent);
 
-    host.Clear();
+    host.commands.clear();
+    host.statistics.clear();
     SystemPorting::OpenBigAd();
     EXPECT_EQ(host.commands, (c.noAds == 0 && !c.testMode) ? Ints{3} : Ints{});
   }
@@ -88,7 +105,7 @@ TEST_F(SystemPortingTest, OperationsSendTheirCodesAndTexts) {
   EXPECT_EQ(log, (Strings{"###OpenBigAd", "jackpot_drop", "jackpot_drop", "p12ok", "video_double_idle_cash"}));
   EXPECT_EQ(openedMore, 1);
   EXPECT_EQ(SystemNotify::Instance().videoBonusType, VideoResquet::double_idle_cash);
-  EXPECT_TRUE(host.pending.empty()) << "outside test mode nothing answers by itself";
+  EXPECT_TRUE(host.inbox.empty()) << "outside test mode nothing answers by itself";
   EXPECT_FALSE(prefs.HasKey("no_ads"));
 }
 
@@ -104,7 +121,7 @@ TEST_F(SystemPortingTest, HostErrorsAreDroppedOnlyWhereReportsMustNotStopTheGame
 
   // A failed video request keeps its reason but skips the rest, the test-mode answer too.
   host.failStatistics = false;
-  SystemPorting::SetTestMode(true);
+  GameSwitches::isTestMode = true;
   int lives = 0;
   SystemNotify::Instance().handlers.getOneLife = [&] { ++lives; };
   EXPECT_THROW(SystemPorting::OpenVideoAd(VideoResquet::get_one_life), std::runtime_error);
@@ -116,7 +133,7 @@ TEST_F(SystemPortingTest, HostErrorsAreDroppedOnlyWhereReportsMustNotStopTheGame
 }
 
 TEST_F(SystemPortingTest, TestModeAnswersBeforeTheRequestReturns) {
-  SystemPorting::SetTestMode(true);
+  GameSwitches::isTestMode = true;
   SystemNotify& notify = SystemNotify::Instance();
   Strings seen;
   notify.handlers.getOneLife = [&] { seen.push_back("life after " + std::to_string(host.commands.size())); };
@@ -129,7 +146,7 @@ TEST_F(SystemPortingTest, TestModeAnswersBeforeTheRequestReturns) {
   EXPECT_EQ(host.commands, (Ints{8, 62}));
   EXPECT_EQ(prefs.GetInt("no_ads", 0), 1);
 
-  SystemPorting::SetTestMode(false);
+  GameSwitches::isTestMode = false;
   SystemPorting::OpenBigAd();
   SystemPorting::SendMesseageToAndroid(SystemPorting::ANDROID_MSG_SHOW_TAP_AD);
   EXPECT_EQ(host.commands, (Ints{8, 62})) << "a purchase turns interstitials off for good";
