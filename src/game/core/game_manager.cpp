@@ -26,7 +26,7 @@ void GameManager::Start() {
 void GameManager::CleanUp() {
   Language::CleanUp();
   TimeManager::Instance().CleanUp();
-  DataManager::CleanUp();
+  DataManager::Instance().CleanUp();
 }
 
 void LogoController::Awake() {

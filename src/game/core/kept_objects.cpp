@@ -2,6 +2,8 @@
 
 #include "engine/world.hpp"
 #include "game/core/audio_manager.hpp"
+#include "game/core/data_manager.hpp"
+#include "game/levels/level_data_manager.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/core/time_manager.hpp"
 
@@ -26,7 +28,16 @@ void CreateKeptObjects() {
     kept.AddChild<TimeManagerObject>();
   }
   AudioManager::CreatAudioManager();
-  SystemNotify::Create();
+  SystemNotify& notify = SystemNotify::Create();
+  // The receiver's targets that stand already; the panels and models fill theirs when they are built.
+  auto& h = notify.handlers;
+  if (!h.advanceClock) h.advanceClock = [](int seconds) { TimeManager::Instance().NotifyOnResume(seconds); };
+  if (!h.addGems) h.addGems = [](int gems) { DataManager::Instance().ChangeGemsCount(gems); };
+  if (!h.addMoves)
+    h.addMoves = [](int moves) {
+      auto& levels = LevelDataManager::Instance();
+      levels.SetCurrentMoves(levels.CurrentMoves() + moves);
+    };
 }
 
 }  // namespace fh::game
