@@ -63,13 +63,14 @@ std::vector<double> Pluck(const Voice& v, double freq, std::size_t samples, Nois
   const double g = std::pow(10.0, -3.0 / (freq * ring));
   std::vector<double> y(samples, 0.0);
   const std::size_t burst = std::min(samples, static_cast<std::size_t>(period));
-  const double c = 0.15 + 0.85 * std::clamp(v.bright, 0.0, 1.0);
-  double lp = 0.0, mean = 0.0;
+  const double c = 0.06 + 0.5 * std::clamp(v.bright, 0.0, 1.0);  // a soft pick: no broadband snap
+  double lp = 0.0, lp2 = 0.0, mean = 0.0;
   std::vector<double> excite(burst);
-  for (double& e : excite) {
+  for (double& e : excite) {  // two poles of low-pass: a felt pick rather than a nail
     lp += c * (noise.Next() - lp);
-    e = lp;
-    mean += lp;
+    lp2 += c * (lp - lp2);
+    e = lp2;
+    mean += lp2;
   }
   mean /= std::max<std::size_t>(burst, 1);
   auto past = [&](double at) {
@@ -78,10 +79,15 @@ std::vector<double> Pluck(const Voice& v, double freq, std::size_t samples, Nois
     const double f = at - static_cast<double>(i);
     return y[i] * (1.0 - f) + (i + 1 < y.size() ? y[i + 1] : 0.0) * f;
   };
+  // The burst rises and falls smoothly: a burst that starts or stops on a step ticks across the whole spectrum.
+  for (std::size_t n = 0; n < burst; ++n) {
+    const double w = std::sin(kPi * (static_cast<double>(n) + 0.5) / static_cast<double>(burst));
+    excite[n] = (excite[n] - mean) * w * w;
+  }
   for (std::size_t n = 0; n < samples; ++n) {
     const double back = static_cast<double>(n) - delay;
     const double fed = g * ((1.0 - s) * past(back) + s * past(back - 1.0));
-    y[n] = (n < burst ? excite[n] - mean : 0.0) + fed;
+    y[n] = (n < burst ? excite[n] : 0.0) + fed;
   }
   return y;
 }

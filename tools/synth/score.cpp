@@ -34,7 +34,12 @@ class Parser {
       std::size_t end = text.find('\n', start);
       if (end == std::string_view::npos) end = text.size();
       std::string_view raw = text.substr(start, end - start);
-      if (auto hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
+      // A comment starts with a word that begins with '#' (F#4 is a pitch).
+      for (std::size_t i = 0; i < raw.size(); ++i)
+        if (raw[i] == '#' && (i == 0 || raw[i - 1] == ' ' || raw[i - 1] == '\t')) {
+          raw = raw.substr(0, i);
+          break;
+        }
       if (auto words = Words(raw); !words.empty()) Statement(words);
       start = end + 1;
     }
@@ -94,7 +99,7 @@ class Parser {
       Arity(w, 5, 6);
       const std::size_t v = VoiceIndex(w[2]);
       const double vel = w.size() == 6 ? Num(w[5], "velocity") : 1.0;
-      AddNote(Beats(Num(w[1], "time")), Beats(Num(w[4], "length")), v, w[3], vel);
+      AddChord(Beats(Num(w[1], "time")), Beats(Num(w[4], "length")), v, w[3], vel);
     } else if (op == "seq") {
       Arity(w, 5, 100000);
       Seq(w);
@@ -172,6 +177,15 @@ class Parser {
     score_.notes.push_back(n);
   }
 
+  // Pitches joined by '+' sound together.
+  void AddChord(double at, double length, std::size_t voice, std::string_view chord, double velocity) {
+    while (!chord.empty()) {
+      const auto plus = chord.find('+');
+      AddNote(at, length, voice, chord.substr(0, plus), velocity);
+      chord = plus == std::string_view::npos ? std::string_view{} : chord.substr(plus + 1);
+    }
+  }
+
   void Seq(const std::vector<std::string>& w) {
     double at = Num(w[1], "time");
     const double step = Num(w[2], "step");
@@ -194,12 +208,7 @@ class Parser {
         steps = Num(std::string(t.substr(s + 1)), "steps");
         t = t.substr(0, s);
       }
-      const double gate = score_.voices[voice].gate;
-      while (!t.empty()) {
-        const auto plus = t.find('+');
-        AddNote(Beats(at), Beats(steps * step * gate), voice, t.substr(0, plus), velocity);
-        t = plus == std::string_view::npos ? std::string_view{} : t.substr(plus + 1);
-      }
+      AddChord(Beats(at), Beats(steps * step * score_.voices[voice].gate), voice, t, velocity);
       at += steps * step;
     }
   }

@@ -1,6 +1,6 @@
 // A score: the readable text form of one sound clip, and its parser.
 //
-// One statement a line, '#' starts a comment. Times and lengths are in beats (a beat is a second unless
+// One statement a line; a word starting with '#' begins a comment. Times and lengths are in beats (a beat is a second unless
 // `tempo` says otherwise).
 //
 //   kind effect|music               music loops; an effect plays once
@@ -19,7 +19,7 @@
 //       vib rate      vibrato depth in semitones and rate in Hz
 //       oct gate      octave shift; the part of a sequenced step that sounds
 //   def NAME TOKENS...              a phrase, used in seq lines as $NAME
-//   note AT VOICE PITCH LEN [VEL]
+//   note AT VOICE PITCH[+PITCH...] LEN [VEL]
 //   seq AT STEP VOICE TOKENS...     one token a step:
 //       PITCH[+PITCH...][*STEPS][@VEL]   a note or chord, held STEPS steps, at velocity VEL (0..1)
 //       .                                a rest
