@@ -8,7 +8,7 @@ namespace fh::synth {
 
 double Adsr::Level(double t, double held) const {
   auto sustained = [this](double at) {
-    if (at < attack) return at / attack;
+    if (at < attack) return 0.5 - 0.5 * std::cos(kPi * at / attack);  // no corner where the note starts
     const double d = at - attack;
     return sustain + (1.0 - sustain) * std::exp(-5.0 * d / std::max(decay, 1e-4));
   };

@@ -35,7 +35,8 @@ class Noise {
   std::uint64_t state_;
 };
 
-// Attack (linear), decay (exponential towards sustain), release (exponential towards zero, exactly zero at its end).
+// Attack (a raised cosine), decay (exponential towards sustain), release (exponential towards zero, exactly zero at its
+// end).
 struct Adsr {
   double attack = 0.005, decay = 0.2, sustain = 0.7, release = 0.15;
   // The level t seconds after note on, for a note held for `held` seconds.

@@ -103,6 +103,7 @@ void RenderNote(const Voice& v, const Note& note, std::uint64_t seed, Stereo& bu
   Osc a, b;
   b.phase = 0.37;  // a detuned pair that starts in phase would swell instead of shimmer
   Svf filter(v.filter, v.resonance);
+  Svf second(v.filter, v.resonance);  // noise goes through two stages: white noise through one is still hissy
   const double detune = std::pow(2.0, v.detune / 2400.0);
   const double ratio = note.to / note.from;
   const double gainL = std::cos((v.pan + 1.0) * kPi / 4.0) * std::sqrt(2.0);
@@ -129,7 +130,9 @@ void RenderNote(const Voice& v, const Note& note, std::uint64_t seed, Stereo& bu
     }
     if (v.filter != FilterMode::Off) {
       const double base = v.cutoff > 0 ? v.cutoff : freq * v.track;
-      x = filter.Process(x, base * std::pow(2.0, v.cutEnv * env));
+      const double cut = base * std::pow(2.0, v.cutEnv * env);
+      x = filter.Process(x, cut);
+      if (v.wave == Wave::Noise) x = second.Process(x, cut);
     }
     const double y = x * env * level;
     bus.left[start + k] += static_cast<float>(y * gainL);

@@ -1,7 +1,7 @@
 // A score: the readable text form of one sound clip, and its parser.
 //
-// One statement a line; a word starting with '#' begins a comment. Times and lengths are in beats (a beat is a second unless
-// `tempo` says otherwise).
+// One statement a line; a word starting with '#' begins a comment. Times and lengths are in beats (a beat is a second
+// unless `tempo` says otherwise).
 //
 //   kind effect|music               music loops; an effect plays once
 //   tempo BPM
