@@ -9,6 +9,7 @@
 #include "game/core/game_boot.hpp"
 #include "platform/curl_http.hpp"
 #include "platform/files.hpp"
+#include "platform/sdl_audio.hpp"
 #include "platform/sqlite_preference_store.hpp"
 
 namespace fh::app {
@@ -48,6 +49,10 @@ std::optional<std::string> Application::Start() {
   const std::uint64_t seed = options_.seed ? *options_.seed : static_cast<std::uint64_t>(clock_->Now());
   random_ = std::make_unique<platform::Random>(seed);
   assets_ = std::make_unique<engine::Assets>(engine::Assets::Standard(options_.assets));
+  if (!audio_) {  // the device stays open across a restart
+    audio_ = options_.silent ? std::make_unique<platform::SilentAudio>(platform::ReaderOf(*assets_))
+                             : platform::OpenAudio(*assets_);
+  }
   textures_ = std::make_unique<engine::TextureCache>(&window_->GetRenderer());
   world_ = std::make_unique<engine::World>();
   stage_ = std::make_unique<engine::Stage>(*world_, *textures_);
@@ -60,6 +65,7 @@ std::optional<std::string> Application::Start() {
   ctx.http = http_.get();
   ctx.host = host_.get();
   ctx.assets = assets_.get();
+  ctx.audio = audio_.get();
   ctx.locale = options_.locale.empty() ? EnvironmentLocale() : options_.locale;
   ctx.dataDir = dataDir_;
   engine::InstallContext(ctx);

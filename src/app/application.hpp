@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/assets.hpp"
+#include "engine/audio.hpp"
 #include "engine/stage.hpp"
 #include "engine/texture_cache.hpp"
 #include "engine/world.hpp"
@@ -32,6 +33,7 @@ struct Options {
   std::string promotionServer;
   std::string configPackage;                   // empty: the built-in number
   std::string locale;                          // empty: from the environment
+  bool silent = false;                         // no audio device at all (the driver)
 };
 
 class Application {
@@ -74,6 +76,7 @@ class Application {
   std::unique_ptr<platform::Http> http_;
   std::unique_ptr<platform::Random> random_;
   std::unique_ptr<engine::Assets> assets_;
+  std::unique_ptr<engine::Audio> audio_;
   std::unique_ptr<engine::TextureCache> textures_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::Stage> stage_;

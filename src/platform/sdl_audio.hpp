@@ -22,9 +22,11 @@ using ResourceReader = std::function<std::optional<std::string>(std::string_view
 // Opens the audio device, or, when none opens, returns the silent stand-in and logs one line saying so.
 [[nodiscard]] std::unique_ptr<engine::Audio> OpenAudio(ResourceReader read);
 
-inline std::unique_ptr<engine::Audio> OpenAudio(const engine::Assets& assets) {
-  return OpenAudio([&assets](std::string_view relative) { return assets.Read(relative); });
+// Reads clips through a copy of the asset folders, so the device may outlive the Assets it was given.
+inline ResourceReader ReaderOf(engine::Assets assets) {
+  return [assets = std::move(assets)](std::string_view relative) { return assets.Read(relative); };
 }
+inline std::unique_ptr<engine::Audio> OpenAudio(const engine::Assets& assets) { return OpenAudio(ReaderOf(assets)); }
 
 // Plays nothing but keeps the same book: which clips exist and which music piece is held.
 class SilentAudio : public engine::Audio {

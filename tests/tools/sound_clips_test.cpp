@@ -87,7 +87,7 @@ TEST(SoundClips, EveryClipTheGamePlaysExists) {
   names.push_back("music_farm");
 
   const engine::Assets assets = engine::Assets::Standard(std::nullopt);
-  platform::SilentAudio audio([&assets](std::string_view r) { return assets.Read(r); });
+  platform::SilentAudio audio(platform::ReaderOf(assets));
   // The device decodes each file, so this also shows the mixer reads what the synthesiser writes.
   std::unique_ptr<engine::Audio> device = platform::OpenAudio(assets);
   for (const std::string& name : names) {

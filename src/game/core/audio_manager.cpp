@@ -3,6 +3,7 @@
 #include "engine/audio.hpp"
 #include "engine/context.hpp"
 #include "game/core/base_singleton.hpp"
+#include "game/core/game_switches.hpp"
 
 namespace fh::game {
 namespace {
@@ -51,11 +52,16 @@ void AudioManager::PlayOnPool(const std::array<int, kPoolSize>& voices, int& cou
   // A name without a clip still takes its turn: the voice is stopped and the counter moves on.
   if (engine::Audio* audio = Device()) audio->PlayEffect(voices[counter % kPoolSize], audioName, kEffectVolume);
   ++counter;
+  if (onPlay) onPlay(audioName);
 }
 
 void AudioManager::PlayMusic(std::string_view audioName) {
-  if (!IsMusicOn() || testSwitch()) return;
-  if (engine::Audio* audio = Device()) audio->PlayMusic(audioName, kMusicVolume);
+  if (!IsMusicOn() || GameSwitches::isTestMode) return;
+  engine::Audio* audio = Device();
+  if (!audio) return;
+  const bool starts = !audio->IsMusicPlaying() || audio->MusicClip() != audioName;
+  audio->PlayMusic(audioName, kMusicVolume);
+  if (starts && onPlay && audio->MusicClip() == audioName) onPlay(audioName);
 }
 
 void AudioManager::StopMusic() {

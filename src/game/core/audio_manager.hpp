@@ -20,8 +20,8 @@ class AudioManager {
   static constexpr float kMusicVolume = 0.5f;
   static constexpr float kEffectVolume = 1.0f;
 
-  // The process-wide test switch, which silences the music. It reads "off" until it is pointed elsewhere.
-  static inline std::function<bool()> testSwitch = [] { return false; };
+  // Told the name of every clip started, effect or music; the development driver lists them.
+  static inline std::function<void(std::string_view clip)> onPlay;
 
   // Creates the one instance and starts the music the stored index selects; later calls do nothing.
   static void CreatAudioManager();

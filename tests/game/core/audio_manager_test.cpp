@@ -9,6 +9,7 @@
 #include "engine/audio.hpp"
 #include "engine/context.hpp"
 #include "game/core/base_singleton.hpp"
+#include "game/core/game_switches.hpp"
 #include "platform/memory_preference_store.hpp"
 
 namespace fh::game {
@@ -55,7 +56,8 @@ class AudioManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     SingletonRegistry::ResetAll();
-    AudioManager::testSwitch = [] { return false; };
+    GameSwitches::ResetAll();
+    AudioManager::onPlay = nullptr;
     engine::UninstallContext();
   }
   AudioManager& Create() {
@@ -147,7 +149,7 @@ TEST_F(AudioManagerTest, SwitchingMusicStoresItAndAlternatesThePieces) {
 }
 
 TEST_F(AudioManagerTest, TestSwitchSilencesMusicButSwitchingStillStores) {
-  AudioManager::testSwitch = [] { return true; };
+  GameSwitches::isTestMode = true;
   AudioManager& manager = Create();
   EXPECT_TRUE(audio.calls.empty());
   manager.SetMusic(false);
@@ -156,6 +158,19 @@ TEST_F(AudioManagerTest, TestSwitchSilencesMusicButSwitchingStillStores) {
   EXPECT_EQ(manager.MusicIndex(), 1);
   EXPECT_EQ(audio.calls, std::vector<std::string>{"stop music"});
   EXPECT_FALSE(audio.playing);
+}
+
+TEST_F(AudioManagerTest, TellsOfEveryClipStarted) {
+  std::vector<std::string> heard;
+  AudioManager::onPlay = [&](std::string_view clip) { heard.emplace_back(clip); };
+  AudioManager& manager = Create();
+  manager.PlayEffect("flip_card");
+  manager.PlayMusic("music_farm");  // already playing: nothing new is heard
+  manager.PlayMusic("no_such_piece");
+  manager.PlayEffectSeparate("star_xp");
+  manager.SetSound(false);
+  manager.PlayEffect("flip_card");
+  EXPECT_EQ(heard, (std::vector<std::string>{"music_farm", "flip_card", "star_xp"}));
 }
 
 TEST_F(AudioManagerTest, MissingMusicClipKeepsTheHeldPieceAndItsState) {
