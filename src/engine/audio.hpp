@@ -18,7 +18,7 @@ class Audio {
   // Whether a clip of this name can be played.
   [[nodiscard]] virtual bool HasClip(std::string_view clip) = 0;
 
-  // Stops the voice, then plays the clip once on it at volume 0..1. Stops only when there is no such clip.
+  // Stops the voice, then plays the clip once on it at volume 0..1; with no such clip the voice is only stopped.
   virtual void PlayEffect(int voice, std::string_view clip, float volume) = 0;
   virtual void StopVoice(int voice) = 0;
 

@@ -19,18 +19,15 @@ engine::Audio* Device() { return engine::HasContext() ? engine::Ctx().audio : nu
 
 }  // namespace
 
-std::unique_ptr<AudioManager>& AudioManager::Slot() {
-  static std::unique_ptr<AudioManager> instance;
-  return instance;
-}
+std::unique_ptr<AudioManager> AudioManager::_instance;
 
 void AudioManager::CreatAudioManager() {
-  if (Slot()) return;
-  Slot() = std::make_unique<AudioManager>();
-  SingletonRegistry::Add([] { Slot().reset(); });
+  if (_instance) return;
+  _instance = std::make_unique<AudioManager>();
+  SingletonRegistry::Add([] { _instance.reset(); });
 }
 
-AudioManager* AudioManager::Instance() { return Slot().get(); }
+AudioManager* AudioManager::Instance() { return _instance.get(); }
 
 AudioManager::AudioManager() {
   for (int i = 0; i < kPoolSize; ++i) {
@@ -41,10 +38,10 @@ AudioManager::AudioManager() {
   PlayMusic(PieceFor(MusicIndex()));
 }
 
-void AudioManager::PlayEffect(std::string_view audioName) { PlayOnPool(m_effect, index_, audioName); }
+void AudioManager::PlayEffect(std::string_view audioName) { PlayOnPool(m_effect, index, audioName); }
 
 void AudioManager::PlayEffectSeparate(std::string_view audioName) {
-  PlayOnPool(m_effectSeparate, indexSeparate_, audioName);
+  PlayOnPool(m_effectSeparate, indexSeparate, audioName);
 }
 
 void AudioManager::PlayOnPool(const std::array<int, kPoolSize>& voices, int& counter, std::string_view audioName) {

@@ -44,21 +44,21 @@ class AudioManager {
   void SetMusicIndex(int value);
 
   // Effects started on each pool in this process.
-  [[nodiscard]] int EffectCount() const { return index_; }
-  [[nodiscard]] int SeparateCount() const { return indexSeparate_; }
+  [[nodiscard]] int EffectCount() const { return index; }
+  [[nodiscard]] int SeparateCount() const { return indexSeparate; }
 
   AudioManager();  // runs the wake step; use CreatAudioManager
 
  private:
   void PlayOnPool(const std::array<int, kPoolSize>& voices, int& counter, std::string_view audioName);
 
-  static std::unique_ptr<AudioManager>& Slot();
+  static std::unique_ptr<AudioManager> _instance;
 
   // Device voices of the two pools.
   std::array<int, kPoolSize> m_effect{};
   std::array<int, kPoolSize> m_effectSeparate{};
-  int index_ = 0;
-  int indexSeparate_ = 0;
+  int index = 0;
+  int indexSeparate = 0;
 };
 
 }  // namespace fh::game
