@@ -150,17 +150,42 @@ void Limit(Stereo& audio, double ceiling, double releaseSeconds, bool cyclic) {
 
 namespace {
 
-// Per-sample power after the weighting high-pass.
+struct Biquad {
+  double b0, b1, b2, a1, a2;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  double Process(double x) {
+    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+};
+
+// The ear's weighting used by broadcast loudness meters: a +4 dB shelf above about 1.7 kHz, where hearing is
+// keenest, then a high-pass at 38 Hz, below which little is heard.
+Biquad Shelf() {
+  const double a = std::pow(10.0, 3.99984 / 40.0), w = 2.0 * kPi * 1681.97 / kRate;
+  const double alpha = std::sin(w) / (2.0 * 0.7071752), c = std::cos(w), r = 2.0 * std::sqrt(a) * alpha;
+  const double a0 = (a + 1) - (a - 1) * c + r;
+  return {a * ((a + 1) + (a - 1) * c + r) / a0, -2 * a * ((a - 1) + (a + 1) * c) / a0,
+          a * ((a + 1) + (a - 1) * c - r) / a0, 2 * ((a - 1) - (a + 1) * c) / a0, ((a + 1) - (a - 1) * c - r) / a0};
+}
+Biquad LowCut() {
+  const double w = 2.0 * kPi * 38.13 / kRate, alpha = std::sin(w) / (2.0 * 0.5003), c = std::cos(w);
+  const double a0 = 1 + alpha;
+  return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
+}
+
+// Per-sample power of both channels after the weighting.
 std::vector<double> WeightedPower(const Stereo& audio) {
-  const double a = std::exp(-2.0 * kPi * 100.0 / kRate);
-  double xl = 0, yl = 0, xr = 0, yr = 0;
+  Biquad shelfL = Shelf(), shelfR = Shelf(), cutL = LowCut(), cutR = LowCut();
   std::vector<double> p(audio.size());
   for (std::size_t i = 0; i < audio.size(); ++i) {
-    yl = a * (yl + audio.left[i] - xl);
-    xl = audio.left[i];
-    yr = a * (yr + audio.right[i] - xr);
-    xr = audio.right[i];
-    p[i] = 0.5 * (yl * yl + yr * yr);
+    const double l = cutL.Process(shelfL.Process(audio.left[i]));
+    const double r = cutR.Process(shelfR.Process(audio.right[i]));
+    p[i] = 0.5 * (l * l + r * r);
   }
   return p;
 }

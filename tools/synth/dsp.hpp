@@ -85,8 +85,9 @@ class Reverb {
 // A cyclic buffer (a music loop) is limited as if it repeated forever, so the seam stays continuous.
 void Limit(Stereo& audio, double ceiling, double releaseSeconds, bool cyclic);
 
-// The loudness measure shared by the renderer and the checker: a 100 Hz high-pass, then the mean power of both
-// channels, in dB relative to full scale. ShortTermLoudness is the loudest 100 ms window; Integrated the whole.
+// The loudness measure shared by the renderer and the checker: the ear's weighting of loudness meters, then the
+// mean power of both channels, in dB relative to full scale. ShortTermLoudness is the loudest 100 ms window (short
+// enough that a tap is judged by what it is, not by the silence after it); IntegratedLoudness is the whole clip.
 [[nodiscard]] double ShortTermLoudness(const Stereo& audio);
 [[nodiscard]] double IntegratedLoudness(const Stereo& audio);
 [[nodiscard]] double PeakDb(const Stereo& audio);

@@ -142,6 +142,23 @@ TEST(Verify, NamesEachFault) {
   EXPECT_NE(faultOf("music_x", seam).find("loop seam"), std::string::npos);
 }
 
+// A steady sine at half scale, by frequency: the weighting leaves the middle alone, lifts the highs by about 4 dB
+// and drops the deep bass.
+TEST(Loudness, WeightsLikeALoudnessMeter) {
+  struct Case {
+    double hz, db;
+  } cases[] = {{1000, -8.6}, {100, -10.2}, {10000, -5.0}, {20, -22.35}};
+  for (const Case& c : cases) {
+    Stereo tone;
+    tone.resize(2 * kRate);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+      tone.left[i] = tone.right[i] =
+          static_cast<float>(0.5 * std::sin(2.0 * kPi * c.hz * static_cast<double>(i) / kRate));
+    EXPECT_NEAR(IntegratedLoudness(tone), c.db, 0.2) << c.hz;
+    EXPECT_NEAR(ShortTermLoudness(tone), IntegratedLoudness(tone), 0.2) << c.hz;
+  }
+}
+
 TEST(Limiter, HoldsEveryPeakUnderTheCeiling) {
   Stereo loud;
   loud.resize(kRate);
