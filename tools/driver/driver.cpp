@@ -94,6 +94,7 @@ bool Driver::Run(std::istream& in, std::ostream& out, bool answer) {
 std::optional<std::string> Driver::StartGame() {
   if (!clock_) return "no clock";
   if (auto err = app_->Start()) return *err;
+  game::RecordSoundsForDriver();
   // Run until the loading scene is over.
   for (int i = 0; i < 60 * 30; ++i) {
     Frames(kFrame);

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.seed = seed;
+  options.silent = true;  // fast-forwarded frames would make a din
   if (!assets.empty()) options.assets = assets;
   if (options.locale.empty()) options.locale = "en_US";
 

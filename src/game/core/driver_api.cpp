@@ -1,5 +1,6 @@
 #include "game/core/driver_api.hpp"
 
+#include "game/core/audio_manager.hpp"
 #include "game/core/scene_manager.hpp"
 
 namespace fh::game {
@@ -22,6 +23,22 @@ std::optional<std::string> DriverExpect(const std::string& what, const std::stri
   return "no panel " + name + " is open";
 }
 
-DriverSnapshot TakeDriverSnapshot() { return {}; }
+namespace {
+std::vector<std::string>& PlayedSounds() {
+  static std::vector<std::string> played;
+  return played;
+}
+}  // namespace
+
+void RecordSoundsForDriver() {
+  AudioManager::onPlay = [](std::string_view clip) { PlayedSounds().emplace_back(clip); };
+}
+
+DriverSnapshot TakeDriverSnapshot() {
+  DriverSnapshot snap;
+  snap.sounds = std::move(PlayedSounds());
+  PlayedSounds().clear();
+  return snap;
+}
 
 }  // namespace fh::game

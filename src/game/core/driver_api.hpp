@@ -18,5 +18,7 @@ struct DriverSnapshot {
   std::vector<std::string> sounds;  // clips played since the last snapshot
 };
 DriverSnapshot TakeDriverSnapshot();
+// Starts noting the clips played, for the snapshots.
+void RecordSoundsForDriver();
 
 }  // namespace fh::game
