@@ -4,7 +4,7 @@ the loading bar) in a window of the given size in design units, and renders it t
 
     tools/art/start_preview.py OUT.png [--size 1280x720] [--anim standby --time 0] [--progress 0.6]
 
-The positions here are a suggestion for the scene's layout, not a copy of it."""
+The positions follow the start scene's layout."""
 import argparse
 import pathlib
 import sys
@@ -26,24 +26,32 @@ def main():
     w, h = (int(v) for v in args.size.split("x"))
 
     parts = []
-    for layer in ("start_sky", "start_hills_far"):
-        parts.append(image(rasterise(ART / f"{layer}.svg", 1920, 1080, 1), -960, -540, 1920, 1080))
+    # scene layers cover the window, keeping their 16:9 proportions
+    k = max(w / 1920, h / 1080)
+    lw, lh = 1920 * k, 1080 * k
+
+    def layer(name):
+        return image(rasterise(ART / f"{name}.svg", lw, lh, 1), -lw / 2, -lh / 2, lw, lh)
+
+    parts.append(layer("start_sky"))
+    parts.append(layer("start_hills_far"))
     # clouds: (file, centre x, centre y in y-down screen units, scale)
     for name, cx, cy, s in (("cloud_large", -420, -250, 0.8), ("cloud_small", 380, -290, 0.8),
                             ("cloud_small", 40, -120, 0.5), ("cloud_large", 720, -140, 0.6)):
         cw, ch = (440, 200) if name == "cloud_large" else (280, 130)
         parts.append(image(rasterise(ART / f"{name}.svg", cw * s, ch * s, 1), cx - cw * s / 2, cy - ch * s / 2, cw * s, ch * s))
-    parts.append(image(rasterise(ART / "start_hills_mid.svg", 1920, 1080, 1), -960, -540, 1920, 1080))
-    # edge ferns keep to the window's lower corners
-    fw, fh = 560 * 0.66, 720 * 0.66
-    parts.append(image(rasterise(ART / "fern_edge_left.svg", fw, fh, 1), -w / 2, h / 2 - fh, fw, fh))
-    parts.append(image(rasterise(ART / "fern_edge_right.svg", fw, fh, 1), w / 2 - fw, h / 2 - fh, fw, fh))
-    parts += rig_parts(ART.parent / "rigs" / "logo.xml", args.anim, args.time, 0.0, 150.0)
-    # loading bar, 520 wide, centred 250 below the middle
-    bw, bh = 520, 96
-    parts.append(image(rasterise(ART / "loading_bar_frame.svg", bw, bh, 1), -bw / 2, 250 - bh / 2, bw, bh))
-    fill_w = max(40, (bw - 40) * args.progress)
-    parts.append(image(rasterise(ART / "loading_bar_fill.svg", fill_w, 40, 1), -bw / 2 + 20, 250 - bh / 2 + 24, fill_w, 40,
+    parts.append(layer("start_hills_mid"))
+    # edge ferns: 300 x 720 strips kept to the window's left and right edges
+    fw, fh = 300, 720
+    parts.append(image(rasterise(ART / "fern_edge_left.svg", fw, fh, 1), -w / 2, -fh / 2, fw, fh))
+    parts.append(image(rasterise(ART / "fern_edge_right.svg", fw, fh, 1), w / 2 - fw, -fh / 2, fw, fh))
+    parts += rig_parts(ART.parent / "rigs" / "logo.xml", args.anim, args.time, 0.0, 110.0)
+    # loading bar: a 560 x 60 frame with a 536 x 40 fill, centred 190 below the middle
+    bw, bh = 560, 60
+    parts.append(image(rasterise(ART / "loading_bar_frame.svg", bw, bh, 1), -bw / 2, 190 - bh / 2, bw, bh,
+                       'preserveAspectRatio="none" '))
+    fill_w = max(40, 536 * args.progress)
+    parts.append(image(rasterise(ART / "loading_bar_fill.svg", fill_w, 40, 1), -268, 190 - 20, fill_w, 40,
                        'preserveAspectRatio="none" '))
     render(parts, args.out, w, h)
 
