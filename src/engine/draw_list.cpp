@@ -26,7 +26,22 @@ void DrawList::Quad(Rect r, const Texture* texture, Rect uv, Colour colour) {
   commands_.push_back(c);
 }
 
-void DrawList::NineSlice(Rect r, const Texture& t, float l, float top, float rt, float bottom, float borderScale) {
+void DrawList::Polygon(const Vec2 (&local)[4], const Texture* texture, const Vec2 (&uv)[4], Colour colour) {
+  DrawCommand c;
+  c.layer = layer_;
+  c.texture = texture;
+  for (int i = 0; i < 4; ++i) {
+    c.corners[i] = world_.Apply(local[i]);
+    c.uv[i] = uv[i];
+  }
+  c.colour = colour_ * colour;
+  if (!clips_.empty()) c.clip = clips_.back();
+  if (c.colour.a <= 0.0f) return;
+  commands_.push_back(c);
+}
+
+void DrawList::NineSlice(Rect r, const Texture& t, float l, float top, float rt, float bottom, float borderScale,
+                         Colour colour) {
   if (t.width <= 0 || t.height <= 0) return;
   // Borders in local units; shrink them evenly when the box is smaller than both borders together.
   float bl = l * borderScale, br = rt * borderScale, bt = top * borderScale, bb = bottom * borderScale;
@@ -45,7 +60,7 @@ void DrawList::NineSlice(Rect r, const Texture& t, float l, float top, float rt,
     for (int i = 0; i < 3; ++i) {
       if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
       Quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, &t,
-           {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]});
+           {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, colour);
     }
 }
 

@@ -35,9 +35,11 @@ class DrawList {
 
   // A rectangle of the node's local space filled with part of a texture (uv in 0..1, v down).
   void Quad(Rect local, const Texture* texture, Rect uv = {0, 0, 1, 1}, Colour colour = {});
+  // Any four points of local space (a triangle when two are equal) with their texture coordinates (v down).
+  void Polygon(const Vec2 (&local)[4], const Texture* texture, const Vec2 (&uv)[4], Colour colour = {});
   // A texture stretched over the rectangle keeping its borders (in texture pixels and local units).
   void NineSlice(Rect local, const Texture& texture, float insetLeft, float insetTop, float insetRight,
-                 float insetBottom, float borderScale);
+                 float insetBottom, float borderScale, Colour colour = {});
 
   void PushClip(Rect worldRect);
   void PopClip();

@@ -130,27 +130,57 @@ void Stage::PointerDown(Vec2 p) {
   pressed_.Reset();
   pressAt_ = p;
   Node* hit = HitTest(p);
+  if (Node* f = focus_.Get(); f && f != hit) SetFocus(nullptr);
   if (!hit) return;
   pressed_ = hit->GetHandle();
-  hit->OnPointerDown({p, p, true});
+  hit->OnPointerDown({p, p, true, this});
 }
 
 void Stage::PointerMove(Vec2 p) {
   Node* n = pressed_.Get();
   if (!n) return;
-  n->OnPointerDrag({p, pressAt_, n->HitTest(p)});
+  n->OnPointerDrag({p, pressAt_, n->HitTest(p), this});
 }
 
 void Stage::PointerUp(Vec2 p) {
   Node* n = pressed_.Get();
   pressed_.Reset();
   if (!n) return;
-  n->OnPointerUp({p, pressAt_, n->ActiveInHierarchy() && n->HitTest(p)});
+  n->OnPointerUp({p, pressAt_, n->ActiveInHierarchy() && n->HitTest(p), this});
 }
 
 void Stage::Capture(Node& node) {
   if (Node* old = pressed_.Get(); old && old != &node) old->OnPointerCancel();
   pressed_ = node.GetHandle();
+}
+
+void Stage::SetFocus(Node* node) {
+  auto* target = dynamic_cast<TextInputTarget*>(node);
+  if (!target) node = nullptr;
+  Node* old = focus_.Get();
+  if (old == node) return;
+  focus_ = node ? node->GetHandle() : Handle<Node>();
+  if (auto* was = dynamic_cast<TextInputTarget*>(old)) was->OnFocusChanged(false);
+  if (target) target->OnFocusChanged(true);
+  if (onTextInputWanted && (old == nullptr) != (node == nullptr)) onTextInputWanted(node != nullptr);
+}
+
+void Stage::TypeText(std::string_view utf8) {
+  Node* f = focus_.Get();
+  if (f && !f->ActiveInHierarchy()) {
+    SetFocus(nullptr);
+    return;
+  }
+  if (auto* target = dynamic_cast<TextInputTarget*>(f)) target->OnTextInput(utf8);
+}
+
+void Stage::PressTextKey(TextKey key) {
+  Node* f = focus_.Get();
+  if (f && !f->ActiveInHierarchy()) {
+    SetFocus(nullptr);
+    return;
+  }
+  if (auto* target = dynamic_cast<TextInputTarget*>(f)) target->OnTextKey(key);
 }
 
 }  // namespace fh::engine

@@ -2,11 +2,13 @@
 // world in sorting-layer order and routes pointer input to the topmost interactive node under the finger.
 #pragma once
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/draw_list.hpp"
 #include "engine/handle.hpp"
 #include "engine/node.hpp"
+#include "engine/text_input.hpp"
 #include "engine/texture_cache.hpp"
 #include "engine/world.hpp"
 #include "platform/renderer.hpp"
@@ -28,9 +30,10 @@ inline constexpr int kCurtain = 900;
 }  // namespace layer
 
 struct PointerEvent {
-  Vec2 world;          // where the finger is now
-  Vec2 pressWorld;     // where it went down
-  bool inside = true;  // the finger is over the node that took the press
+  Vec2 world;                    // where the finger is now
+  Vec2 pressWorld;               // where it went down
+  bool inside = true;            // the finger is over the node that took the press
+  class Stage* stage = nullptr;  // the stage routing the press (to capture it or take the keyboard focus)
 };
 
 class Stage {
@@ -54,6 +57,14 @@ class Stage {
   void Capture(Node& node);
   [[nodiscard]] Node* Pressed() const { return pressed_.Get(); }
 
+  // Keyboard focus: typed text goes to one node (a TextInputTarget) until it lets go, another node takes it,
+  // or a press lands anywhere else. The hook hears whether text input is wanted (to show a keyboard).
+  void SetFocus(Node* node);
+  [[nodiscard]] Node* Focus() const { return focus_.Get(); }
+  void TypeText(std::string_view utf8);
+  void PressTextKey(TextKey key);
+  std::function<void(bool wanted)> onTextInputWanted;
+
   [[nodiscard]] Node* HitTest(Vec2 p) const;
   // Every active node in draw order (bottom first), with whether it sits inside its clip.
   struct Visible {
@@ -70,6 +81,7 @@ class Stage {
   int height_ = 720;
   float ppu_ = 1.0f;
   Handle<Node> pressed_;
+  Handle<Node> focus_;
   Vec2 pressAt_;
 };
 

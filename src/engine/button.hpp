@@ -1,0 +1,71 @@
+// A button: art that squashes while pressed and fires its click when the finger lifts inside it. Pressed,
+// disabled and locked states look different (their own art, else a tint; locked also shows a padlock badge).
+// Its hit box is at least 64 units each way however small the art, and a press that starts on it inside a
+// scroll area is handed to the area once the finger travels.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/signal.hpp"
+#include "engine/sprite.hpp"
+#include "engine/world.hpp"
+
+namespace fh::engine {
+
+struct PointerEvent;
+
+inline constexpr float kMinHitSize = 64.0f;
+
+class Button : public Sprite {
+ public:
+  explicit Button(std::string name = {}, std::string art = {});
+
+  Signal<> onClick;
+  Signal<> onLockedClick;  // a tap on a locked button (to say why it is locked)
+
+  std::string pressedArt;   // empty: the normal art, darkened
+  std::string disabledArt;  // empty: the normal art, greyed
+  std::string lockedArt;    // empty: the normal art, dimmed
+  std::string lockBadgeArt = "art/badge_padlock.svg";
+  std::string clickSound;  // a clip name for the sound hook; empty is silent
+
+  // Plays a named clip; set by the game once its audio is up. Empty: buttons are silent.
+  static std::function<void(const std::string&)>& SoundHook();
+
+  void SetEnabled(bool enabled);
+  [[nodiscard]] bool Enabled() const { return enabled_; }
+  void SetLocked(bool locked);
+  [[nodiscard]] bool Locked() const { return locked_; }
+  [[nodiscard]] bool IsPressed() const { return pressed_; }
+
+  // What a completed tap does: sound, then the click (or the locked click).
+  void Click();
+
+  bool HitTest(Vec2 world) const override;
+
+ protected:
+  void OnPointerDown(const PointerEvent& e) override;
+  void OnPointerUp(const PointerEvent& e) override;
+  void OnPointerDrag(const PointerEvent& e) override;
+  void OnPointerCancel() override;
+  void OnDisable() override;
+  [[nodiscard]] const std::string& CurrentArt() const override;
+  [[nodiscard]] Colour CurrentColour() const override;
+  // Runs on a click before the listeners hear it; a toggle flips itself here.
+  virtual void OnClicked() {}
+
+ private:
+  void Squash(bool down);
+  void PlaceBadge();
+
+  bool enabled_ = true;
+  bool locked_ = false;
+  bool pressed_ = false;
+  bool squashed_ = false;
+  std::optional<Vec2> restScale_;  // the scale to return to after a squash
+  TweenId squash_;
+  Handle<Sprite> badge_;
+};
+
+}  // namespace fh::engine

@@ -1,0 +1,81 @@
+#include "engine/label.hpp"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/draw_list.hpp"
+#include "engine/texture_cache.hpp"
+
+namespace fh::engine {
+namespace {
+
+// Where a rendered text image goes relative to its box. A key fixes the image, so this memo is never stale.
+struct Placement {
+  float left, top, width, height;
+};
+std::unordered_map<std::string, Placement>& Placements() {
+  static std::unordered_map<std::string, Placement> memo;
+  return memo;
+}
+constexpr std::size_t kMaxPlacements = 4096;
+
+// Densities are rounded up to eighth-octave steps, so a squashing button does not re-render its text each frame.
+float QuantiseDensity(float ppu) {
+  if (!(ppu > 0.0f)) return 0.0f;
+  return std::exp2(std::ceil(std::log2(ppu) * 8.0f - 1e-3f) / 8.0f);
+}
+
+}  // namespace
+
+Label::Label(std::string name, std::string text) : Node(std::move(name)), text_(std::move(text)) {}
+
+platform::TextStyle Label::EffectiveStyle() const {
+  platform::TextStyle s = style;
+  s.minScale = s.size > 0.0f ? std::min(1.0f, minTextSize / s.size) : 1.0f;
+  return s;
+}
+
+std::string Label::LayoutKey() const {
+  const platform::TextStyle s = EffectiveStyle();
+  std::string key = "text:";
+  for (float f : {s.size, s.outlineWidth, s.lineSpacing, s.minScale, size.x, size.y}) {
+    key += std::to_string(f);
+    key += ',';
+  }
+  key += std::to_string(s.colour) + ',' + std::to_string(s.outlineColour) + ',';
+  key += std::to_string(static_cast<int>(s.align)) + std::to_string(static_cast<int>(s.valign)) + (s.wrap ? "w" : "n") +
+         (s.bold ? "b" : "r");
+  key += s.family + '|' + s.language + '|' + text_;
+  return key;
+}
+
+const platform::TextMetrics& Label::Metrics() const {
+  std::string key = LayoutKey();
+  if (key != measuredKey_) {
+    metrics_ = platform::MeasureText(text_, EffectiveStyle(), {size.x, size.y});
+    measuredKey_ = std::move(key);
+  }
+  return metrics_;
+}
+
+void Label::Draw(DrawList& list) const {
+  if (text_.empty()) return;
+  const float density = QuantiseDensity(list.PixelScale());
+  if (density <= 0.0f) return;
+  const std::string key = LayoutKey() + "@" + std::to_string(density);
+  auto& memo = Placements();
+  const Texture* texture = list.Textures().Get(key, [&] {
+    platform::TextResult r = platform::RenderText(text_, EffectiveStyle(), {size.x, size.y}, density);
+    if (memo.size() > kMaxPlacements) memo.clear();
+    memo[key] = {r.drawLeft, r.drawTop, r.drawWidth, r.drawHeight};
+    return std::move(r.image);
+  });
+  auto it = memo.find(key);
+  if (!texture || it == memo.end()) return;
+  const Rect box = LocalBox();
+  const Placement& p = it->second;
+  const float top = box.y + box.h - p.top;
+  list.Quad({box.x + p.left, top - p.height, p.width, p.height}, texture);
+}
+
+}  // namespace fh::engine

@@ -1,0 +1,44 @@
+// Text in a box: wrapped, then shrunk down to a floor until it fits, aligned, coloured (with colour markup
+// spans), outlined when it sits over art. Rendered at the screen's pixel density and cached.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/node.hpp"
+#include "platform/text_raster.hpp"
+
+namespace fh::engine {
+
+// Text is never drawn smaller than this many design units.
+inline constexpr float kMinTextSize = 20.0f;
+
+class Label : public Node {
+ public:
+  explicit Label(std::string name = {}, std::string text = {});
+
+  void SetText(std::string text) { text_ = std::move(text); }
+  [[nodiscard]] const std::string& Text() const { return text_; }
+  // The text's id when it came from the text table ("#375" in a template); the localiser keeps it current.
+  std::optional<int> textId;
+
+  // Size, colour, alignment, outline. The shrink floor is taken from minTextSize.
+  platform::TextStyle style;
+  float minTextSize = kMinTextSize;
+
+  // How the text lays out in the box now (measured on demand, remembered until text, style or size change).
+  [[nodiscard]] const platform::TextMetrics& Metrics() const;
+  [[nodiscard]] bool Fits() const { return Metrics().fits; }
+  [[nodiscard]] bool MissingGlyph() const { return Metrics().missingGlyph; }
+
+  void Draw(DrawList& list) const override;
+
+ private:
+  [[nodiscard]] platform::TextStyle EffectiveStyle() const;
+  [[nodiscard]] std::string LayoutKey() const;
+
+  std::string text_;
+  mutable std::string measuredKey_;
+  mutable platform::TextMetrics metrics_;
+};
+
+}  // namespace fh::engine

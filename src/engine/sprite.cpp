@@ -1,0 +1,125 @@
+#include "engine/sprite.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+
+#include "engine/draw_list.hpp"
+#include "engine/texture_cache.hpp"
+
+namespace fh::engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// The largest rectangle of the art's proportions inside the box, centred.
+Rect FitAspect(Rect box, Vec2 natural) {
+  if (natural.x <= 0 || natural.y <= 0 || box.w <= 0 || box.h <= 0) return box;
+  const float s = std::min(box.w / natural.x, box.h / natural.y);
+  const float w = natural.x * s, h = natural.y * s;
+  return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+}
+
+Vec2 Uv(Rect r, Vec2 p) { return {(p.x - r.x) / r.w, 1.0f - (p.y - r.y) / r.h}; }
+
+// A pie of the box from twelve o'clock clockwise, as triangles from the centre. Segments end at the
+// corners and edge middles, so each triangle's outer side lies along one edge of the box.
+void DrawRadial(DrawList& list, Rect r, const Texture* t, float amount, Colour colour) {
+  const Vec2 c{r.x + r.w / 2, r.y + r.h / 2};
+  const float hw = r.w / 2, hh = r.h / 2;
+  auto edge = [&](float a) {
+    const Vec2 d{std::sin(a), std::cos(a)};
+    const float tx = std::abs(d.x) > 1e-6f ? hw / std::abs(d.x) : 1e30f;
+    const float ty = std::abs(d.y) > 1e-6f ? hh / std::abs(d.y) : 1e30f;
+    return c + d * std::min(tx, ty);
+  };
+  const float corner = std::atan2(hw, hh);
+  const std::array<float, 9> bounds = {0,           corner,           kPi / 2, kPi - corner, kPi, kPi + corner,
+                                       3 * kPi / 2, 2 * kPi - corner, 2 * kPi};
+  const float end = std::clamp(amount, 0.0f, 1.0f) * 2 * kPi;
+  for (std::size_t i = 0; i + 1 < bounds.size() && bounds[i] < end; ++i) {
+    const Vec2 p0 = edge(bounds[i]);
+    const Vec2 p1 = edge(std::min(bounds[i + 1], end));
+    const Vec2 pts[4] = {c, p0, p1, p1};
+    const Vec2 uv[4] = {Uv(r, c), Uv(r, p0), Uv(r, p1), Uv(r, p1)};
+    list.Polygon(pts, t, uv, colour);
+  }
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string name, std::string art) : Node(std::move(name)), art_(std::move(art)) {}
+
+int Sprite::RoundUpPixels(float pixels) {
+  const int px = std::max(1, static_cast<int>(std::ceil(pixels - 0.01f)));
+  if (px <= 16) return px;
+  const int step = std::max(2, static_cast<int>(std::bit_ceil(static_cast<unsigned>(px))) / 16);
+  return (px + step - 1) / step * step;
+}
+
+Vec2 Sprite::NaturalSize() const {
+  const platform::SvgImage* svg = art_.empty() ? nullptr : ArtLibrary::Current().Find(art_);
+  return svg ? Vec2{svg->Width(), svg->Height()} : Vec2{};
+}
+
+std::optional<SliceInsets> Sprite::ActiveSlices() const {
+  if (customSlices) return customSlices;
+  if (!sliced || CurrentArt().empty()) return std::nullopt;
+  return ArtLibrary::Current().Slices(CurrentArt());
+}
+
+const Texture* RasteriseArt(DrawList& list, const std::string& art, int width, int height) {
+  const std::string key = ArtLibrary::ResourceName(art) + "@" + std::to_string(width) + "x" + std::to_string(height);
+  return list.Textures().Get(key, [&] {
+    const platform::SvgImage* svg = ArtLibrary::Current().Find(art);
+    return svg ? svg->Render(width, height).image : platform::Image{};
+  });
+}
+
+void Sprite::Draw(DrawList& list) const {
+  const std::string& art = CurrentArt();
+  const Colour colour = CurrentColour();
+  Rect box = LocalBox();
+  if (art.empty() || box.w <= 0 || box.h <= 0) return;
+  const platform::SvgImage* svg = ArtLibrary::Current().Find(art);
+  if (!svg) return;
+  const float amount = fillMethod == FillMethod::Full ? 1.0f : std::clamp(fillAmount, 0.0f, 1.0f);
+  if (amount <= 0.0f) return;
+  const float pixelScale = list.PixelScale();
+
+  const std::optional<SliceInsets> slices = ActiveSlices();
+  if (slices && fillMethod != FillMethod::Radial) {
+    // Borders keep their size in design units whatever the box, so the art is drawn at its own size.
+    const int tw = RoundUpPixels(svg->Width() * sliceScale * pixelScale);
+    const int th = std::max(1, static_cast<int>(std::lround(svg->Height() * static_cast<float>(tw) / svg->Width())));
+    const Texture* t = RasteriseArt(list, art, tw, th);
+    if (!t) return;
+    const float perUnit = static_cast<float>(tw) / svg->Width();  // texture pixels per art unit
+    if (fillMethod == FillMethod::Horizontal) box.w *= amount;
+    if (fillMethod == FillMethod::Vertical) box.h *= amount;
+    list.NineSlice(box, *t, slices->left * perUnit, slices->top * perUnit, slices->right * perUnit,
+                   slices->bottom * perUnit, sliceScale / perUnit, colour);
+    return;
+  }
+
+  if (preserveAspect) box = FitAspect(box, {svg->Width(), svg->Height()});
+  const Texture* t = RasteriseArt(list, art, RoundUpPixels(box.w * pixelScale), RoundUpPixels(box.h * pixelScale));
+  if (!t) return;
+  switch (fillMethod) {
+    case FillMethod::Full:
+      list.Quad(box, t, {0, 0, 1, 1}, colour);
+      break;
+    case FillMethod::Horizontal:
+      list.Quad({box.x, box.y, box.w * amount, box.h}, t, {0, 0, amount, 1}, colour);
+      break;
+    case FillMethod::Vertical:
+      list.Quad({box.x, box.y, box.w, box.h * amount}, t, {0, 1 - amount, 1, amount}, colour);
+      break;
+    case FillMethod::Radial:
+      DrawRadial(list, box, t, amount, colour);
+      break;
+  }
+}
+
+}  // namespace fh::engine
