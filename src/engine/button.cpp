@@ -93,7 +93,10 @@ void Button::Squash(bool down) {
   if (down) {
     squash_ = Play(*this, ScaleTo(*this, rest * kSquash, kSquashDown).Eased(Ease::OutQuad));
   } else {
-    squash_ = Play(*this, ScaleTo(*this, rest, kSquashUp).Eased(Ease::OutBack).Then([this] { restScale_.reset(); }));
+    squash_ = Play(*this, ScaleTo(*this, rest, kSquashUp).Eased(Ease::OutBack).Then([this, rest] {
+      scale = rest;
+      restScale_.reset();
+    }));
   }
 }
 

@@ -98,14 +98,13 @@ void InputField::OnTextKey(TextKey key) {
   onChanged.Raise(text_);
 }
 
+// Every frame, so a placeholder, style or size set from code shows without a call.
 void InputField::Update(float dt) {
-  if (!focused_) return;
-  blink_ = std::fmod(blink_ + dt, kBlinkPeriod);
-  const bool shown = blink_ < kBlinkPeriod / 2;
-  if (shown != caretShown_) {
-    caretShown_ = shown;
-    Refresh();
+  if (focused_) {
+    blink_ = std::fmod(blink_ + dt, kBlinkPeriod);
+    caretShown_ = blink_ < kBlinkPeriod / 2;
   }
+  Refresh();
 }
 
 }  // namespace fh::engine

@@ -64,14 +64,19 @@ void Label::Draw(DrawList& list) const {
   if (density <= 0.0f) return;
   const std::string key = LayoutKey() + "@" + std::to_string(density);
   auto& memo = Placements();
-  const Texture* texture = list.Textures().Get(key, [&] {
+  auto render = [&] {
     platform::TextResult r = platform::RenderText(text_, EffectiveStyle(), {size.x, size.y}, density);
     if (memo.size() > kMaxPlacements) memo.clear();
     memo[key] = {r.drawLeft, r.drawTop, r.drawWidth, r.drawHeight};
-    return std::move(r.image);
-  });
+    return r;
+  };
+  const Texture* texture = list.Textures().Get(key, [&] { return std::move(render().image); });
+  if (!texture) return;
   auto it = memo.find(key);
-  if (!texture || it == memo.end()) return;
+  if (it == memo.end()) {
+    (void)render();  // the memo was emptied while the texture stayed cached
+    it = memo.find(key);
+  }
   const Rect box = LocalBox();
   const Placement& p = it->second;
   const float top = box.y + box.h - p.top;
