@@ -14,6 +14,7 @@ constexpr float kSquashDown = 0.07f;
 constexpr float kSquashUp = 0.18f;
 constexpr Colour kPressedShade{0.85f, 0.85f, 0.85f, 1.0f};
 constexpr Colour kDisabledShade{0.62f, 0.62f, 0.62f, 0.85f};
+constexpr Colour kDisabledTree{0.82f, 0.82f, 0.82f, 1.0f};
 constexpr Colour kLockedShade{0.72f, 0.70f, 0.68f, 1.0f};
 constexpr float kBadgeSize = 56.0f;
 
@@ -27,6 +28,14 @@ std::function<void(const std::string&)>& Button::SoundHook() {
 }
 
 void Button::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  // The whole button, label and icon too, greys while disabled.
+  if (!enabled) {
+    enabledTint_ = tint;
+    tint = tint * kDisabledTree;
+  } else {
+    tint = enabledTint_;
+  }
   enabled_ = enabled;
   if (!enabled && pressed_) OnPointerCancel();
 }

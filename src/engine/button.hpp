@@ -33,6 +33,7 @@ class Button : public Sprite {
   // Plays a named clip; set by the game once its audio is up. Empty: buttons are silent.
   static std::function<void(const std::string&)>& SoundHook();
 
+  // A disabled button takes no press and greys, children included (through its tint).
   void SetEnabled(bool enabled);
   [[nodiscard]] bool Enabled() const { return enabled_; }
   void SetLocked(bool locked);
@@ -63,6 +64,7 @@ class Button : public Sprite {
   bool locked_ = false;
   bool pressed_ = false;
   bool squashed_ = false;
+  Colour enabledTint_;             // the tint to return to when enabled again
   std::optional<Vec2> restScale_;  // the scale to return to after a squash
   TweenId squash_;
   Handle<Sprite> badge_;
