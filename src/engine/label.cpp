@@ -58,6 +58,8 @@ const platform::TextMetrics& Label::Metrics() const {
   return metrics_;
 }
 
+std::string Label::VisibleText() const { return platform::ParseColourMarkup(text_).text; }
+
 void Label::Draw(DrawList& list) const {
   if (text_.empty()) return;
   const float density = QuantiseDensity(list.PixelScale());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/node.hpp"
+#include "engine/text_source.hpp"
 #include "platform/text_raster.hpp"
 
 namespace fh::engine {
@@ -12,7 +13,7 @@ namespace fh::engine {
 // Text is never drawn smaller than this many design units.
 inline constexpr float kMinTextSize = 20.0f;
 
-class Label : public Node {
+class Label : public Node, public TextSource {
  public:
   explicit Label(std::string name = {}, std::string text = {});
 
@@ -29,6 +30,11 @@ class Label : public Node {
   [[nodiscard]] const platform::TextMetrics& Metrics() const;
   [[nodiscard]] bool Fits() const { return Metrics().fits; }
   [[nodiscard]] bool MissingGlyph() const { return Metrics().missingGlyph; }
+
+  // For the driver and the content checks: the text as shown (without colour tags), and whether it fits.
+  [[nodiscard]] std::string VisibleText() const override;
+  [[nodiscard]] bool TextFits() const override { return Fits(); }
+  [[nodiscard]] bool TextHasAllGlyphs() const override { return !MissingGlyph(); }
 
   void Draw(DrawList& list) const override;
 

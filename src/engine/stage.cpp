@@ -171,7 +171,14 @@ void Stage::TypeText(std::string_view utf8) {
     SetFocus(nullptr);
     return;
   }
-  if (auto* target = dynamic_cast<TextInputTarget*>(f)) target->OnTextInput(utf8);
+  auto* target = dynamic_cast<TextInputTarget*>(f);
+  while (target && !utf8.empty() && focus_.Get() == f) {
+    const std::size_t key = utf8.find_first_of("\b\n\r");
+    if (key != 0) target->OnTextInput(utf8.substr(0, key));
+    if (key == std::string_view::npos) break;
+    target->OnTextKey(utf8[key] == '\b' ? TextKey::Backspace : TextKey::Enter);
+    utf8.remove_prefix(key + 1);
+  }
 }
 
 void Stage::PressTextKey(TextKey key) {

@@ -61,6 +61,7 @@ class Stage {
   // or a press lands anywhere else. The hook hears whether text input is wanted (to show a keyboard).
   void SetFocus(Node* node);
   [[nodiscard]] Node* Focus() const { return focus_.Get(); }
+  // Typed text; a "\b" in it is a backspace and a "\n" or "\r" an enter, as the window's events are passed on.
   void TypeText(std::string_view utf8);
   void PressTextKey(TextKey key);
   std::function<void(bool wanted)> onTextInputWanted;

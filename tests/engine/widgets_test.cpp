@@ -206,10 +206,9 @@ TEST_F(Widgets, InputFieldTakesFocusAndTypedTextUpToItsLimit) {
             "Zo\xC3\xAB"
             "la");
   stage.PressTextKey(TextKey::Backspace);
-  stage.PressTextKey(TextKey::Backspace);
-  stage.PressTextKey(TextKey::Backspace);
+  stage.TypeText("\b\b");         // as the window passes keys on
   EXPECT_EQ(field.Text(), "Zo");  // a whole character at a time
-  stage.PressTextKey(TextKey::Enter);
+  stage.TypeText("\n");
   EXPECT_EQ(submitted, "Zo");
   EXPECT_FALSE(field.Focused());
 
@@ -220,7 +219,8 @@ TEST_F(Widgets, InputFieldTakesFocusAndTypedTextUpToItsLimit) {
 }
 
 TEST_F(Widgets, LabelReportsWhetherItFitsAndMissingGlyphs) {
-  Label label("Title", "Play");
+  Label label("Title", "<color=#ffc23d>Play</color>");
+  EXPECT_EQ(label.VisibleText(), "Play");
   label.style.size = 40;
   label.size = {300, 60};
   EXPECT_TRUE(label.Fits());
