@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/stage.hpp"
+#include "engine/tween.hpp"
 
 namespace fh::engine {
 namespace {
@@ -59,20 +60,34 @@ void ScrollArea::Apply(float offset) {
 }
 
 void ScrollArea::SetOffset(float offset) {
+  if (World::HasCurrent()) World::Current().KillTween(glide_);
   velocity_ = 0.0f;
   Apply(offset);
   lastOffset_ = offset_;
 }
 
+void ScrollArea::ScrollTo(float offset, float duration) {
+  SetOffset(offset_);
+  if (!World::HasCurrent() || duration <= 0.0f) {
+    SetOffset(offset);
+    return;
+  }
+  glide_ = Play(*this, ValueTo(offset_, offset, duration, [this](float v) {
+                         Apply(v);
+                         lastOffset_ = v;
+                       }).Eased(Ease::OutCubic));
+}
+
 void ScrollArea::OnPointerDown(const PointerEvent& e) {
+  SetOffset(offset_);  // a touch stops a glide
   pressed_ = true;
   dragging_ = false;
-  velocity_ = 0.0f;  // a touch stops a glide
   pressAlong_ = Along(e.world);
   pressOffset_ = offset_;
 }
 
 void ScrollArea::TakeOver(const PointerEvent& e) {
+  SetOffset(offset_);
   pressed_ = true;
   pressAlong_ = Along(e.world);
   pressOffset_ = offset_;

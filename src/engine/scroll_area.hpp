@@ -7,6 +7,7 @@
 
 #include "engine/node.hpp"
 #include "engine/signal.hpp"
+#include "engine/world.hpp"
 
 namespace fh::engine {
 
@@ -29,7 +30,9 @@ class ScrollArea : public Node {
 
   // Offset of the content along the axis: 0 shows its start (the top, or the left edge).
   [[nodiscard]] float Offset() const { return offset_; }
-  void SetOffset(float offset);           // stops any glide; may lie outside the range, then springs back
+  void SetOffset(float offset);  // stops any glide; may lie outside the range, then springs back
+  // Glides to an offset over a time (a pager snapping to a page); a touch stops it.
+  void ScrollTo(float offset, float duration);
   [[nodiscard]] float MaxOffset() const;  // 0 when the content fits
   [[nodiscard]] bool Dragging() const { return dragging_; }
   [[nodiscard]] float Velocity() const { return velocity_; }
@@ -57,6 +60,7 @@ class ScrollArea : public Node {
   void EndDrag();
 
   Handle<Node> content_;
+  TweenId glide_;
   float offset_ = 0.0f;
   float velocity_ = 0.0f;  // offset units a second
   float lastOffset_ = 0.0f;

@@ -182,6 +182,26 @@ TEST_F(Widgets, ScrollAreaTakesOverAPressThatTravelsAndSpringsBack) {
   // Its children are clipped to its box: a button scrolled out of view is not hit.
   area.SetOffset(400);
   EXPECT_EQ(stage.HitTest({0, 500}), nullptr);
+  area.ScrollTo(200, 0.3f);
+  Frames(30);
+  EXPECT_FLOAT_EQ(area.Offset(), 200.0f);
+}
+
+TEST_F(Widgets, HorizontalScrollAreaMeasuresItsContentAndMovesWithTheFinger) {
+  auto& area = world.SceneRoot().AddChild<ScrollArea>("Strip", ScrollAxis::Horizontal);
+  area.size = {400, 100};
+  for (int i = 0; i < 5; ++i) {
+    auto& icon = area.Content().AddChild<Sprite>("Icon", "art/icon_coin.svg");
+    icon.size = {100, 100};
+    icon.position = {-150.0f + 120.0f * static_cast<float>(i), 0};  // the last one ends at 380
+  }
+  EXPECT_FLOAT_EQ(area.MaxOffset(), 180.0f);
+  stage.PointerDown({100, 0});
+  stage.PointerMove({90, 0});
+  stage.PointerMove({0, 0});
+  EXPECT_FLOAT_EQ(area.Offset(), 100.0f);  // a drag to the left shows what lies to the right
+  EXPECT_FLOAT_EQ(area.Content().position.x, -100.0f);
+  stage.PointerUp({0, 0});
 }
 
 TEST_F(Widgets, InputFieldTakesFocusAndTypedTextUpToItsLimit) {
