@@ -87,6 +87,7 @@ void Sprite::Draw(DrawList& list) const {
   const float amount = fillMethod == FillMethod::Full ? 1.0f : std::clamp(fillAmount, 0.0f, 1.0f);
   if (amount <= 0.0f) return;
   const float pixelScale = list.PixelScale();
+  if (box.w * pixelScale < 0.5f || box.h * pixelScale < 0.5f) return;  // too small to show (a pop-in's start)
 
   const std::optional<SliceInsets> slices = ActiveSlices();
   if (slices && fillMethod != FillMethod::Radial) {

@@ -561,6 +561,11 @@ struct Templates::Builder {
         sprite && !Get(attrs, "size") && !Get(attrs, "stretch") && !sprite->Art().empty())
       sprite->SetNativeSize();
     Place(node, parent, attrs);
+    // Text is never set smaller than the minimum, so it stays readable on a phone.
+    for (const char* sizeAttr : {"fontSize", "minSize"})
+      if (const Attr* a = Get(attrs, sizeAttr); a && (kinds & (kLabel | kInput)) && Float(*a) < kMinTextSize)
+        Fail(*a, "'" + a->name + "' " + a->value + " is below the smallest text size, " +
+                     std::to_string(static_cast<int>(kMinTextSize)));
     if (auto* button = dynamic_cast<Button*>(&node); button && button->Locked()) button->SetLocked(true);
   }
 

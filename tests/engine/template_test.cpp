@@ -132,6 +132,7 @@ TEST_F(Templating, FaultsNameTheirFileAndLine) {
       {"<node>\n  <button class=\"TestPanel\"/>\n</node>", 2, "cannot stand for <button>"},
       {"<node>\n  <node>\n</node>", 3, "not well-formed XML"},
       {"<node>\n  <node stretch=\"1 2 3\"/>\n</node>", 2, "'stretch' wants four margins"},
+      {"<node>\n  <label text=\"tiny\" fontSize=\"14\"/>\n</node>", 2, "below the smallest text size, 20"},
       // References a controller binds are checked when the template is built.
       {"<WantsMissing>\n  <use piece=\"pieces/frame\" name=\"Frame\"/>\n</WantsMissing>", 1,
        "'Frame/ButtonGone' is missing (needed by WantsMissing)"},
