@@ -102,7 +102,11 @@ void ScrollArea::OnPointerDrag(const PointerEvent& e) {
   if (!pressed_) return;
   const float travel = Along(e.world) - pressAlong_;
   if (!dragging_) {
-    if (std::abs(travel) < kDragThreshold) return;
+    if (std::abs(travel) < kDragThreshold) {
+      // Going the other way: an area around this one, of the other axis, may want it.
+      if (HandPressToScrollArea(*this, e)) pressed_ = false;
+      return;
+    }
     dragging_ = true;
     onDragBegin.Raise();
   }
@@ -160,9 +164,11 @@ bool HandPressToScrollArea(Node& pressed, const PointerEvent& e) {
   for (Node* p = pressed.Parent(); p; p = p->Parent()) {
     auto* area = dynamic_cast<ScrollArea*>(p);
     if (!area || !area->interactive) continue;
+    // The nearest area along whose axis the finger went takes it: a list inside a pager, or the pager.
     const Vec2 travel = e.world - e.pressWorld;
     const float along = std::abs(area->axis == ScrollAxis::Vertical ? travel.y : travel.x);
-    if (along < ScrollArea::kDragThreshold) return false;
+    const float across = std::abs(area->axis == ScrollAxis::Vertical ? travel.x : travel.y);
+    if (along < ScrollArea::kDragThreshold || along < across) continue;
     area->TakeOver(e);
     e.stage->Capture(*area);
     return true;

@@ -202,6 +202,23 @@ TEST_F(Widgets, HorizontalScrollAreaMeasuresItsContentAndMovesWithTheFinger) {
   EXPECT_FLOAT_EQ(area.Offset(), 100.0f);  // a drag to the left shows what lies to the right
   EXPECT_FLOAT_EQ(area.Content().position.x, -100.0f);
   stage.PointerUp({0, 0});
+
+  // A vertical list inside it keeps vertical drags and hands sideways ones out to the strip.
+  auto& list = area.Content().AddChild<ScrollArea>("List", ScrollAxis::Vertical);
+  list.size = {100, 100};
+  list.position = {100, 0};  // shown at 0 while the strip is at 100
+  list.contentLength = 400;
+  stage.PointerDown({0, 0});
+  ASSERT_EQ(stage.Pressed(), &list);
+  stage.PointerMove({0, 30});
+  EXPECT_EQ(stage.Pressed(), &list);
+  stage.PointerUp({0, 30});
+  stage.PointerDown({0, 0});
+  stage.PointerMove({30, 2});
+  EXPECT_EQ(stage.Pressed(), &area);
+  stage.PointerMove({60, 2});
+  EXPECT_FLOAT_EQ(area.Offset(), 70.0f);
+  stage.PointerUp({60, 2});
 }
 
 TEST_F(Widgets, InputFieldTakesFocusAndTypedTextUpToItsLimit) {
