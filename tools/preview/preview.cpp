@@ -1,8 +1,9 @@
 // Renders a template (by default the gallery of every shared piece) to a PNG through an off-screen window.
 //
-//   fh_preview OUT.png [TEMPLATE] [--size WxH] [--press NAME] [--scroll NAME DY]
+//   fh_preview OUT.png [TEMPLATE] [--size WxH] [--press NAME] [--scroll NAME DY] [--type NAME TEXT]
 //
-// --press holds a press on a node for a few frames, to see a pressed look; --scroll drags a scroll area.
+// --press holds a press on a node for a few frames, to see a pressed look; --scroll drags a scroll area;
+// --type taps a node (an input field) and types into it.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,10 +20,12 @@ using namespace fh;
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: fh_preview OUT.png [TEMPLATE] [--size WxH] [--press NAME] [--scroll NAME DY]\n");
+    std::fprintf(
+        stderr,
+        "usage: fh_preview OUT.png [TEMPLATE] [--size WxH] [--press NAME] [--scroll NAME DY] [--type NAME TEXT]\n");
     return 2;
   }
-  std::string out = argv[1], name = "Gallery", press, scroll;
+  std::string out = argv[1], name = "Gallery", press, scroll, typeInto, typed;
   float scrollBy = 0;
   int width = 1280, height = 720;
   for (int i = 2; i < argc; ++i) {
@@ -31,6 +34,9 @@ int main(int argc, char** argv) {
       std::sscanf(argv[++i], "%dx%d", &width, &height);
     } else if (a == "--press" && i + 1 < argc) {
       press = argv[++i];
+    } else if (a == "--type" && i + 2 < argc) {
+      typeInto = argv[++i];
+      typed = argv[++i];
     } else if (a == "--scroll" && i + 2 < argc) {
       scroll = argv[++i];
       scrollBy = std::strtof(argv[++i], nullptr);
@@ -76,6 +82,13 @@ int main(int argc, char** argv) {
     }
     stage.PointerUp({p.x, p.y + scrollBy});
     for (int i = 0; i < 90; ++i) world.Step(1.0f / 60);
+  }
+  if (!typeInto.empty()) {
+    const engine::Vec2 p = centre(typeInto);
+    stage.PointerDown(p);
+    stage.PointerUp(p);
+    stage.TypeText(typed);
+    world.Step(1.0f / 60);
   }
   if (!press.empty()) {
     stage.PointerDown(centre(press));
