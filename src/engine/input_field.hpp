@@ -19,7 +19,7 @@ class InputField : public Sprite, public TextInputTarget {
 
   std::string placeholder;
   std::size_t maxLength = 16;  // characters (code points), 0 for no limit
-  float padding = 20.0f;       // between the frame and the text, each side
+  float padding = 28.0f;       // between the frame and the text, each side
   platform::TextStyle textStyle;
   std::uint32_t placeholderColour = 0x993B2A1C;
 

@@ -97,10 +97,15 @@ void Sprite::Draw(DrawList& list) const {
     const Texture* t = RasteriseArt(list, art, tw, th);
     if (!t) return;
     const float perUnit = static_cast<float>(tw) / svg->Width();  // texture pixels per art unit
+    // A box smaller than its borders scales all four corners down alike, so rounded ends stay round.
+    const Rect whole = box;
+    const float across = (slices->left + slices->right) * sliceScale;
+    const float up = (slices->top + slices->bottom) * sliceScale;
+    const float shrink = std::min({1.0f, across > 0 ? whole.w / across : 1.0f, up > 0 ? whole.h / up : 1.0f});
     if (fillMethod == FillMethod::Horizontal) box.w *= amount;
     if (fillMethod == FillMethod::Vertical) box.h *= amount;
     list.NineSlice(box, *t, slices->left * perUnit, slices->top * perUnit, slices->right * perUnit,
-                   slices->bottom * perUnit, sliceScale / perUnit, colour);
+                   slices->bottom * perUnit, sliceScale * shrink / perUnit, colour);
     return;
   }
 

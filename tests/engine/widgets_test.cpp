@@ -286,37 +286,42 @@ struct SliceCase {
 };
 
 TEST_F(Widgets, NineSliceKeepsBordersAtTheirSizeAndFillsFromTheLeft) {
-  // button_main is 320 x 112 with borders left 56, top 40, right 56, bottom 56.
+  // Art of 320 x 112 with borders left 56, top 40, right 56, bottom 56.
+  const float k = 80.0f / 112.0f;  // an 80-wide box scales every corner down alike
   const SliceCase cases[] = {
       {{600, 200}, 1.0f, FillMethod::Full, 1, {-300, -244, 244, 300}, {-100, -44, 60, 100}},
       {{600, 200}, 0.5f, FillMethod::Full, 1, {-300, -272, 272, 300}, {-100, -72, 80, 100}},
-      {{80, 200}, 1.0f, FillMethod::Full, 1, {-40, 0, 0, 40}, {-100, -44, 60, 100}},  // borders shrink evenly
+      {{80, 200}, 1.0f, FillMethod::Full, 1, {-40, 0, 40}, {-100, -100 + 56 * k, 100 - 40 * k, 100}},
       {{600, 200}, 1.0f, FillMethod::Horizontal, 0.5f, {-300, -244, -56, 0}, {-100, -44, 60, 100}},
   };
   for (const SliceCase& c : cases) {
     Sprite s("Bar", "art/button_main.svg");
+    s.customSlices = SliceInsets{56, 40, 56, 56};
     s.size = c.size;
     s.sliceScale = c.sliceScale;
     s.fillMethod = c.fill;
     s.fillAmount = c.amount;
     const auto cmds = DrawOf(s);
     std::vector<float> xs, ys;
-    for (const DrawCommand& cmd : cmds) {
+    auto note = [](std::vector<float>& v, float f) {
+      if (std::none_of(v.begin(), v.end(), [&](float x) { return std::abs(x - f) < 1e-3f; })) v.push_back(f);
+    };
+    for (const DrawCommand& cmd : cmds)
       for (const Vec2& p : cmd.corners) {
-        if (std::find(xs.begin(), xs.end(), p.x) == xs.end()) xs.push_back(p.x);
-        if (std::find(ys.begin(), ys.end(), p.y) == ys.end()) ys.push_back(p.y);
+        note(xs, p.x);
+        note(ys, p.y);
       }
-    }
     std::sort(xs.begin(), xs.end());
     std::sort(ys.begin(), ys.end());
-    std::vector<float> wantXs = c.xs, wantYs = c.ys;
-    wantXs.erase(std::unique(wantXs.begin(), wantXs.end()), wantXs.end());
-    EXPECT_EQ(xs, wantXs) << "size " << c.size.x << " scale " << c.sliceScale;
-    EXPECT_EQ(ys, wantYs) << "size " << c.size.x << " scale " << c.sliceScale;
-    EXPECT_EQ(cmds.size(), wantXs.size() == 4 ? 9u : 6u);
+    ASSERT_EQ(xs.size(), c.xs.size()) << "width " << c.size.x;
+    ASSERT_EQ(ys.size(), c.ys.size()) << "width " << c.size.x;
+    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.xs[i], 1e-3f) << "width " << c.size.x;
+    for (std::size_t i = 0; i < ys.size(); ++i) EXPECT_NEAR(ys[i], c.ys[i], 1e-3f) << "width " << c.size.x;
+    EXPECT_EQ(cmds.size(), c.xs.size() == 4 ? 9u : 6u);
   }
   // The corner piece shows the art's corner: 56 of its 320 units across.
   Sprite s("Bar", "art/button_main.svg");
+  s.customSlices = SliceInsets{56, 40, 56, 56};
   s.size = {600, 200};
   const auto cmds = DrawOf(s, 2.0f);
   EXPECT_FLOAT_EQ(cmds[0].uv[1].x, 56.0f / 320.0f);
