@@ -325,11 +325,12 @@ PhysicsBody::~PhysicsBody() { Release(); }
 
 void PhysicsBody::OnEnable() {
   if (!body_) {
-    for (Node* n = Parent(); n; n = n->Parent())
-      if (auto* w = dynamic_cast<PhysicsWorld*>(n)) {
-        Create(*w);
-        break;
-      }
+    PhysicsWorld* world = nullptr;
+    for (Node* n = Parent(); n && !world; n = n->Parent()) world = dynamic_cast<PhysicsWorld*>(n);
+    if (world)
+      Create(*world);
+    else
+      std::fprintf(stderr, "%s: a body without a physics world above it\n", Path().c_str());
   }
   ApplyEnabled();
 }
