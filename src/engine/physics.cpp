@@ -89,11 +89,20 @@ bool AddFixture(b2Body& body, const Shape& s) {
       if (pts.size() < least) return false;
       for (std::size_t i = 1; i < pts.size(); ++i)
         if (b2DistanceSquared(pts[i - 1], pts[i]) <= b2_linearSlop * b2_linearSlop) return false;
+      if (!s.loop) {
+        // Open chains are walls: each segment collides on both sides.
+        for (std::size_t i = 1; i < pts.size(); ++i) {
+          b2EdgeShape e;
+          e.SetTwoSided(pts[i - 1], pts[i]);
+          def.shape = &e;
+          body.CreateFixture(&def);
+        }
+        return true;
+      }
+      // A loop is solid from outside when it runs counter-clockwise.
+      if (DoubleArea(pts) < 0.0f) std::reverse(pts.begin(), pts.end());
       b2ChainShape c;
-      if (s.loop)
-        c.CreateLoop(pts.data(), static_cast<int32>(pts.size()));
-      else
-        c.CreateChain(pts.data(), static_cast<int32>(pts.size()), pts.front(), pts.back());
+      c.CreateLoop(pts.data(), static_cast<int32>(pts.size()));
       def.shape = &c;
       body.CreateFixture(&def);
       return true;

@@ -53,6 +53,29 @@ TEST(Physics, BallFallsOntoABoxWithOneBeginContactAndMovesItsNode) {
   EXPECT_NEAR(ball.position.x, 100.0f, 0.5f);
 }
 
+TEST(Physics, EveryShapeKindHoldsTheBallUp) {
+  struct Case {
+    const char* name;
+    Shape floor;
+    float top;  // of the floor, where the ball's lowest point comes to rest
+  };
+  const Case cases[] = {
+      {"box", Shape::Box({300, 40}, {0, -20}), 0.0f},
+      {"turned box", Shape::Box({40, 300}, {0, -20}, 90.0f), 0.0f},
+      {"polygon", Shape::Polygon({{-150, -40}, {150, -40}, {150, 10}, {-150, 10}}), 10.0f},
+      {"chain", Shape::Chain({{-150, 30}, {-100, -5}, {100, -5}, {150, 30}}), -5.0f},
+      {"loop", Shape::Chain({{-150, -40}, {-150, 0}, {150, 0}, {150, -40}}, true), 0.0f},  // either way round
+      {"circle", Shape::Circle(40, {0, -40}), 0.0f},
+  };
+  for (const Case& c : cases) {
+    Field f;
+    f.Add("Floor", {0, -100}, {BodyType::Static, {c.floor}});
+    Node& ball = f.Add("Ball", {0, 100}, {BodyType::Dynamic, {Shape::Circle(10)}});
+    f.Run(3.0f);
+    EXPECT_NEAR(ball.position.y, -100 + c.top + 10, 1.5f) << c.name;
+  }
+}
+
 TEST(Physics, SensorReportsBeginAndEndAndNeverADestroyedNode) {
   Field f;
   f.physics.SetGravity({0, 0});
