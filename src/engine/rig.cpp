@@ -139,7 +139,7 @@ std::shared_ptr<const RigData> RigData::Parse(const std::string& name, std::stri
 }
 
 std::shared_ptr<const RigData> RigData::Load(std::string_view rig, std::string* error) {
-  const std::string resource = fmt::format("rigs/{}.xml", rig);
+  const std::string resource = rig.ends_with(".xml") ? std::string(rig) : fmt::format("rigs/{}.xml", rig);
   if (!HasContext() || !Ctx().assets) {
     *error = fmt::format("{}: no asset folders", resource);
     return nullptr;
@@ -154,9 +154,31 @@ std::shared_ptr<const RigData> RigData::Load(std::string_view rig, std::string* 
 
 // --- the rig node ---
 
-Rig::Rig(std::shared_ptr<const RigData> data, std::string name) : Node(std::move(name)), data_(std::move(data)) {
-  if (!data_) data_ = std::make_shared<RigData>();
+Rig::Rig(std::string name) : Rig(nullptr, std::move(name)) {}
+
+Rig::Rig(std::shared_ptr<const RigData> data, std::string name) : Node(std::move(name)) {
+  SetData(data ? std::move(data) : std::make_shared<RigData>());
+}
+
+bool Rig::Load(std::string_view rig) {
+  std::string error;
+  auto data = RigData::Load(rig, &error);
+  if (!data) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  SetData(std::move(data));
+  return true;
+}
+
+void Rig::SetData(std::shared_ptr<const RigData> data) {
+  tracks_.clear();
+  for (const Handle<Node>& bone : bones_)
+    if (Node* n = bone.Get(); n && n->Parent() == this) n->Destroy();
+  bones_.clear();
+  data_ = std::move(data);
   if (Name().empty()) SetName(data_->name);
+
   const auto& defs = data_->bones;
   std::vector<std::unique_ptr<Node>> made;
   std::vector<Node*> nodes;
@@ -165,22 +187,16 @@ Rig::Rig(std::shared_ptr<const RigData> data, std::string name) : Node(std::move
     nodes.push_back(made.back().get());
     bones_.push_back(made.back()->GetHandle());
   }
-  // Siblings join their parent in z order, file order among equals.
+  SetToSetupPose();
+  // Siblings join their parent in z order, file order among equals; the rig's own bones go last, so that they
+  // wake (when the rig is live) with their whole subtree in place.
   std::vector<std::size_t> order(defs.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return defs[a].z < defs[b].z; });
-  for (std::size_t i : order) {
-    Node& parent = defs[i].parent < 0 ? static_cast<Node&>(*this) : *nodes[static_cast<std::size_t>(defs[i].parent)];
-    parent.Adopt(std::move(made[i]));
-  }
-  SetToSetupPose();
-}
-
-std::shared_ptr<const RigData> Rig::Load(std::string_view rig) {
-  std::string error;
-  auto data = RigData::Load(rig, &error);
-  if (!data) std::fprintf(stderr, "%s\n", error.c_str());
-  return data;
+  for (std::size_t i : order)
+    if (defs[i].parent >= 0) nodes[static_cast<std::size_t>(defs[i].parent)]->Adopt(std::move(made[i]));
+  for (std::size_t i : order)
+    if (defs[i].parent < 0) Adopt(std::move(made[i]));
 }
 
 void Rig::SetToSetupPose() {

@@ -3,7 +3,8 @@
 // children and plays animations on numbered tracks, looped or not, with queued followers, completion
 // callbacks and timed events; higher tracks are applied over lower ones.
 //
-//   Rig& logo = parent.AddChild<Rig>(Rig::Load("logo"));
+//   Rig& logo = parent.AddChild<Rig>("Logo");
+//   logo.Load("logo");  // or "rigs/logo.xml"
 //   logo.SetAnimation(0, "into", false);
 //   logo.AddAnimation(0, "standby", true);
 #pragma once
@@ -45,15 +46,19 @@ struct RigData {
 
   // `name` stands for the file in errors ("rigs/logo.xml:7: unknown ease \"outBak\"").
   static std::shared_ptr<const RigData> Parse(const std::string& name, std::string text, std::string* error);
-  // rigs/NAME.xml through the context's assets.
+  // "NAME" (read as rigs/NAME.xml) or a resource ending in ".xml", through the context's assets.
   static std::shared_ptr<const RigData> Load(std::string_view rig, std::string* error);
 };
 
 class Rig : public Node {
  public:
+  // A rig without bones until it is loaded.
+  explicit Rig(std::string name = {});
   explicit Rig(std::shared_ptr<const RigData> data, std::string name = {});
-  // Loads rigs/NAME.xml; an empty rig when it cannot be read (the reason goes to the log).
-  static std::shared_ptr<const RigData> Load(std::string_view rig);
+  // Replaces the bones with those of the rig read as RigData::Load does, stopping every track. False (and the
+  // rig unchanged) when it cannot be read; the reason goes to the log.
+  bool Load(std::string_view rig);
+  void SetData(std::shared_ptr<const RigData> data);
 
   // Replaces what plays on the track, at once. False (and nothing changes) for an unknown animation.
   bool SetAnimation(int track, std::string_view anim, bool loop, std::function<void()> onComplete = {});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/art_library.hpp"
@@ -29,6 +31,8 @@ constexpr const char* kLogo = R"(<rig name="logo">
 class RigTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    std::filesystem::create_directories(dir_ / "rigs");
+    std::ofstream(dir_ / "rigs" / "logo.xml") << kLogo;
     Context c;
     c.assets = &assets_;
     InstallContext(c);
@@ -48,12 +52,16 @@ class RigTest : public ::testing::Test {
     for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) world_.Step(1.0f / 60.0f);
   }
 
-  Assets assets_{{FH_SOURCE_ASSETS}};
+  const std::filesystem::path dir_ = std::filesystem::path(::testing::TempDir()) / "fh_rig_test";
+  Assets assets_{{dir_, FH_SOURCE_ASSETS}};
   World world_;
 };
 
 TEST_F(RigTest, IntoThenStandbyLoopsWithCallbacksAndEventsOnce) {
-  Rig& rig = world_.SceneRoot().AddChild<Rig>(Parse(kLogo));
+  Rig& rig = world_.SceneRoot().AddChild<Rig>("Logo");
+  EXPECT_FALSE(rig.Load("rigs/missing.xml"));
+  ASSERT_TRUE(rig.Load("rigs/logo.xml"));
+  EXPECT_EQ(rig.Name(), "Logo");
   Node* word = rig.Bone("word");
   ASSERT_TRUE(word);
   // Bones are nodes: z orders siblings, the sprite box is the bone's.

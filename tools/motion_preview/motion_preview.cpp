@@ -72,9 +72,8 @@ int main(int argc, char** argv) {
   stage.SetPixelSize(width, height);
 
   if (kind == "rig") {
-    auto data = engine::Rig::Load(name);
-    if (!data) return 1;
-    auto& rig = world.SceneRoot().AddChild<engine::Rig>(data);
+    auto& rig = world.SceneRoot().AddChild<engine::Rig>();
+    if (!rig.Load(name)) return 1;
     rig.position = at;
     const std::string first = extra.size() > 0 ? extra[0] : "into";
     const std::string next = extra.size() > 1 ? extra[1] : "standby";
@@ -84,7 +83,7 @@ int main(int argc, char** argv) {
     if (!rig.SetAnimation(0, first, false,
                           [&world, first] { std::printf("%.3f s: %s complete\n", world.Time(), first.c_str()); }))
       std::fprintf(stderr, "no animation %s\n", first.c_str());
-    if (data->FindAnim(next)) rig.AddAnimation(0, next, true);
+    if (rig.Data().FindAnim(next)) rig.AddAnimation(0, next, true);
   } else if (kind == "particles") {
     auto spec = engine::ParticleEmitter::Load(name);
     if (!spec) return 1;
