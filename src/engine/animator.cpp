@@ -164,16 +164,28 @@ std::shared_ptr<const AnimatorData> AnimatorData::Load(std::string_view resource
 
 // --- the animator ---
 
-Animator::Animator(std::shared_ptr<const AnimatorData> data, std::string name)
-    : Node(std::move(name)), data_(std::move(data)) {
-  if (!data_) data_ = std::make_shared<AnimatorData>();
-}
+Animator::Animator(std::string name) : Animator(nullptr, std::move(name)) {}
 
-std::shared_ptr<const AnimatorData> Animator::Load(std::string_view resource) {
+Animator::Animator(std::shared_ptr<const AnimatorData> data, std::string name)
+    : Node(std::move(name)), data_(data ? std::move(data) : std::make_shared<AnimatorData>()) {}
+
+bool Animator::Load(std::string_view resource) {
   std::string error;
   auto data = AnimatorData::Load(resource, &error);
-  if (!data) std::fprintf(stderr, "%s\n", error.c_str());
-  return data;
+  if (!data) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  SetData(std::move(data));
+  return true;
+}
+
+void Animator::SetData(std::shared_ptr<const AnimatorData> data) {
+  data_ = data ? std::move(data) : std::make_shared<AnimatorData>();
+  state_ = -1;
+  cursor_ = ClipCursor();
+  binding_.reset();
+  if (ActiveInHierarchy()) OnEnable();
 }
 
 void Animator::SetTrigger(std::string_view trigger) { triggers_.emplace(trigger); }

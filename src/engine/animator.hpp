@@ -2,7 +2,8 @@
 // (the owner) and its named descendants, states that play them, transitions taken on triggers, on
 // integer parameters and at a clip's end, a playback speed, and events that call handlers by name.
 //
-//   auto& anim = panel.AddChild<Animator>(Animator::Load("anims/panel.xml"));
+//   auto& anim = panel.AddChild<Animator>();
+//   anim.Load("anims/panel.xml");
 //   anim.SetHandler("CloseFinished", [&panel] { panel.SetActive(false); });
 //   anim.SetTrigger("close");
 //
@@ -59,9 +60,13 @@ struct AnimatorData {
 
 class Animator : public Node {
  public:
+  // An animator without states until it is loaded.
+  explicit Animator(std::string name = "Animator");
   explicit Animator(std::shared_ptr<const AnimatorData> data, std::string name = "Animator");
-  // Loads the resource; an animator without states when it cannot be read (the reason goes to the log).
-  static std::shared_ptr<const AnimatorData> Load(std::string_view resource);
+  // Takes the machine of the resource ("anims/panel.xml"), starting afresh in its first state. False (and the
+  // animator unchanged) when it cannot be read; the reason goes to the log.
+  bool Load(std::string_view resource);
+  void SetData(std::shared_ptr<const AnimatorData> data);
 
   [[nodiscard]] Node* Owner() const { return Parent(); }
 

@@ -165,7 +165,7 @@ std::shared_ptr<const ParticleSpec> ParticleSpec::Parse(const std::string& name,
 }
 
 std::shared_ptr<const ParticleSpec> ParticleSpec::Load(std::string_view preset, std::string* error) {
-  const std::string resource = fmt::format("particles/{}.xml", preset);
+  const std::string resource = preset.ends_with(".xml") ? std::string(preset) : fmt::format("particles/{}.xml", preset);
   if (!HasContext() || !Ctx().assets) {
     *error = fmt::format("{}: no asset folders", resource);
     return nullptr;
@@ -180,24 +180,39 @@ std::shared_ptr<const ParticleSpec> ParticleSpec::Load(std::string_view preset, 
 
 // --- the emitter ---
 
-ParticleEmitter::ParticleEmitter(std::shared_ptr<const ParticleSpec> spec, std::string name)
-    : Node(std::move(name)), spec_(std::move(spec)) {
-  if (!spec_) {
-    auto none = std::make_shared<ParticleSpec>();
-    none->playOnStart = false;
-    spec_ = std::move(none);
-  }
-  if (Name().empty()) SetName(spec_->name);
+ParticleEmitter::ParticleEmitter(std::string name) : ParticleEmitter(nullptr, std::move(name)) {}
+
+ParticleEmitter::ParticleEmitter(std::shared_ptr<const ParticleSpec> spec, std::string name) : Node(std::move(name)) {
+  SetSpec(std::move(spec));
 }
 
-std::shared_ptr<const ParticleSpec> ParticleEmitter::Load(std::string_view preset) {
+bool ParticleEmitter::Load(std::string_view preset) {
   std::string error;
   auto spec = ParticleSpec::Load(preset, &error);
-  if (!spec) std::fprintf(stderr, "%s\n", error.c_str());
-  return spec;
+  if (!spec) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  SetSpec(std::move(spec));
+  return true;
+}
+
+void ParticleEmitter::SetSpec(std::shared_ptr<const ParticleSpec> spec) {
+  if (!spec) {
+    auto none = std::make_shared<ParticleSpec>();
+    none->playOnStart = false;
+    spec = std::move(none);
+  }
+  spec_ = std::move(spec);
+  if (Name().empty()) SetName(spec_->name);
+  particles_.clear();
+  emitting_ = false;
+  // Taken after the emitter's first frame: it starts now, as it would have then.
+  if (hasStarted_ && spec_->playOnStart) Play();
 }
 
 void ParticleEmitter::Start() {
+  hasStarted_ = true;
   if (spec_->playOnStart && !emitting_) Play();
 }
 

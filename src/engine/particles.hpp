@@ -3,8 +3,9 @@
 // life. Presets are data (particles/NAME.xml, see docs/animation.md). Randomness comes from the context's
 // random source, so a run with a seed repeats exactly.
 //
-//   auto& stars = node.AddChild<ParticleEmitter>(ParticleEmitter::Load("star_burst"));
-//   stars.Play();
+//   auto& stars = node.AddChild<ParticleEmitter>("Stars");
+//   stars.Load("star_burst");  // plays from its first frame unless the preset says playOnStart="false"
+
 #pragma once
 #include <memory>
 #include <string>
@@ -54,15 +55,19 @@ struct ParticleSpec {
   Colour colourEnd;
 
   static std::shared_ptr<const ParticleSpec> Parse(const std::string& name, std::string text, std::string* error);
-  // particles/NAME.xml through the context's assets.
+  // "NAME" (read as particles/NAME.xml) or a resource ending in ".xml", through the context's assets.
   static std::shared_ptr<const ParticleSpec> Load(std::string_view preset, std::string* error);
 };
 
 class ParticleEmitter : public Node {
  public:
+  // An emitter that makes nothing until it is loaded.
+  explicit ParticleEmitter(std::string name = {});
   explicit ParticleEmitter(std::shared_ptr<const ParticleSpec> spec, std::string name = {});
-  // Loads particles/NAME.xml; an emitter that makes nothing when it cannot be read (the reason goes to the log).
-  static std::shared_ptr<const ParticleSpec> Load(std::string_view preset);
+  // Takes the preset particles/NAME.xml (or a resource ending in ".xml"), clearing what is out. False (and the
+  // emitter unchanged) when it cannot be read; the reason goes to the log.
+  bool Load(std::string_view preset);
+  void SetSpec(std::shared_ptr<const ParticleSpec> spec);
 
   // Starts a new emission cycle; particles already out live on.
   void Play();
@@ -100,7 +105,8 @@ class ParticleEmitter : public Node {
   std::shared_ptr<const ParticleSpec> spec_;
   std::vector<Particle> particles_;
   bool emitting_ = false;
-  bool started_ = false;  // the cycle has raised its time-0 bursts
+  bool hasStarted_ = false;  // the node has had its Start
+  bool started_ = false;     // the cycle has raised its time-0 bursts
   float cycleTime_ = 0.0f;
   float owed_ = 0.0f;  // fraction of a particle carried between frames by the rate
 };

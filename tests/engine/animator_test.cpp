@@ -32,9 +32,9 @@ class AnimatorTest : public ::testing::Test {
 
 TEST_F(AnimatorTest, PanelPopsInOnOpenAndItsCloseEventFiresOnce) {
   Node& panel = world_.SceneRoot().AddChild<Node>("Panel");
-  auto data = Animator::Load("anims/panel.xml");
-  ASSERT_TRUE(data);
-  Animator& anim = panel.AddChild<Animator>(data);
+  Animator& anim = panel.AddChild<Animator>();
+  EXPECT_FALSE(anim.Load("anims/missing.xml"));
+  ASSERT_TRUE(anim.Load("anims/panel.xml"));
   int opened = 0, closed = 0;
   anim.SetHandler("OnOpenAnimationFinshied", [&] { ++opened; });
   anim.SetHandler("OnEventFinish", [&] {
@@ -74,7 +74,8 @@ TEST_F(AnimatorTest, PanelPopsInOnOpenAndItsCloseEventFiresOnce) {
 TEST_F(AnimatorTest, CurtainUncoversOnStatusOneAndSwitchesOnTwo) {
   Node& curtain = world_.SceneRoot().AddChild<Node>("Curtain");
   Node& cover = curtain.AddChild<Node>("Cover");
-  Animator& anim = curtain.AddChild<Animator>(Animator::Load("anims/curtain.xml"));
+  Animator& anim = curtain.AddChild<Animator>();
+  ASSERT_TRUE(anim.Load("anims/curtain.xml"));
   std::string log;
   for (const char* e : {"ClosePrevFinish", "LoadNext", "OpenFinish"})
     anim.SetHandler(e, [&log, e] { log += std::string(e) + " "; });
@@ -99,7 +100,8 @@ TEST_F(AnimatorTest, CurtainUncoversOnStatusOneAndSwitchesOnTwo) {
 TEST_F(AnimatorTest, LoadingScreenIntroPlaysOnInit) {
   Node& screen = world_.SceneRoot().AddChild<Node>("Loading");
   Node& bar = screen.AddChild<Node>("Bar");
-  Animator& anim = screen.AddChild<Animator>(Animator::Load("anims/loading.xml"));
+  Animator& anim = screen.AddChild<Animator>();
+  ASSERT_TRUE(anim.Load("anims/loading.xml"));
   Node& caption = screen.AddChild<Node>("Caption");  // built after the animator: found all the same
   Run(0.5f);
   EXPECT_FLOAT_EQ(bar.alpha, 1.0f);  // nothing plays before the trigger

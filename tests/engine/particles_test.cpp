@@ -49,12 +49,11 @@ TEST_F(ParticlesTest, PresetsLoad) {
 }
 
 TEST_F(ParticlesTest, ASeedRepeatsTheRunExactly) {
-  const auto spec = ParticleEmitter::Load("star_burst");
-  ASSERT_TRUE(spec);
   const auto run = [&](std::uint64_t seed) {
     random_.Reseed(seed);
     World world;
-    auto& e = world.SceneRoot().AddChild<ParticleEmitter>(spec);
+    auto& e = world.SceneRoot().AddChild<ParticleEmitter>("Stars");
+    EXPECT_TRUE(e.Load("star_burst"));
     Run(world, 0.3f);
     std::vector<float> out;
     for (const auto& p : e.Particles()) out.insert(out.end(), {p.position.x, p.position.y, p.rotation, p.scale});

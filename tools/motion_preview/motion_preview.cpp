@@ -85,9 +85,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "no animation %s\n", first.c_str());
     if (rig.Data().FindAnim(next)) rig.AddAnimation(0, next, true);
   } else if (kind == "particles") {
-    auto spec = engine::ParticleEmitter::Load(name);
-    if (!spec) return 1;
-    world.SceneRoot().AddChild<engine::ParticleEmitter>(spec).position = at;
+    auto& emitter = world.SceneRoot().AddChild<engine::ParticleEmitter>();
+    if (!emitter.Load(name)) return 1;
+    emitter.position = at;
   } else {
     std::fprintf(stderr, "unknown kind %s\n", kind.c_str());
     return 2;
