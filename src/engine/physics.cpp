@@ -428,7 +428,7 @@ void PhysicsBody::PushPose(float step) {
   }
   // A kinematic body is driven there by velocity, so that what it pushes responds.
   body_->SetLinearVelocity((1.0f / step) * (to - body_->GetPosition()));
-  body_->SetAngularVelocity((turn - body_->GetAngle()) / step);
+  body_->SetAngularVelocity(std::remainder(turn - body_->GetAngle(), 2.0f * kPi) / step);  // the short way round
 }
 
 void PhysicsBody::PullPose() {
