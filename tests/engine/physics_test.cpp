@@ -76,6 +76,17 @@ TEST(Physics, EveryShapeKindHoldsTheBallUp) {
   }
 }
 
+TEST(Physics, AKinematicBodyMovedEachStepPushesWhatItMeets) {
+  Field f;
+  f.physics.SetGravity({0, 0});
+  Node& slot = f.Add("Slot", {-100, 0}, {BodyType::Kinematic, {Shape::Box({20, 100})}});
+  Node& ball = f.Add("Ball", {0, 0}, {BodyType::Dynamic, {Shape::Circle(10)}});
+  f.physics.OnStep(slot, [&](float) { slot.position.x += 5; });  // a sliding prize slot
+  f.Run(1.0f);
+  EXPECT_FLOAT_EQ(slot.position.x, 200.0f);
+  EXPECT_GT(ball.position.x, 200.0f);  // carried ahead of the slot's leading face
+}
+
 TEST(Physics, SensorReportsBeginAndEndAndNeverADestroyedNode) {
   Field f;
   f.physics.SetGravity({0, 0});
