@@ -53,10 +53,18 @@ std::optional<std::string> Application::Start() {
     audio_ = options_.silent ? std::make_unique<platform::SilentAudio>(platform::ReaderOf(*assets_))
                              : platform::OpenAudio(*assets_);
   }
+  templates_ = std::make_unique<engine::Templates>(*assets_);
   textures_ = std::make_unique<engine::TextureCache>(&window_->GetRenderer());
   world_ = std::make_unique<engine::World>();
   stage_ = std::make_unique<engine::Stage>(*world_, *textures_);
   stage_->SetPixelSize(window_->GetRenderer().Width(), window_->GetRenderer().Height());
+  stage_->onTextInputWanted = [this](bool wanted) {
+    if (wanted) {
+      window_->StartTextInput();
+    } else {
+      window_->StopTextInput();
+    }
+  };
 
   engine::Context ctx;
   ctx.prefs = prefs_.get();
@@ -65,6 +73,7 @@ std::optional<std::string> Application::Start() {
   ctx.http = http_.get();
   ctx.host = host_.get();
   ctx.assets = assets_.get();
+  ctx.templates = templates_.get();
   ctx.audio = audio_.get();
   ctx.locale = options_.locale.empty() ? EnvironmentLocale() : options_.locale;
   ctx.dataDir = dataDir_;
@@ -88,6 +97,7 @@ void Application::Stop() {
   stage_.reset();
   world_.reset();
   textures_.reset();
+  templates_.reset();
   if (prefs_) prefs_->Commit();
   engine::UninstallContext();
   http_.reset();
@@ -106,10 +116,10 @@ void Application::HandleEvent(const platform::Event& e) {
     case K::PointerDown: stage_->PointerDown(stage_->PixelToDesign(e.x, e.y)); break;
     case K::PointerUp: stage_->PointerUp(stage_->PixelToDesign(e.x, e.y)); break;
     case K::PointerMove: stage_->PointerMove(stage_->PixelToDesign(e.x, e.y)); break;
-    case K::Back: game::OnBack(); break;
-    case K::Text: game::OnText(e.text); break;
-    case K::Backspace: game::OnText("\b"); break;
-    case K::Enter: game::OnText("\n"); break;
+    case K::Back: world_->PressBack(); break;
+    case K::Text: stage_->TypeText(e.text); break;
+    case K::Backspace: stage_->PressTextKey(engine::TextKey::Backspace); break;
+    case K::Enter: stage_->PressTextKey(engine::TextKey::Enter); break;
     case K::Resized:
       stage_->SetPixelSize(window_->GetRenderer().Width(), window_->GetRenderer().Height());
       textures_->Clear();

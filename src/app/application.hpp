@@ -10,6 +10,7 @@
 #include "engine/assets.hpp"
 #include "engine/audio.hpp"
 #include "engine/stage.hpp"
+#include "engine/template.hpp"
 #include "engine/texture_cache.hpp"
 #include "engine/world.hpp"
 #include "platform/clock.hpp"
@@ -76,6 +77,7 @@ class Application {
   std::unique_ptr<platform::Http> http_;
   std::unique_ptr<platform::Random> random_;
   std::unique_ptr<engine::Assets> assets_;
+  std::unique_ptr<engine::Templates> templates_;
   std::unique_ptr<engine::Audio> audio_;
   std::unique_ptr<engine::TextureCache> textures_;
   std::unique_ptr<engine::World> world_;

@@ -13,6 +13,7 @@ namespace fh::engine {
 
 class Audio;
 class Assets;
+class Templates;
 
 struct Context {
   platform::PreferenceStore* prefs = nullptr;
@@ -22,6 +23,7 @@ struct Context {
   platform::Host* host = nullptr;
   Audio* audio = nullptr;  // may be silent
   Assets* assets = nullptr;
+  Templates* templates = nullptr;  // views and panels by name
   std::string locale;   // the device language, e.g. "de_DE"
   std::string dataDir;  // persistent data folder, no trailing slash
 };

@@ -147,6 +147,7 @@ void World::Step(float dt) {
   }
   freed.clear();
   oldScenes_.clear();
+  backPressed_ = false;
 }
 
 void World::QueueDestroy(Node& node) { doomed_.push_back(&node); }

@@ -101,6 +101,10 @@ class World {
   [[nodiscard]] std::uint64_t Frame() const { return frame_; }
   [[nodiscard]] float DeltaTime() const { return dt_; }
 
+  // The device's back key: pressed before a frame, seen by that frame's per-frame hooks, then forgotten.
+  void PressBack() { backPressed_ = true; }
+  [[nodiscard]] bool BackPressedThisFrame() const { return backPressed_; }
+
   // Half the visible design area: at least 640 x 360, wider or taller when the window's shape differs.
   [[nodiscard]] Vec2 VisibleHalfSize() const { return visibleHalf_; }
   void SetVisibleHalfSize(Vec2 half) { visibleHalf_ = half; }
@@ -164,6 +168,7 @@ class World {
   float dt_ = 0.0f;
   std::uint64_t frame_ = 0;
   Vec2 visibleHalf_{640.0f, 360.0f};
+  bool backPressed_ = false;
 };
 
 }  // namespace fh::engine

@@ -225,13 +225,13 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
     if (auto e = running()) return e;
     std::string text;
     for (std::size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + Unquote(w[i]);
-    game::OnText(text);
+    app_->GetStage().TypeText(text);
     Frames(kFrame);
     return std::nullopt;
   }
   if (cmd == "back") {
     if (auto e = running()) return e;
-    game::OnBack();
+    app_->GetWorld().PressBack();
     Frames(kFrame);
     return std::nullopt;
   }
@@ -307,7 +307,7 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
           Frames(kFrame);
           stage.PointerUp({x, y});
         } else if (kind < 9) {
-          game::OnBack();
+          app_->GetWorld().PressBack();
         } else {
           Frames(rnd.Range(0.1f, 2.0f));
         }

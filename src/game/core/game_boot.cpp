@@ -41,8 +41,6 @@ void Shutdown() {
 
 void OnHostMessage(const platform::HostMessage& message) { DeliverHostMessage(message); }
 void OnResume(double secondsAway) { DeliverHostMessage({"NotifyOnResume", std::to_string(static_cast<long long>(secondsAway))}); }
-void OnBack() { BackPressed(); }
-void OnText(const std::string& text) { TextTyped(text); }
 bool QuitRequested() { return g_quit; }
 void RequestQuit() { g_quit = true; }
 

@@ -15,8 +15,6 @@ void Shutdown();
 
 void OnHostMessage(const platform::HostMessage& message);
 void OnResume(double secondsAway);
-void OnBack();
-void OnText(const std::string& text);  // typed text; "\b" deletes, "\n" confirms
 [[nodiscard]] bool QuitRequested();
 
 }  // namespace fh::game

@@ -11,6 +11,7 @@
 namespace fh::game {
 
 void GameManager::Awake() {
+  MonoSingleton::Awake();
   Language::Init();
   CreateKeptObjects();
 }
@@ -18,7 +19,6 @@ void GameManager::Awake() {
 void GameManager::Start() {
   TimeManager::CreatTimeManager();
   if (DataManager::Instance().StartTimes() == 1) LevelDataManager::Instance().SetCurrentLevel(1);
-  if (!GameManager_isEditBottomMode()) ShowFirstView(*this);
   SystemNotify::Instance().Init();
   SystemNotify::SetGameSceneReady(true);
 }

@@ -3,12 +3,13 @@
 #pragma once
 #include "engine/node.hpp"
 #include "game/core/game_switches.hpp"
+#include "game/core/mono_singleton.hpp"
 
 namespace fh::game {
 
-class GameManager : public engine::Node {
+class GameManager : public MonoSingleton<GameManager>, public GameSwitches {
  public:
-  GameManager() : Node("GameManager") {}
+  GameManager() : MonoSingleton("GameManager") {}
   // Clears the language listeners, the clock's state and the data store's listeners.
   static void CleanUp();
 

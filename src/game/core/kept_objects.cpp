@@ -1,5 +1,8 @@
 #include "game/core/kept_objects.hpp"
 
+#include "engine/animator.hpp"
+#include "engine/context.hpp"
+#include "engine/template.hpp"
 #include "engine/world.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/data_manager.hpp"
@@ -38,6 +41,19 @@ void CreateKeptObjects() {
       auto& levels = LevelDataManager::Instance();
       levels.SetCurrentMoves(levels.CurrentMoves() + moves);
     };
+}
+
+void WarmTemplate(std::string_view name) {
+  engine::Templates* templates = engine::Ctx().templates;
+  if (!templates) return;
+  const std::vector<std::string> known = templates->List();
+  if (std::find(known.begin(), known.end(), name) == known.end()) return;  // built by a later part of the game
+  std::unique_ptr<engine::Node> copy = templates->Build(name);          // parsed and kept; the copy never wakes
+}
+
+void PlayInit(engine::Node& screen) {
+  auto& animator = screen.AddChild<engine::Animator>();
+  if (animator.Load("anims/loading.xml")) animator.SetTrigger("init");
 }
 
 }  // namespace fh::game

@@ -11,8 +11,6 @@ namespace fh::game {
 void RegisterScenes(const Settings& settings);
 
 void DeliverHostMessage(const platform::HostMessage& message);
-void BackPressed();
-void TextTyped(const std::string& text);
 void RequestQuit();
 
 }  // namespace fh::game

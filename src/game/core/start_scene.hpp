@@ -38,7 +38,7 @@ class Loading : public engine::Node {
 // The "Loading..." caption: refreshed 1 s after it starts and every 0.5 s, with 1, 2, 3 dots in turn.
 class LoaingText : public engine::Node {
  public:
-  LoaingText() : Node("LoaingText") {}
+  LoaingText() : Node("Caption") {}
   [[nodiscard]] const std::string& Caption() const { return caption_; }
 
  protected:

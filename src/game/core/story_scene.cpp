@@ -51,8 +51,13 @@ void Story::Awake() {
   button.anchor = engine::Vec2{1, -1};
   button.position = {-170, 70};
   button.size = {260, 96};
-  button.SetLabel(std::string(MultiLanguageSolitaire::GetLanguageStringById(390)));
-  button.onClick = [this] { OnButtonRebuildTaped(); };
+  auto& label = button.AddChild<engine::Label>("Label", std::string(MultiLanguageSolitaire::GetLanguageStringById(390)));
+  label.size = {220, 60};
+  label.style.size = 36;
+  label.style.colour = 0xfffff4d9;
+  label.style.outlineColour = 0xff23512f;
+  label.style.outlineWidth = 3;
+  button.onClick.Add([this] { OnButtonRebuildTaped(); });
 }
 
 void Story::Start() { StartRoutine(TurnPages()); }
