@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/label.hpp"
 #include "engine/scroll_area.hpp"
 #include "engine/stage.hpp"
 #include "engine/tween.hpp"
@@ -17,6 +18,10 @@ constexpr Colour kDisabledShade{0.62f, 0.62f, 0.62f, 0.85f};
 constexpr Colour kDisabledTree{0.82f, 0.82f, 0.82f, 1.0f};
 constexpr Colour kLockedShade{0.72f, 0.70f, 0.68f, 1.0f};
 constexpr float kBadgeSize = 56.0f;
+constexpr float kLabelWidth = 0.78f;
+constexpr float kLabelHeight = 0.62f;
+constexpr float kLabelRise = 0.07f;
+constexpr std::uint32_t kLabelOutline = 0xff23512f;  // deep moss
 
 }  // namespace
 
@@ -52,6 +57,20 @@ void Button::SetLocked(bool locked) {
     PlaceBadge();
     badge->SetActive(locked);
   }
+}
+
+void Button::SetLabel(std::string text) {
+  auto* label = FindAs<Label>("Label");
+  if (!label) {
+    // The face of a pill button: a little above the middle, clear of the rounded ends and the lip below.
+    label = &AddChild<Label>("Label");
+    label->size = {size.x * kLabelWidth, size.y * kLabelHeight};
+    label->position = {0, size.y * kLabelRise};
+    label->style.size = std::max(kMinTextSize, size.y * kLabelHeight * 0.7f);
+    label->style.outlineWidth = 3;
+    label->style.outlineColour = kLabelOutline;
+  }
+  label->SetText(std::move(text));
 }
 
 // The badge sits on the top-right corner of the art.

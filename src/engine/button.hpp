@@ -40,6 +40,10 @@ class Button : public Sprite {
   [[nodiscard]] bool Locked() const { return locked_; }
   [[nodiscard]] bool IsPressed() const { return pressed_; }
 
+  // Shows a text on the button's face through its child label "Label", made on first use for a button
+  // built in code (templates give their buttons a label of their own).
+  void SetLabel(std::string text);
+
   // What a completed tap does: sound, then the click (or the locked click).
   void Click();
 

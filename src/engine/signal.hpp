@@ -13,6 +13,16 @@ class Signal {
  public:
   using Id = std::uint64_t;
 
+  Signal() = default;
+  Signal(const Signal&) = delete;
+  Signal& operator=(const Signal&) = delete;
+  // Replaces every callback with this one (the usual case of a single listener).
+  Signal& operator=(std::function<void(Args...)> fn) {
+    Clear();
+    Add(std::move(fn));
+    return *this;
+  }
+
   Id Add(std::function<void(Args...)> fn) {
     entries_.push_back(std::make_shared<Entry>(Entry{++lastId_, std::move(fn), true}));
     return lastId_;

@@ -106,6 +106,18 @@ TEST_F(Widgets, ButtonClicksOnReleaseInsideOnlyAndSquashesWhilePressed) {
   EXPECT_TRUE(b.Find("LockBadge")->ActiveSelf());
   b.SetLocked(false);
   EXPECT_FALSE(b.Find("LockBadge")->ActiveSelf());
+
+  // A single listener may be assigned; it replaces the others.
+  int replaced = 0;
+  b.onClick = [&] { ++replaced; };
+  Tap({0, 0});
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(replaced, 1);
+  b.SetLabel("Play");
+  b.SetLabel("Again");
+  ASSERT_NE(b.FindAs<Label>("Label"), nullptr);
+  EXPECT_EQ(b.FindAs<Label>("Label")->Text(), "Again");
+  EXPECT_EQ(b.Children().size(), 2u);  // the badge and one label
   Button::SoundHook() = nullptr;
 }
 
