@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/signal.hpp"
+#include "engine/action.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
 
@@ -21,8 +21,8 @@ class Button : public Sprite {
  public:
   explicit Button(std::string name = {}, std::string art = {});
 
-  Signal<> onClick;
-  Signal<> onLockedClick;  // a tap on a locked button (to say why it is locked)
+  Action<> onClick;
+  Action<> onLockedClick;  // a tap on a locked button (to say why it is locked)
 
   std::string pressedArt;   // empty: the normal art, darkened
   std::string disabledArt;  // empty: the normal art, greyed

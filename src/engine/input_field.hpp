@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/label.hpp"
-#include "engine/signal.hpp"
+#include "engine/action.hpp"
 #include "engine/sprite.hpp"
 #include "engine/text_input.hpp"
 
@@ -28,8 +28,8 @@ class InputField : public Sprite, public TextInputTarget {
   [[nodiscard]] bool Focused() const { return focused_; }
   [[nodiscard]] Label& TextLabel() const { return *label_.Get(); }
 
-  Signal<const std::string&> onChanged;
-  Signal<const std::string&> onSubmit;
+  Action<const std::string&> onChanged;
+  Action<const std::string&> onSubmit;
 
   void OnTextInput(std::string_view utf8) override;
   void OnTextKey(TextKey key) override;

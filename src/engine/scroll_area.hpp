@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/node.hpp"
-#include "engine/signal.hpp"
+#include "engine/action.hpp"
 #include "engine/world.hpp"
 
 namespace fh::engine {
@@ -37,9 +37,9 @@ class ScrollArea : public Node {
   [[nodiscard]] bool Dragging() const { return dragging_; }
   [[nodiscard]] float Velocity() const { return velocity_; }
 
-  Signal<> onDragBegin;
-  Signal<> onDragEnd;
-  Signal<float> onScroll;  // the new offset
+  Action<> onDragBegin;
+  Action<> onDragEnd;
+  Action<float> onScroll;  // the new offset
 
   // Starts a drag from a press that another node took (see HandPressToScrollArea).
   void TakeOver(const PointerEvent& e);

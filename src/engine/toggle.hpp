@@ -13,7 +13,7 @@ class Toggle : public Button {
   explicit Toggle(std::string name = {}, std::string art = {}, std::string onArt = {});
 
   std::string onArt;
-  Signal<bool> onChanged;
+  Action<bool> onChanged;
 
   [[nodiscard]] bool On() const { return on_; }
   // Sets the value; raises the change only when asked and the value differs.

@@ -1,11 +1,11 @@
-#include "game/core/action.hpp"
+#include "engine/action.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-namespace fh::game {
+namespace fh::engine {
 namespace {
 
 TEST(Action, RaisesInOrderWithArguments) {
@@ -90,4 +90,4 @@ TEST(Action, AListenerMayDestroyTheList) {
 }
 
 }  // namespace
-}  // namespace fh::game
+}  // namespace fh::engine
