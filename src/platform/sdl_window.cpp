@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -76,22 +78,46 @@ class SdlRenderer : public Renderer {
       SDL_RenderSetClipRect(r_, nullptr);
       clipped_ = false;
     }
-    SDL_Vertex sv[4];
-    for (int i = 0; i < 4; ++i) {
-      auto c = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
-      sv[i].position = {v[i].x, v[i].y};
-      sv[i].tex_coord = {v[i].u, v[i].v};
-      sv[i].color = {c(v[i].r), c(v[i].g), c(v[i].b), c(v[i].a)};
-    }
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_Texture* t = nullptr;
     if (texture) {
       auto it = textures_.find(texture);
       if (it == textures_.end()) return;
       t = it->second;
     }
+    // Large triangles come out torn on SDL's software rasteriser, so big quads go as a grid of small ones.
+    // The quads are parallelograms, so the grid's corners are exact.
+    auto extent = [&](int a, int b) { return std::hypot(v[a].x - v[b].x, v[a].y - v[b].y); };
+    const int nx = std::clamp(static_cast<int>(std::ceil(std::max(extent(0, 1), extent(3, 2)) / kTile)), 1, 64);
+    const int ny = std::clamp(static_cast<int>(std::ceil(std::max(extent(0, 3), extent(1, 2)) / kTile)), 1, 64);
+    auto byte = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const SDL_Color colour{byte(v[0].r), byte(v[0].g), byte(v[0].b), byte(v[0].a)};
+    vertices_.clear();
+    indices_.clear();
+    for (int j = 0; j <= ny; ++j) {
+      const float fy = static_cast<float>(j) / static_cast<float>(ny);
+      for (int i = 0; i <= nx; ++i) {
+        const float fx = static_cast<float>(i) / static_cast<float>(nx);
+        // Bottom edge v0 -> v1, top edge v3 -> v2.
+        auto mix = [&](float a0, float a1, float a3, float a2) {
+          const float bottom = a0 + (a1 - a0) * fx, top = a3 + (a2 - a3) * fx;
+          return bottom + (top - bottom) * fy;
+        };
+        SDL_Vertex sv;
+        sv.position = {mix(v[0].x, v[1].x, v[3].x, v[2].x), mix(v[0].y, v[1].y, v[3].y, v[2].y)};
+        sv.tex_coord = {mix(v[0].u, v[1].u, v[3].u, v[2].u), mix(v[0].v, v[1].v, v[3].v, v[2].v)};
+        sv.color = colour;
+        vertices_.push_back(sv);
+      }
+    }
+    const int row = nx + 1;
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        const int a = j * row + i, b = a + 1, c = a + row + 1, d = a + row;
+        indices_.insert(indices_.end(), {a, b, c, a, c, d});
+      }
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(r_, t, sv, 4, kIndices, 6);
+    SDL_RenderGeometry(r_, t, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
   }
 
   void End() override { SDL_RenderPresent(r_); }
@@ -123,6 +149,9 @@ class SdlRenderer : public Renderer {
   std::unordered_map<std::uint64_t, SDL_Texture*> textures_;
   std::uint64_t next_ = 1;
   bool clipped_ = false;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  static constexpr float kTile = 192.0f;
 };
 
 class SdlWindow : public Window {
