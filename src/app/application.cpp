@@ -113,20 +113,39 @@ std::optional<std::string> Application::Restart() {
 void Application::HandleEvent(const platform::Event& e) {
   using K = platform::Event::Kind;
   switch (e.kind) {
-    case K::PointerDown: stage_->PointerDown(stage_->PixelToDesign(e.x, e.y)); break;
-    case K::PointerUp: stage_->PointerUp(stage_->PixelToDesign(e.x, e.y)); break;
-    case K::PointerMove: stage_->PointerMove(stage_->PixelToDesign(e.x, e.y)); break;
-    case K::Back: world_->PressBack(); break;
-    case K::Text: stage_->TypeText(e.text); break;
-    case K::Backspace: stage_->PressTextKey(engine::TextKey::Backspace); break;
-    case K::Enter: stage_->PressTextKey(engine::TextKey::Enter); break;
+    case K::PointerDown:
+      stage_->PointerDown(stage_->PixelToDesign(e.x, e.y));
+      break;
+    case K::PointerUp:
+      stage_->PointerUp(stage_->PixelToDesign(e.x, e.y));
+      break;
+    case K::PointerMove:
+      stage_->PointerMove(stage_->PixelToDesign(e.x, e.y));
+      break;
+    case K::Back:
+      world_->PressBack();
+      break;
+    case K::Text:
+      stage_->TypeText(e.text);
+      break;
+    case K::Backspace:
+      stage_->PressTextKey(engine::TextKey::Backspace);
+      break;
+    case K::Enter:
+      stage_->PressTextKey(engine::TextKey::Enter);
+      break;
     case K::Resized:
       stage_->SetPixelSize(window_->GetRenderer().Width(), window_->GetRenderer().Height());
       textures_->Clear();
       break;
-    case K::Hidden: prefs_->Checkpoint(); break;  // the quiet moment to fold the journal into the store
-    case K::Shown: break;
-    case K::Quit: quit_ = true; break;
+    case K::Hidden:
+      prefs_->Checkpoint();
+      break;  // the quiet moment to fold the journal into the store
+    case K::Shown:
+      break;
+    case K::Quit:
+      quit_ = true;
+      break;
   }
 }
 
@@ -163,8 +182,9 @@ void Application::Run() {
     }
     if (!wasVisible) {
       wasVisible = true;
-      game::OnHostMessage({"NotifyOnResume",
-                           std::to_string(std::chrono::duration_cast<std::chrono::seconds>(begin - hiddenSince).count())});
+      game::OnHostMessage(
+          {"NotifyOnResume",
+           std::to_string(std::chrono::duration_cast<std::chrono::seconds>(begin - hiddenSince).count())});
     }
     const float dt = std::chrono::duration<float>(begin - last).count();
     last = begin;

@@ -18,23 +18,23 @@
 #include "platform/http.hpp"
 #include "platform/instance_lock.hpp"
 #include "platform/preference_store.hpp"
-#include "platform/sqlite_preference_store.hpp"
 #include "platform/random.hpp"
+#include "platform/sqlite_preference_store.hpp"
 #include "platform/window.hpp"
 
 namespace fh::app {
 
 struct Options {
-  std::string dataDir;                         // empty: the standard folder
-  std::optional<std::uint64_t> seed;           // nothing: from the clock
+  std::string dataDir;                // empty: the standard folder
+  std::optional<std::uint64_t> seed;  // nothing: from the clock
   int width = 1280;
   int height = 720;
   std::optional<std::filesystem::path> assets;
   std::string configServer;
   std::string promotionServer;
-  std::string configPackage;                   // empty: the built-in number
-  std::string locale;                          // empty: from the environment
-  bool silent = false;                         // no audio device at all (the driver)
+  std::string configPackage;  // empty: the built-in number
+  std::string locale;         // empty: from the environment
+  bool silent = false;        // no audio device at all (the driver)
 };
 
 class Application {

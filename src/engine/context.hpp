@@ -24,8 +24,8 @@ struct Context {
   Audio* audio = nullptr;  // may be silent
   Assets* assets = nullptr;
   Templates* templates = nullptr;  // views and panels by name
-  std::string locale;   // the device language, e.g. "de_DE"
-  std::string dataDir;  // persistent data folder, no trailing slash
+  std::string locale;              // the device language, e.g. "de_DE"
+  std::string dataDir;             // persistent data folder, no trailing slash
 };
 
 // The live context. Installing replaces it; the caller keeps the services alive while installed.

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/label.hpp"
 #include "engine/action.hpp"
+#include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "engine/text_input.hpp"
 

@@ -27,7 +27,33 @@ float QuantiseDensity(float ppu) {
 
 }  // namespace
 
+namespace {
+std::uint64_t g_textsVersion = 1;
+}
+
 Label::Label(std::string name, std::string text) : Node(std::move(name)), text_(std::move(text)) {}
+
+std::function<std::string(int)>& Label::TextLookup() {
+  static std::function<std::string(int)> lookup;
+  return lookup;
+}
+
+void Label::TextsChanged() { ++g_textsVersion; }
+
+void Label::SetTextId(int id) {
+  textId = id;
+  textsSeen_ = 0;
+  RefreshFromId();
+}
+
+void Label::RefreshFromId() {
+  if (!textId || textsSeen_ == g_textsVersion) return;
+  textsSeen_ = g_textsVersion;
+  if (const auto& lookup = TextLookup()) SetText(lookup(*textId));
+}
+
+void Label::OnEnable() { RefreshFromId(); }
+void Label::Update(float) { RefreshFromId(); }
 
 platform::TextStyle Label::EffectiveStyle() const {
   platform::TextStyle s = style;

@@ -1,6 +1,8 @@
 // Text in a box: wrapped, then shrunk down to a floor until it fits, aligned, coloured (with colour markup
 // spans), outlined when it sits over art. Rendered at the screen's pixel density and cached.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,13 @@ class Label : public Node, public TextSource {
   // The text's id when it came from the text table ("#375" in a template); the localiser keeps it current.
   std::optional<int> textId;
 
+  // How a text id becomes words, set by the game; and the call that tells every label holding an id to read
+  // it again (the player picked another language). Labels re-read when they next run, before they are drawn.
+  static std::function<std::string(int)>& TextLookup();
+  static void TextsChanged();
+  // Shows the text of this id now, and again after every change of texts.
+  void SetTextId(int id);
+
   // Size, colour, alignment, outline. The shrink floor is taken from minTextSize.
   platform::TextStyle style;
   float minTextSize = kMinTextSize;
@@ -38,7 +47,14 @@ class Label : public Node, public TextSource {
 
   void Draw(DrawList& list) const override;
 
+ protected:
+  void OnEnable() override;
+  void Update(float dt) override;
+
  private:
+  void RefreshFromId();
+  std::uint64_t textsSeen_ = 0;
+
   [[nodiscard]] platform::TextStyle EffectiveStyle() const;
   [[nodiscard]] std::string LayoutKey() const;
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/node.hpp"
 #include "engine/action.hpp"
+#include "engine/node.hpp"
 #include "engine/world.hpp"
 
 namespace fh::engine {

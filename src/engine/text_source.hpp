@@ -8,7 +8,7 @@ class TextSource {
  public:
   virtual ~TextSource() = default;
   [[nodiscard]] virtual std::string VisibleText() const = 0;
-  [[nodiscard]] virtual bool TextFits() const = 0;      // within its box at no less than the smallest size
+  [[nodiscard]] virtual bool TextFits() const = 0;  // within its box at no less than the smallest size
   [[nodiscard]] virtual bool TextHasAllGlyphs() const = 0;
 };
 

@@ -33,14 +33,16 @@ void DesktopHost::SaveParam(int command) {
       quit_ = true;
   } else if (command == kRewardedVideo) {
     // Stand-in for a rewarded video: there is no advertisement, the reward is given when the player agrees.
-    const bool watched = Ask("Reward", "This stands in for a rewarded video. No advertisement exists and nothing "
-                                       "is shown: choose Claim to receive the reward.", "Claim", "Close");
+    const bool watched = Ask("Reward",
+                             "This stands in for a rewarded video. No advertisement exists and nothing "
+                             "is shown: choose Claim to receive the reward.",
+                             "Claim", "Close");
     if (watched) Deliver({"NotifyVideoWatched", ""});
   } else if (command >= kBuyFirst && command <= kBuyLast) {
     const int product = command - 50;
-    const bool bought = Ask("Purchase", "This is a desktop build: no money moves. Take item " +
-                                            std::to_string(product) + " as if bought?",
-                            "Take it", "Cancel");
+    const bool bought = Ask(
+        "Purchase", "This is a desktop build: no money moves. Take item " + std::to_string(product) + " as if bought?",
+        "Take it", "Cancel");
     if (bought) Deliver({"NotifyItemBought", std::to_string(product)});
   } else if (command == kShare) {
     Deliver({"NotifyShareCompleted", ""});

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/window.hpp"
 

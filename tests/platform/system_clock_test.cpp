@@ -6,10 +6,12 @@ namespace fh::platform {
 namespace {
 
 TEST(Civil, RoundTripsKnownDates) {
-  struct Case { int y, m, d, h, mi, s, doy, dow; };
+  struct Case {
+    int y, m, d, h, mi, s, doy, dow;
+  };
   constexpr Case cases[] = {
-      {1, 1, 1, 0, 0, 0, 1, 1},          {1970, 1, 1, 0, 0, 0, 1, 4},     {2024, 2, 29, 23, 59, 59, 60, 4},
-      {2026, 12, 31, 12, 0, 0, 365, 4},  {2027, 1, 4, 9, 0, 0, 4, 1},     {2000, 3, 1, 6, 30, 15, 61, 3},
+      {1, 1, 1, 0, 0, 0, 1, 1},         {1970, 1, 1, 0, 0, 0, 1, 4}, {2024, 2, 29, 23, 59, 59, 60, 4},
+      {2026, 12, 31, 12, 0, 0, 365, 4}, {2027, 1, 4, 9, 0, 0, 4, 1}, {2000, 3, 1, 6, 30, 15, 61, 3},
   };
   for (const Case& c : cases) {
     const Ticks t = TicksFromCivil(c.y, c.m, c.d, c.h, c.mi, c.s);

@@ -7,8 +7,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "engine/text_source.hpp"
 #include "engine/context.hpp"
+#include "engine/text_source.hpp"
 #include "game/core/driver_api.hpp"
 #include "game/core/game_boot.hpp"
 #include "game/core/scene_manager.hpp"
@@ -265,7 +265,8 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
       std::string want;
       for (std::size_t i = 2; i < w.size(); ++i) want += (i > 2 ? " " : "") + Unquote(w[i]);
       for (const auto& v : app_->GetStage().VisibleNodes())
-        if (auto* t = dynamic_cast<const engine::TextSource*>(v.node); t && t->VisibleText().find(want) != std::string::npos)
+        if (auto* t = dynamic_cast<const engine::TextSource*>(v.node);
+            t && t->VisibleText().find(want) != std::string::npos)
           return std::nullopt;
       return "no visible text \"" + want + "\"";
     }
@@ -355,8 +356,8 @@ std::optional<std::string> Driver::TapNode(const std::string& name) {
   engine::Node* target = nullptr;
   for (const auto& v : stage.VisibleNodes()) {
     const std::string path = v.node->Path();
-    const bool match = v.node->Name() == name || (path.size() >= name.size() + 1 && path.ends_with("/" + name)) ||
-                       path == name;
+    const bool match =
+        v.node->Name() == name || (path.size() >= name.size() + 1 && path.ends_with("/" + name)) || path == name;
     if (match && v.node->interactive && !v.clippedOut) target = v.node;
   }
   if (!target) return "no visible button " + name;

@@ -29,8 +29,8 @@ class Driver {
   std::string StateJson();
 
   app::Options options_;
-  platform::VirtualClock* clock_ = nullptr;        // owned by the application
-  platform::RecordingHost* host_ = nullptr;        // owned by the application
+  platform::VirtualClock* clock_ = nullptr;  // owned by the application
+  platform::RecordingHost* host_ = nullptr;  // owned by the application
   std::unique_ptr<app::Application> app_;
   std::size_t commandsSeen_ = 0;
   std::size_t statisticsSeen_ = 0;

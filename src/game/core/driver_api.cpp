@@ -8,8 +8,11 @@ namespace fh::game {
 std::optional<std::string> DriverCommand(const std::string& command, const std::vector<std::string>& args) {
   if (args.empty()) return command + " needs a name";
   // Panels, views, switches and the board join this list as the game's shell and boards are built.
-  return "unknown " + (command == "open" ? std::string("panel") : command == "view" ? "view" : "switch") + " " +
-         args[0];
+  return "unknown " +
+         (command == "open"   ? std::string("panel")
+          : command == "view" ? "view"
+                              : "switch") +
+         " " + args[0];
 }
 
 std::optional<std::string> DriverExpect(const std::string& what, const std::string& name) {

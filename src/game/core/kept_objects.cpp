@@ -6,9 +6,9 @@
 #include "engine/world.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/data_manager.hpp"
-#include "game/levels/level_data_manager.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/core/time_manager.hpp"
+#include "game/levels/level_data_manager.hpp"
 
 namespace fh::game {
 namespace {
@@ -48,7 +48,7 @@ void WarmTemplate(std::string_view name) {
   if (!templates) return;
   const std::vector<std::string> known = templates->List();
   if (std::find(known.begin(), known.end(), name) == known.end()) return;  // built by a later part of the game
-  std::unique_ptr<engine::Node> copy = templates->Build(name);          // parsed and kept; the copy never wakes
+  std::unique_ptr<engine::Node> copy = templates->Build(name);             // parsed and kept; the copy never wakes
 }
 
 void PlayInit(engine::Node& screen) {

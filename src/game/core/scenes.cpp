@@ -36,9 +36,9 @@ void AddValley(engine::Node& root) {
   right.anchor = engine::Vec2{1, 0};
   // The ferns breathe a little, as if in a breeze.
   for (engine::Sprite* fern : {&left, &right})
-    engine::Play(*fern, engine::RotateTo(*fern, fern == &left ? 1.5f : -1.5f, 2.6f)
-                            .Eased(engine::Ease::InOutSine)
-                            .Looped(-1, true));
+    engine::Play(
+        *fern,
+        engine::RotateTo(*fern, fern == &left ? 1.5f : -1.5f, 2.6f).Eased(engine::Ease::InOutSine).Looped(-1, true));
 }
 
 std::unique_ptr<engine::Node> BuildStartScene() {
@@ -61,8 +61,8 @@ std::unique_ptr<engine::Node> BuildStartScene() {
   text.size = {520, 48};
   text.style.size = 30;
   text.style.colour = 0xfffff4d9;
-  text.style.outlineColour = 0xff23512f;
-  text.style.outlineWidth = 3;
+  text.style.outlineColour = 0xff3b2a1c;
+  text.style.outlineWidth = 4;
   return root;
 }
 

@@ -3,8 +3,8 @@
 #include "engine/context.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
-#include "game/core/kept_objects.hpp"
 #include "game/core/data_util.hpp"
+#include "game/core/kept_objects.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/localisation/language.hpp"
@@ -43,7 +43,7 @@ engine::Routine Loading::LoadScene() {
   async_ = SceneManager::LoadAsync(nextScene);
   DataUtil::GetLayerData();
   int tick = 0;
-  auto* fill = FindAs<engine::Sprite>("Bar/Fill");
+  auto* fill = FindAs<engine::Sprite>("LoadingScreen/Bar/Fill");
   while (!async_->IsDone()) {
     co_await engine::Seconds{0.1f};
     wait_ += 0.2f;

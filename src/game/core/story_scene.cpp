@@ -51,7 +51,8 @@ void Story::Awake() {
   button.anchor = engine::Vec2{1, -1};
   button.position = {-170, 70};
   button.size = {260, 96};
-  auto& label = button.AddChild<engine::Label>("Label", std::string(MultiLanguageSolitaire::GetLanguageStringById(390)));
+  auto& label =
+      button.AddChild<engine::Label>("Label", std::string(MultiLanguageSolitaire::GetLanguageStringById(390)));
   label.size = {220, 60};
   label.style.size = 36;
   label.style.colour = 0xfffff4d9;
@@ -71,7 +72,8 @@ engine::Routine Story::TurnPages() {
 
 void Story::ShowPage(int page) {
   if (page_ >= 0)
-    if (auto* old = pictures_[static_cast<std::size_t>(page_)].Get()) engine::Play(*old, engine::FadeTo(*old, 0.0f, kFade));
+    if (auto* old = pictures_[static_cast<std::size_t>(page_)].Get())
+      engine::Play(*old, engine::FadeTo(*old, 0.0f, kFade));
   page_ = page;
   if (auto* now = pictures_[static_cast<std::size_t>(page)].Get()) {
     now->SetSiblingIndex(static_cast<int>(kPages.size()) - 1);  // above the one fading out
@@ -81,7 +83,8 @@ void Story::ShowPage(int page) {
     engine::Play(*now, engine::ScaleTo(*now, {1.06f, 1.06f}, kSecondsPerPage + kFade).Eased(engine::Ease::Linear));
   }
   if (auto* text = FindAs<engine::Label>("Caption/Text"))
-    text->SetText(std::string(MultiLanguageSolitaire::GetLanguageStringById(kPages[static_cast<std::size_t>(page)].textId)));
+    text->SetText(
+        std::string(MultiLanguageSolitaire::GetLanguageStringById(kPages[static_cast<std::size_t>(page)].textId)));
 }
 
 void Story::OnButtonRebuildTaped() {

@@ -29,7 +29,7 @@ class TimeManager : public BaseSingleton<TimeManager> {
   platform::Ticks dateTime;         // the game clock; readers copy it
   bool isNetworkTimeReady = false;  // a reply has set the clock in this run
   double startTime = 0.0;           // frame seconds summed since creation
-  Action<> notifyNetworkTimeGot;  // raised after the server time is applied, before the tuning values
+  Action<> notifyNetworkTimeGot;    // raised after the server time is applied, before the tuning values
   bool bPause = false;              // the application is in the background
   std::int64_t lastSeconds = 0;     // whole part of startTime at the last tick
 

@@ -16,8 +16,8 @@ struct ScriptRule {
   int column;
 };
 constexpr std::array kScriptRules = {
-    ScriptRule{"zh", "hant", 10}, ScriptRule{"zh", "hans", 1},  ScriptRule{"zh", "cn", 1},
-    ScriptRule{"zh", "sg", 1},    ScriptRule{"zh", "my", 1},    ScriptRule{"be", "latin", 1},
+    ScriptRule{"zh", "hant", 10}, ScriptRule{"zh", "hans", 1}, ScriptRule{"zh", "cn", 1},
+    ScriptRule{"zh", "sg", 1},    ScriptRule{"zh", "my", 1},   ScriptRule{"be", "latin", 1},
 };
 
 // Hindi, Urdu, Persian and Serbian are offered in the picker only; a device set to one of them starts in English.

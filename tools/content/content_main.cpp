@@ -1,0 +1,81 @@
+// fernhollow-content: loads every template, text file, data table, rig, animation and particle preset the game
+// ships, and prints each fault with its file and line. Exits 1 when there is any.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/animator.hpp"
+#include "engine/assets.hpp"
+#include "engine/context.hpp"
+#include "engine/particles.hpp"
+#include "engine/rig.hpp"
+#include "engine/template.hpp"
+#include "game/core/data_util.hpp"
+#include "game/core/template_classes.hpp"
+#include "game/localisation/content_check.hpp"
+#include "platform/memory_preference_store.hpp"
+#include "platform/random.hpp"
+#include "platform/system_clock.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int faults = 0;
+void Fault(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  ++faults;
+}
+
+// Every file with that extension under assets/<folder>, as resource names without the extension.
+std::vector<std::string> Resources(const std::string& folder, const std::string& extension) {
+  std::vector<std::string> out;
+  const fs::path root = fs::path(FH_SOURCE_ASSETS) / folder;
+  std::error_code ec;
+  for (const auto& e : fs::recursive_directory_iterator(root, ec))
+    if (e.is_regular_file() && e.path().extension() == extension)
+      out.push_back(folder + "/" + fs::relative(e.path(), root).replace_extension().generic_string());
+  return out;
+}
+
+}  // namespace
+
+int main() {
+  fh::platform::MemoryPreferenceStore prefs;
+  fh::platform::VirtualClock clock(fh::platform::TicksFromCivil(2027, 1, 4, 9, 0, 0));
+  fh::platform::Random random(1);
+  fh::engine::Assets assets = fh::engine::Assets::Standard(std::nullopt);
+  fh::engine::Templates templates(assets);
+  fh::engine::Context ctx;
+  ctx.prefs = &prefs;
+  ctx.clock = &clock;
+  ctx.random = &random;
+  ctx.assets = &assets;
+  ctx.templates = &templates;
+  fh::engine::InstallContext(ctx);
+
+  fh::game::RegisterTemplateClasses(templates);
+  fh::game::SetTemplateHooks(templates);
+  for (const auto& e : templates.CheckAll()) Fault(e.what());
+
+  for (const auto& p : fh::game::CheckTextFolder(fs::path(FH_SOURCE_ASSETS) / "text"))
+    Fault(p.ToString());
+
+  if (auto err = fh::game::DataUtil::GetLayerData()) Fault(err->Message());
+
+  std::string error;
+  for (const auto& rig : Resources("rigs", ".xml"))
+    if (!fh::engine::RigData::Load(rig + ".xml", &error)) Fault(error);
+  for (const auto& anim : Resources("anims", ".xml"))
+    if (!fh::engine::AnimatorData::Load(anim + ".xml", &error)) Fault(error);
+  for (const auto& preset : Resources("particles", ".xml"))
+    if (!fh::engine::ParticleSpec::Load(preset + ".xml", &error)) Fault(error);
+
+  fh::engine::UninstallContext();
+  if (faults > 0) {
+    std::fprintf(stderr, "content: %d fault(s)\n", faults);
+    return 1;
+  }
+  std::printf("content: every template, text, table, rig, animation and particle preset loads\n");
+  return 0;
+}
