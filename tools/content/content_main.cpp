@@ -58,8 +58,7 @@ int main() {
   fh::game::SetTemplateHooks(templates);
   for (const auto& e : templates.CheckAll()) Fault(e.what());
 
-  for (const auto& p : fh::game::CheckTextFolder(fs::path(FH_SOURCE_ASSETS) / "text"))
-    Fault(p.ToString());
+  for (const auto& p : fh::game::CheckTextFolder(fs::path(FH_SOURCE_ASSETS) / "text")) Fault(p.ToString());
 
   if (auto err = fh::game::DataUtil::GetLayerData()) Fault(err->Message());
 

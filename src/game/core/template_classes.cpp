@@ -22,7 +22,8 @@ void SetTemplateHooks(engine::Templates& templates) {
   templates.hooks.soundExists = [](std::string_view clip) {
     const auto& assets = *engine::Ctx().assets;
     const std::string name(clip);
-    return assets.Find("sound/" + name + ".wav").has_value() || assets.Find("sound/scores/" + name + ".score").has_value();
+    return assets.Find("sound/" + name + ".wav").has_value() ||
+           assets.Find("sound/scores/" + name + ".score").has_value();
   };
   templates.hooks.textExists = [](int id) { return id >= kFirstTextId && id <= kLastTextId; };
   templates.hooks.textLookup = [](int id) -> std::optional<std::string> {
