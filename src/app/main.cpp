@@ -25,8 +25,11 @@ int main(int argc, char** argv) {
   cli.add_option("--promotion-server", options.promotionServer, "Address of the promotion server");
   try {
     cli.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
+  } catch (const CLI::CallForHelp& e) {
     return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "fernhollow: %s (see --help)\n", e.what());
+    return 2;
   }
   std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
   if (!assets.empty()) options.assets = assets;

@@ -1,5 +1,8 @@
 #include "engine/assets.hpp"
 
+#include "platform/files.hpp"
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -8,10 +11,17 @@ namespace fh::engine {
 Assets Assets::Standard(const std::optional<std::filesystem::path>& overrideDir) {
   std::vector<std::filesystem::path> roots;
   if (overrideDir) roots.push_back(*overrideDir);
+  // An installed game keeps its data at ../share/fernhollow beside bin/, wherever it was installed.
+  std::error_code ec;
+  if (const auto program = platform::ProgramDir()) {
+    const auto beside = std::filesystem::path(*program).parent_path() / "share" / "fernhollow";
+    if (std::filesystem::is_directory(beside, ec)) roots.push_back(beside);
+  }
   // An installed game has only the data folder; a build tree has the generated and the readable assets.
   for (const char* dir : {FH_BUILD_ASSETS, FH_SOURCE_ASSETS, FH_DATA_DIR}) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(dir, ec)) roots.emplace_back(dir);
+    if (std::filesystem::is_directory(dir, ec) &&
+        std::find(roots.begin(), roots.end(), std::filesystem::path(dir)) == roots.end())
+      roots.emplace_back(dir);
   }
   return Assets(std::move(roots));
 }

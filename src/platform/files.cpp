@@ -119,4 +119,11 @@ std::optional<std::string> CheckWritableDir(const std::string& dir) {
   return std::nullopt;
 }
 
+std::optional<std::string> ProgramDir() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::nullopt;
+  return exe.parent_path().string();
+}
+
 }  // namespace fh::platform

@@ -21,4 +21,7 @@ namespace fh::platform {
 // returns one line fit to show the player.
 [[nodiscard]] std::optional<std::string> CheckWritableDir(const std::string& dir);
 
+// The folder of the running program, when the system tells it.
+[[nodiscard]] std::optional<std::string> ProgramDir();
+
 }  // namespace fh::platform

@@ -23,8 +23,11 @@ int main(int argc, char** argv) {
   cli.add_option("SCRIPT", script, "Script file, or - to read standard input and answer line by line")->required();
   try {
     cli.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
+  } catch (const CLI::CallForHelp& e) {
     return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "fernhollow-drive: %s (see --help)\n", e.what());
+    return 2;
   }
   if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 320 ||
       options.height < 240) {

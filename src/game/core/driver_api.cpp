@@ -1,12 +1,26 @@
 #include "game/core/driver_api.hpp"
 
 #include "game/core/audio_manager.hpp"
+#include "game/core/game_switches.hpp"
+#include "game/levels/level_data_manager.hpp"
+#include "game/core/number_text.hpp"
 #include "game/core/scene_manager.hpp"
 
 namespace fh::game {
 
 std::optional<std::string> DriverCommand(const std::string& command, const std::vector<std::string>& args) {
   if (args.empty()) return command + " needs a name";
+  if (command == "set") {
+    if (args.size() < 2) return "set needs NAME VALUE";
+    if (args[0] == "CurrentLevel") {
+      const auto level = ParseInt64(args[1]);
+      if (!level || *level < 1 || *level > 500) return "CurrentLevel must be a level from 1 to 500";
+      LevelDataManager::Instance().SetCurrentLevel(static_cast<int>(*level));
+      return std::nullopt;
+    }
+    if (GameSwitches::Set(args[0], args[1])) return std::nullopt;
+    return "unknown switch or bad value: " + args[0] + " " + args[1];
+  }
   // Panels, views, switches and the board join this list as the game's shell and boards are built.
   return "unknown " +
          (command == "open"   ? std::string("panel")

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/assets.hpp"
 #include "engine/context.hpp"
 #include "engine/label.hpp"
 #include "engine/world.hpp"
@@ -24,10 +25,27 @@ class SceneLoader : public engine::Node {
 
 bool g_quit = false;
 
+// Files without which the game cannot show its first screen; each is looked for in every asset folder.
+constexpr const char* kEssentialAssets[] = {"text/en.tsv", "art/start_sky.svg", "art/logo_word.svg", "rigs/logo.xml",
+                                            "templates/pieces/button.xml"};
+
+std::optional<std::string> MissingAsset() {
+  const engine::Assets& assets = *engine::Ctx().assets;
+  for (const char* name : kEssentialAssets) {
+    if (assets.Find(name)) continue;
+    std::string where;
+    for (const auto& root : assets.Roots()) where += (where.empty() ? "" : ", ") + root.string();
+    return std::string("missing game file ") + name + " (looked in: " + (where.empty() ? "no asset folder" : where) +
+           ")";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> Boot(const Settings& settings) {
   g_quit = false;
+  if (auto missing = MissingAsset()) return missing;
   CurrentSettings() = settings;
   // Labels that show a text id read it here, and again whenever the player picks another language.
   engine::Label::TextLookup() = [](int id) { return std::string(MultiLanguageSolitaire::GetLanguageStringById(id)); };
