@@ -59,8 +59,9 @@ struct PyramidReadContext {
   int version = 0;  // the "version" preference: from 6 on, panda boosters are off unless a level says so
 };
 
-// Reads one file on top of the level read before. Draws the ranks of "random" fixed deals from the game's
-// random source once every check has passed. The result, or why the file cannot be played.
+// Reads one file on top of the level read before. Once every check has passed it draws, from the game's random
+// source, the ranks that fixed deals leave open: deal by deal, the stock's entries and then the table's. The
+// result, or why the file cannot be played.
 [[nodiscard]] std::variant<PyramidLevel, LevelError> ParsePyramidLevel(std::string_view text,
                                                                        const PyramidLevel& before,
                                                                        const PyramidReadContext& context);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "levels_fixture.hpp"
 
 namespace fh::game {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "game/levels/level_data_manager.hpp"
 #include "levels_fixture.hpp"
 
