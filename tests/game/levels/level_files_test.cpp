@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
 #include "engine/assets.hpp"
+#include "game/levels/level_check.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "levels_fixture.hpp"
 
@@ -83,6 +85,19 @@ TEST_F(ShippedLevels, EveryFileReadsFromTheSourcesAndFromTheScrambledBuild) {
     read.push_back(summary);
   }
   for (const auto& summary : read) EXPECT_EQ(summary, read.front());
+}
+
+TEST_F(ShippedLevels, TheFolderCheckPassesTheShippedFilesAndNamesAFaultyOne) {
+  for (const LevelError& e : CheckLevelFolder(FH_SOURCE_ASSETS)) ADD_FAILURE() << e.Message();
+  const fs::path root = dataDir / "assets";
+  fs::create_directories(root / "levels/PyramidLevelsEn");
+  fs::create_directories(root / "levels/InputEn");
+  std::ofstream(root / "levels/PyramidLevelsEn/Level002.xml") << "<LevelData>\n<mapSize>1,1,1</mapSize>\n</LevelData>";
+  std::ofstream(root / "levels/InputEn/level4.txt") << "{0,1,2,3,}\n{0,1,two,3,}\n";
+  const auto faults = CheckLevelFolder(root);
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_EQ(faults[0].Message(), "PyramidLevelsEn/Level002: there is no \"map\"");
+  EXPECT_EQ(faults[1].Message(), "InputEn/level4, line 2: an item is not an integer");
 }
 
 // Plays a deal by the move rule, trying every order: a free table card one rank above or below the waste top
