@@ -52,6 +52,7 @@ constexpr std::array<ChestRewards, StarChestModel::kFixedChests> kStarChests = {
 constexpr std::string_view kLevelChestOpened = "level_chest_opened_";
 constexpr std::string_view kStarCount = "star_chest_star_count";
 constexpr std::string_view kStarChestIndex = "star_chest_index";
+constexpr std::string_view kOpenTapped = "guide_open_star_chest";
 // The drawn rewards of a chest past the fixed ones: the chest they belong to, and per slot kind and amount.
 constexpr std::string_view kDrawnChest = "star_chest_drawn_index";
 constexpr std::string_view kDrawnItem = "star_chest_drawn_item_";
@@ -153,5 +154,8 @@ bool StarChestModel::Claim() {
   SetOpened();
   return true;
 }
+
+bool StarChestModel::ShowsOpenPointer() const { return IsFull() && ReadInt(kOpenTapped) != 1; }
+void StarChestModel::SetOpenButtonTapped() { WriteInt(kOpenTapped, 1); }
 
 }  // namespace fh::game

@@ -57,6 +57,9 @@ class StarChestModel : public BaseSingleton<StarChestModel> {
   // Grants the rewards of the full chest and opens it; false, granting nothing, when it is not full, so a
   // chest is never claimed twice.
   bool Claim();
+  // The one-time pointer at the open button shows on a full chest until the button was first tapped.
+  [[nodiscard]] bool ShowsOpenPointer() const;
+  void SetOpenButtonTapped();
 
   Action<> actionStarChanged;
   Action<> actionChestChanged;

@@ -47,8 +47,13 @@ TEST_F(Chests, TheStarChestFillsToTwentyAndThenStartsAgain) {
   for (int i = 0; i < 19; ++i) chest.AddOneStar();
   EXPECT_FALSE(chest.IsFull());
   EXPECT_FALSE(chest.Claim());
+  EXPECT_FALSE(chest.ShowsOpenPointer());
   chest.AddOneStar();
   EXPECT_TRUE(chest.IsFull());
+  EXPECT_TRUE(chest.ShowsOpenPointer());
+  chest.SetOpenButtonTapped();
+  EXPECT_FALSE(chest.ShowsOpenPointer());
+  EXPECT_EQ(store.GetInt("guide_open_star_chest", 0), 1);
   chest.AddOneStar();  // a full chest takes no more
   EXPECT_EQ(chest.GetStarCount(), 20);
   EXPECT_EQ(stars, 20);
