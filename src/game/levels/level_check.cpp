@@ -1,0 +1,73 @@
+#include "game/levels/level_check.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <variant>
+
+#include "game/levels/pairs_level.hpp"
+#include "game/levels/pyramid_level.hpp"
+
+namespace fh::game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFirstRunVersion = 6;
+
+// The level numbers of a folder's files, in order.
+std::vector<std::pair<int, fs::path>> Numbered(const fs::path& folder, const std::regex& name) {
+  std::vector<std::pair<int, fs::path>> out;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    std::smatch match;
+    const std::string file = entry.path().filename().string();
+    if (entry.is_regular_file() && std::regex_match(file, match, name))
+      out.emplace_back(std::stoi(match[1].str()), entry.path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::move(text).str();
+}
+
+}  // namespace
+
+std::vector<LevelError> CheckLevelFolder(const fs::path& assetsRoot) {
+  std::vector<LevelError> faults;
+  const fs::path levels = assetsRoot / "levels";
+  PyramidLevel pyramid;
+  for (const auto& [level, path] : Numbered(levels / "PyramidLevelsEn", std::regex(R"(Level(\d{3,})\.xml)"))) {
+    auto read = ParsePyramidLevel(Contents(path), pyramid, {level, kFirstRunVersion});
+    if (auto* error = std::get_if<LevelError>(&read)) {
+      faults.push_back(*error);
+    } else {
+      pyramid = std::get<PyramidLevel>(read);
+    }
+  }
+  PairsLevel pairs;
+  for (const auto& [level, path] : Numbered(levels / "LevelsEn", std::regex(R"(level(\d{3,})\.xml)"))) {
+    auto read = ParsePairsLevel(Contents(path), pairs, {level, kFirstRunVersion});
+    if (auto* error = std::get_if<LevelError>(&read)) {
+      faults.push_back(*error);
+    } else {
+      pairs = std::get<PairsLevel>(read);
+    }
+  }
+  for (const auto& [level, path] : Numbered(levels / "InputEn", std::regex(R"(level(\d+)\.txt)"))) {
+    std::istringstream lines(Contents(path));
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+      if (!ParseDealListLine(line)) faults.push_back({DealListResource(level), number, "an item is not an integer"});
+    }
+  }
+  return faults;
+}
+
+}  // namespace fh::game
