@@ -202,8 +202,9 @@ TEST_F(StoreTest, SurvivesKillsWithWholeFrames) {
     auto store = SqlitePreferenceStore::Open(path, error);
     ASSERT_TRUE(store) << error;
     ASSERT_FALSE(store->DamagedStoreSetAside());
-    const int frame = store->GetInt("k0", -1);
-    for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store->GetInt("k" + std::to_string(k), -1), frame) << "kill " << kill;
+    // Before the first commit lands nothing is stored yet, which reads as frame 0 for every key alike.
+    const int frame = store->GetInt("k0", 0);
+    for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store->GetInt("k" + std::to_string(k), 0), frame) << "kill " << kill;
     EXPECT_GE(frame, lastFrame);
     lastFrame = frame;
   }

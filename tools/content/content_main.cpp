@@ -12,6 +12,7 @@
 #include "engine/template.hpp"
 #include "game/core/data_util.hpp"
 #include "game/core/template_classes.hpp"
+#include "game/levels/level_check.hpp"
 #include "game/localisation/content_check.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
@@ -61,6 +62,7 @@ int main() {
   for (const auto& p : fh::game::CheckTextFolder(fs::path(FH_SOURCE_ASSETS) / "text")) Fault(p.ToString());
 
   if (auto err = fh::game::DataUtil::GetLayerData()) Fault(err->Message());
+  for (const auto& e : fh::game::CheckLevelFolder(FH_SOURCE_ASSETS)) Fault(e.Message());
 
   std::string error;
   for (const auto& rig : Resources("rigs", ".xml"))

@@ -103,7 +103,7 @@ std::string WarehouseTable() {
 
 // Managers: a hiring price that grows eightfold every ten, and a kind (0 loading, 1 walking, 2 cost).
 std::string MakeManagersText() {
-  game::TextTable managers(DataUtil::kManagerRows, DataUtil::kManagerColumns);
+  game::DataTable managers(DataUtil::kManagerRows, DataUtil::kManagerColumns);
   for (int k = 0; k < DataUtil::kManagerRows; ++k) {
     managers.Set(k, 0, AmountText(1000.0 * std::pow(8.0, k / 10.0)));
     managers.Set(k, 1, std::to_string(k % 3));
@@ -126,7 +126,7 @@ int MakeTables(const fs::path& dir) {
   write("DataEn/managers", MakeManagersText());
   // The "_open" sums come from the tables as written, with the game's own amount arithmetic.
   for (int n = 1; n <= DataUtil::kPlots; ++n) {
-    game::TextTable plot(DataUtil::kLevels, DataUtil::kLevelColumns);
+    game::DataTable plot(DataUtil::kLevels, DataUtil::kLevelColumns);
     std::istringstream lines(PlotTable(n - 1));
     std::string line;
     for (int level = 0; std::getline(lines, line) && level < DataUtil::kLevels; ++level) {

@@ -7,7 +7,7 @@ namespace fh::game {
 namespace {
 
 // Sums of column 0 over rows [from, from + count), stopping at the table's end; absent cells add nothing.
-BigNum BlockSum(const TextTable& table, int from, int count) {
+BigNum BlockSum(const DataTable& table, int from, int count) {
   BigNum sum(0.0f);
   const int end = std::min(from + count, table.Rows());
   for (int row = from; row < end; ++row)
@@ -16,7 +16,7 @@ BigNum BlockSum(const TextTable& table, int from, int count) {
   return sum;
 }
 
-std::string BlockSums(const TextTable& table) {
+std::string BlockSums(const DataTable& table) {
   std::string out;
   for (int row = 0; row < table.Rows(); ++row) {
     out += BlockSum(table, row, 10).GetStringForShow();
@@ -29,11 +29,11 @@ std::string BlockSums(const TextTable& table) {
 
 }  // namespace
 
-std::string DataUtil::GenStore10_100OpenData(const TextTable& plot) { return BlockSums(plot); }
+std::string DataUtil::GenStore10_100OpenData(const DataTable& plot) { return BlockSums(plot); }
 
-std::string DataUtil::GetElevator10_100OpenData(const TextTable& elevator) { return BlockSums(elevator); }
+std::string DataUtil::GetElevator10_100OpenData(const DataTable& elevator) { return BlockSums(elevator); }
 
-std::string DataUtil::WriteMangerData(TextTable& managers) {
+std::string DataUtil::WriteMangerData(DataTable& managers) {
   constexpr int kFirstFilledLine = 90;
   constexpr size_t kShortText = 2;
   constexpr float kStep = 8.0f;

@@ -146,7 +146,7 @@ struct RowTable {
 };
 
 std::optional<TableError> LoadRows(std::string_view name, std::string_view text, const RowTable& rules,
-                                   TextTable& into) {
+                                   DataTable& into) {
   auto lines = Lines(text);
   std::vector<int> filled(static_cast<size_t>(into.Rows()), 0);
   for (size_t k = 0; k < lines.size(); ++k) {
@@ -179,7 +179,7 @@ std::optional<TableError> LoadRows(std::string_view name, std::string_view text,
 
 // Tables read from their first fields, exactly `rows` lines.
 std::optional<TableError> LoadLeading(std::string_view name, std::string_view text, CellRule firstColumn,
-                                      CellRule secondColumn, TextTable& into) {
+                                      CellRule secondColumn, DataTable& into) {
   auto lines = Lines(text);
   if (static_cast<int>(lines.size()) < into.Rows())
     return TableError{std::string(name), 0,
@@ -203,8 +203,8 @@ std::string TableError::Message() const {
 }
 
 DataUtil::Tables::Tables()
-    : levelData(kPlots, TextTable(kLevels, kLevelColumns)),
-      levelOpenData(kPlots, TextTable(kLevels, kOpenColumns)),
+    : levelData(kPlots, DataTable(kLevels, kLevelColumns)),
+      levelOpenData(kPlots, DataTable(kLevels, kOpenColumns)),
       elevatorData(kElevatorRows, kElevatorColumns),
       warehouseData(kWarehouseRows, kWarehouseColumns),
       managerData(kManagerRows, kManagerColumns) {}

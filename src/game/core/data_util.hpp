@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/core/big_num.hpp"
-#include "game/core/text_table.hpp"
+#include "game/core/data_table.hpp"
 
 namespace fh::game {
 
@@ -66,21 +66,21 @@ class DataUtil {
   static std::optional<TableError> GetLayerData();
   // The same from any source of plain table texts, into fresh grids: the packer checks tables this way.
   struct Tables {
-    std::vector<TextTable> levelData;      // [plot] rows = level, columns 0..5
-    std::vector<TextTable> levelOpenData;  // [plot] rows = level, columns 0..1
-    TextTable elevatorData;
-    TextTable warehouseData;
-    TextTable managerData;
+    std::vector<DataTable> levelData;      // [plot] rows = level, columns 0..5
+    std::vector<DataTable> levelOpenData;  // [plot] rows = level, columns 0..1
+    DataTable elevatorData;
+    DataTable warehouseData;
+    DataTable managerData;
     Tables();
   };
   static std::optional<TableError> LoadTables(const Reader& reader, Tables& into);
 
   [[nodiscard]] static bool haveReadData() { return loaded_; }
-  static const std::vector<TextTable>& levelData() { return Live().levelData; }
-  static const std::vector<TextTable>& levelOpenData() { return Live().levelOpenData; }
-  static const TextTable& elevatorData() { return Live().elevatorData; }
-  static const TextTable& warehouseData() { return Live().warehouseData; }
-  static const TextTable& managerData() { return Live().managerData; }
+  static const std::vector<DataTable>& levelData() { return Live().levelData; }
+  static const std::vector<DataTable>& levelOpenData() { return Live().levelOpenData; }
+  static const DataTable& elevatorData() { return Live().elevatorData; }
+  static const DataTable& warehouseData() { return Live().warehouseData; }
+  static const DataTable& managerData() { return Live().managerData; }
   // A plot's cell as an amount; the row is clamped to the last level. Zero when the cell is absent.
   static BigNum LevelAmount(int plot, int level, int column);
   static BigNum LevelOpenAmount(int plot, int level, int column);
@@ -90,10 +90,10 @@ class DataUtil {
 
   // Build-time tools: each returns the text of a plain table made from loaded grids.
   // The "_open" table of one plot: per row, the sums of the next 10 and the next 100 prices.
-  static std::string GenStore10_100OpenData(const TextTable& plot);
-  static std::string GetElevator10_100OpenData(const TextTable& elevator);
+  static std::string GenStore10_100OpenData(const DataTable& plot);
+  static std::string GetElevator10_100OpenData(const DataTable& elevator);
   // The managers table as written back; short column 0 texts are filled in from the line before.
-  static std::string WriteMangerData(TextTable& managers);
+  static std::string WriteMangerData(DataTable& managers);
   // `count` research prices from "8.5aa", each 1.7 times the one before.
   static std::string GenResearchCashArray(int count);
 

@@ -2,9 +2,9 @@
 
 #include "game/core/audio_manager.hpp"
 #include "game/core/game_switches.hpp"
-#include "game/levels/level_data_manager.hpp"
 #include "game/core/number_text.hpp"
 #include "game/core/scene_manager.hpp"
+#include "game/levels/level_data_manager.hpp"
 
 namespace fh::game {
 

@@ -8,6 +8,7 @@
 #include "game/core/data_manager.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/core/time_manager.hpp"
+#include "game/economy/lives_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 
 namespace fh::game {
@@ -28,6 +29,7 @@ void CreateKeptObjects() {
   engine::Node& kept = engine::World::Current().KeptRoot();
   if (!kept.Find("TimeManager")) {
     TimeManager::CreatTimeManager();
+    LivesModel::RegisterTick();  // the clock is new after every boot, and so is its list of ticking models
     kept.AddChild<TimeManagerObject>();
   }
   AudioManager::CreatAudioManager();

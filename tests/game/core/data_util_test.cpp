@@ -193,7 +193,7 @@ TEST(ShippedTables, LoadAndProgress) {
   ASSERT_FALSE(error) << error->Message();
   for (int plot : {0, 1, 29}) {
     SCOPED_TRACE(plot);
-    const TextTable& t = tables.levelData[static_cast<size_t>(plot)];
+    const DataTable& t = tables.levelData[static_cast<size_t>(plot)];
     // Upgrades cost more and each cycle yields more as the level rises, and the "_open" sums match the prices.
     for (int level = 1; level < DataUtil::kLevels; ++level) {
       EXPECT_GT(Size(t.At(level, 0)), Size(t.At(level - 1, 0))) << level;
@@ -208,7 +208,7 @@ TEST(ShippedTables, LoadAndProgress) {
 }
 
 TEST(TableTools, ManagersAndResearchPrices) {
-  TextTable managers(DataUtil::kManagerRows, DataUtil::kManagerColumns);
+  DataTable managers(DataUtil::kManagerRows, DataUtil::kManagerColumns);
   for (int k = 0; k < DataUtil::kManagerRows; ++k) {
     managers.Set(k, 0, k < 90 ? "1K" : "");
     managers.Set(k, 1, "3");

@@ -7,10 +7,10 @@
 
 namespace fh::game {
 
-class TextTable {
+class DataTable {
  public:
-  TextTable() = default;
-  TextTable(int rows, int columns)
+  DataTable() = default;
+  DataTable(int rows, int columns)
       : rows_(rows), columns_(columns), cells_(static_cast<size_t>(rows) * static_cast<size_t>(columns)) {}
 
   [[nodiscard]] int Rows() const { return rows_; }
