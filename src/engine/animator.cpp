@@ -150,15 +150,8 @@ std::shared_ptr<const AnimatorData> AnimatorData::Parse(const std::string& name,
 }
 
 std::shared_ptr<const AnimatorData> AnimatorData::Load(std::string_view resource, std::string* error) {
-  if (!HasContext() || !Ctx().assets) {
-    *error = fmt::format("{}: no asset folders", resource);
-    return nullptr;
-  }
-  auto text = Ctx().assets->Read(resource);
-  if (!text) {
-    *error = fmt::format("{}: not found", resource);
-    return nullptr;
-  }
+  auto text = ReadResource(resource, error);
+  if (!text) return nullptr;
   return Parse(std::string(resource), std::move(*text), error);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/assets.hpp"
 
+#include "engine/context.hpp"
+
 #include "platform/files.hpp"
 
 #include <algorithm>
@@ -44,6 +46,16 @@ std::optional<std::string> Assets::Read(std::string_view relative) const {
   out << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(out).str();
+}
+
+std::optional<std::string> ReadResource(std::string_view resource, std::string* error) {
+  if (!HasContext() || !Ctx().assets) {
+    if (error) *error = std::string(resource) + ": no asset folders";
+    return std::nullopt;
+  }
+  auto text = Ctx().assets->Read(resource);
+  if (!text && error) *error = std::string(resource) + ": not found";
+  return text;
 }
 
 }  // namespace fh::engine

@@ -27,4 +27,8 @@ class Assets {
   std::vector<std::filesystem::path> roots_;
 };
 
+// A resource read through the live context's asset folders; nothing, with `error` set to "NAME: reason", when
+// there is no context or no such file.
+[[nodiscard]] std::optional<std::string> ReadResource(std::string_view resource, std::string* error);
+
 }  // namespace fh::engine

@@ -166,15 +166,8 @@ std::shared_ptr<const ParticleSpec> ParticleSpec::Parse(const std::string& name,
 
 std::shared_ptr<const ParticleSpec> ParticleSpec::Load(std::string_view preset, std::string* error) {
   const std::string resource = preset.ends_with(".xml") ? std::string(preset) : fmt::format("particles/{}.xml", preset);
-  if (!HasContext() || !Ctx().assets) {
-    *error = fmt::format("{}: no asset folders", resource);
-    return nullptr;
-  }
-  auto text = Ctx().assets->Read(resource);
-  if (!text) {
-    *error = fmt::format("{}: not found", resource);
-    return nullptr;
-  }
+  auto text = ReadResource(resource, error);
+  if (!text) return nullptr;
   return Parse(resource, std::move(*text), error);
 }
 

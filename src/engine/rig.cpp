@@ -140,15 +140,8 @@ std::shared_ptr<const RigData> RigData::Parse(const std::string& name, std::stri
 
 std::shared_ptr<const RigData> RigData::Load(std::string_view rig, std::string* error) {
   const std::string resource = rig.ends_with(".xml") ? std::string(rig) : fmt::format("rigs/{}.xml", rig);
-  if (!HasContext() || !Ctx().assets) {
-    *error = fmt::format("{}: no asset folders", resource);
-    return nullptr;
-  }
-  auto text = Ctx().assets->Read(resource);
-  if (!text) {
-    *error = fmt::format("{}: not found", resource);
-    return nullptr;
-  }
+  auto text = ReadResource(resource, error);
+  if (!text) return nullptr;
   return Parse(resource, std::move(*text), error);
 }
 

@@ -1,5 +1,7 @@
 #include "game/core/data_util.hpp"
 
+#include "engine/utf8.hpp"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -32,23 +34,7 @@ unsigned char KeyByte(size_t position) {
   return i % 2 == 0 ? static_cast<unsigned char>(KeyText()[i / 2]) : 0;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
+using engine::AppendUtf8;
 
 // UTF-8 to UTF-16 code units; a malformed sequence becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text) {

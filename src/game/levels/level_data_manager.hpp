@@ -108,6 +108,21 @@ class LevelDataManager : public BaseSingleton<LevelDataManager> {
   int blueCardsCount = 0;
 
  private:
+  // Both dialects read alike: nothing for the level read last, else parse into a scratch value that replaces
+  // the live one only when every check has passed.
+  template <class Parsed, class Parse>
+  std::optional<LevelError> ReadLevel(int level, const std::string& resource, int& cachedLevel, Parsed& live,
+                                      Parse parse) {
+    if (level == cachedLevel) return std::nullopt;
+    if (level < 1) return LevelError{resource, 0, "there is no such level"};
+    const auto text = levelSource(resource, ScrambleForm::Bytes);
+    if (!text) return LevelError{resource, 0, "the level file is missing"};
+    auto parsed = parse(*text, live);
+    if (auto* error = std::get_if<LevelError>(&parsed)) return std::move(*error);
+    live = std::move(std::get<Parsed>(parsed));
+    cachedLevel = level;
+    return std::nullopt;
+  }
   std::optional<LevelError> ReadEditorData(int level, std::vector<int>& codes);
   [[nodiscard]] int Version() const;
 

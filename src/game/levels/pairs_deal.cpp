@@ -37,16 +37,10 @@ void TakeCode(CardModel& card, int code) {
 }  // namespace
 
 std::optional<LevelError> LevelDataManager::TryParseLevelXml(int level) {
-  if (level == pairsParseLevel_) return std::nullopt;
-  const std::string resource = PairsLevelResource(level);
-  if (level < 1) return LevelError{resource, 0, "there is no such level"};
-  const auto text = levelSource(resource, ScrambleForm::Bytes);
-  if (!text) return LevelError{resource, 0, "the level file is missing"};
-  auto parsed = ParsePairsLevel(*text, pairs_, {level, Version()});
-  if (auto* error = std::get_if<LevelError>(&parsed)) return std::move(*error);
-  pairs_ = std::move(std::get<PairsLevel>(parsed));
-  pairsParseLevel_ = level;
-  return std::nullopt;
+  return ReadLevel(level, PairsLevelResource(level), pairsParseLevel_, pairs_,
+                   [&](std::string_view text, const PairsLevel& before) {
+                     return ParsePairsLevel(text, before, {level, Version()});
+                   });
 }
 
 int LevelDataManager::GetTableCardWithNumberCount(int level) {

@@ -16,16 +16,10 @@ CardKind DrawSuit() { return static_cast<CardKind>(DrawBetween(0, 3)); }
 }  // namespace
 
 std::optional<LevelError> LevelDataManager::TryParsePyramidLevelXml(int level) {
-  if (level == pyramidParseLevel_) return std::nullopt;
-  const std::string resource = PyramidLevelResource(level);
-  if (level < 1) return LevelError{resource, 0, "there is no such level"};
-  const auto text = levelSource(resource, ScrambleForm::Bytes);
-  if (!text) return LevelError{resource, 0, "the level file is missing"};
-  auto parsed = ParsePyramidLevel(*text, pyramid_, {level, Version()});
-  if (auto* error = std::get_if<LevelError>(&parsed)) return std::move(*error);
-  pyramid_ = std::move(std::get<PyramidLevel>(parsed));
-  pyramidParseLevel_ = level;
-  return std::nullopt;
+  return ReadLevel(level, PyramidLevelResource(level), pyramidParseLevel_, pyramid_,
+                   [&](std::string_view text, const PyramidLevel& before) {
+                     return ParsePyramidLevel(text, before, {level, Version()});
+                   });
 }
 
 std::optional<LevelError> LevelDataManager::GenaratePyramidLevelData(int level) {
