@@ -7,6 +7,7 @@
 #include "game/core/time_manager.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/localisation/language.hpp"
+#include "game/ui/bottom_views_manager.hpp"
 
 namespace fh::game {
 
@@ -19,6 +20,8 @@ void GameManager::Awake() {
 void GameManager::Start() {
   TimeManager::CreatTimeManager();
   if (DataManager::Instance().StartTimes() == 1) LevelDataManager::Instance().SetCurrentLevel(1);
+  BottomViewsManager& views = BottomViewsManager::Ensure(*this);
+  if (!GameSwitches::isEditBottomMode) views.InitView(BottomViewType::ViewMapFarm);
   SystemNotify::Instance().Init();
   SystemNotify::SetGameSceneReady(true);
 }

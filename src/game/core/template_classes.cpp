@@ -8,6 +8,7 @@
 #include "game/localisation/multi_language_solitaire.hpp"
 #include "game/localisation/text_file.hpp"
 #include "game/ui/backdrop.hpp"
+#include "game/ui/ui_templates.hpp"
 
 namespace fh::game {
 
@@ -15,6 +16,7 @@ void RegisterTemplateClasses(engine::Templates& templates) {
   templates.Register<Loading>("Loading");
   templates.Register<LoaingText>("LoaingText");
   templates.Register<Story>("Story");
+  RegisterGameClasses(templates);
 }
 
 void SetTemplateHooks(engine::Templates& templates) {

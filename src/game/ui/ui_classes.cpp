@@ -1,0 +1,76 @@
+// The table of node classes that templates may name. A subsystem adds its panels, views and parts here.
+#include <memory>
+
+#include "game/ui/backdrop.hpp"
+#include "game/ui/bottom_views_manager.hpp"
+#include "game/ui/display_effects.hpp"
+#include "game/ui/scene_pieces.hpp"
+#include "game/ui/scroll_page.hpp"
+#include "game/ui/ui_base_panel.hpp"
+#include "game/ui/ui_successful.hpp"
+#include "game/ui/ui_templates.hpp"
+#include "game/ui/ui_tips.hpp"
+
+namespace fh::game {
+namespace {
+
+template <class T, class... Args>
+void Preset(engine::Templates& templates, const char* name, Args... args) {
+  templates.Register(name, [=] {
+    auto node = std::make_unique<T>(args...);
+    node->SetName(name);
+    return node;
+  });
+}
+
+}  // namespace
+
+void RegisterGameClasses(engine::Templates& t) {
+  // Panels of the shell; UIHelp and UIVideoBonus are plain panels of the base.
+  t.Register<UIBasePanel>("UIBasePanel");
+  t.Register<UISuccessful>("UISuccessful");
+  t.Register<UITips>("UITips");
+  t.Register<UITipsLucky>("UITipsLucky");
+  t.Register<UIGuide>("UIGuide");
+  t.Register<OnlyOneGuide>("OnlyOneGuide");
+  t.Register<AnimationFinishHandler>("AnimationFinishHandler");
+
+  // Views and the curtain.
+  t.Register<BottomViewController>("BottomViewController");
+  t.Register<ViewGameController>("ViewGameController");
+  t.Register<GameOpen>("GameOpen");
+
+  // Scene parts.
+  t.Register("Backdrop", [] { return std::make_unique<Backdrop>("Backdrop", ""); });
+  t.Register<DriftingClouds>("DriftingClouds");
+  t.Register<BackdropPin>("BackdropPin");
+  t.Register<InputBlocker>("InputBlocker");
+  Preset<EffectEmitter>(t, "StarBurst", std::string("star_burst"));
+  Preset<EffectEmitter>(t, "CoinSparkle", std::string("coin_sparkle"));
+  Preset<EffectEmitter>(t, "FallingLeaves", std::string("falling_leaves"));
+  Preset<EffectEmitter>(t, "Rain", std::string("rain"));
+
+  // Pager.
+  t.Register<ScrollPage>("ScrollPage");
+  t.Register<PageIndex>("PageIndex");
+
+  // Display effects with their defaults, then the presets the templates use.
+  t.Register<LayerController>("LayerController");
+  t.Register<TrailRender>("TrailRender");
+  t.Register<GradientText>("GradientText");
+  t.Register<ImageNum>("ImageNum");
+  t.Register<ToUpper>("ToUpper");
+  t.Register<RollSlider>("RollSlider");
+  t.Register<Rotate>("Rotate");
+  t.Register<SetScale>("SetScale");
+  t.Register<AutoDestroy>("AutoDestroy");
+  t.Register<DelayShow>("DelayShow");
+  t.Register<Swing>("Swing");
+  Preset<Rotate>(t, "WindmillSails", 9.0f);
+  Preset<Rotate>(t, "SlowGlow", 16.0f);
+  Preset<Swing>(t, "FernSway", 2.5f, 2.2f);
+  Preset<Swing>(t, "PictureSway", 5.0f, 0.9f);
+  Preset<DelayShow>(t, "PopIn", 0.15f, 0.35f);
+}
+
+}  // namespace fh::game
