@@ -42,8 +42,11 @@ std::optional<std::string> Application::Start() {
   std::string err;
   auto store = platform::SqlitePreferenceStore::Open(dataDir_ + "/preferences.db", err);
   if (!store) return err;
-  if (const auto& aside = store->DamagedStoreSetAside())
-    std::fprintf(stderr, "fernhollow: the saved game was damaged and has been kept aside as %s\n", aside->c_str());
+  startNotice_.clear();
+  if (const auto& aside = store->DamagedStoreSetAside()) {
+    startNotice_ = "The saved game could not be read, so a new one has begun. The old one is kept as " + *aside + ".";
+    std::fprintf(stderr, "fernhollow: %s\n", startNotice_.c_str());
+  }
   prefs_ = std::move(store);
   http_ = std::make_unique<platform::CurlHttp>();
   const std::uint64_t seed = options_.seed ? *options_.seed : static_cast<std::uint64_t>(clock_->Now());
@@ -156,6 +159,12 @@ void Application::Frame(float dt, bool draw) {
   while (auto message = host_->PollMessage()) game::OnHostMessage(*message);
   world_->Step(dt);
   prefs_->Commit();
+  // A failed write (a full disk) stays pending and is tried again at the next commit; say so once.
+  if (prefs_->LastCommitError() != lastCommitError_) {
+    lastCommitError_ = prefs_->LastCommitError();
+    if (!lastCommitError_.empty())
+      std::fprintf(stderr, "fernhollow: cannot save the game, will keep trying: %s\n", lastCommitError_.c_str());
+  }
   if (game::QuitRequested()) quit_ = true;
   if (draw) stage_->Draw(window_->GetRenderer());
 }

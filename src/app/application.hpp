@@ -63,6 +63,8 @@ class Application {
   [[nodiscard]] platform::Host& GetHost() { return *host_; }
   [[nodiscard]] platform::DeviceClock& Clock() { return *clock_; }
   [[nodiscard]] bool Running() const { return running_; }
+  // Something the player should be told at start (a damaged save kept aside); empty when all is well.
+  [[nodiscard]] const std::string& StartNotice() const { return startNotice_; }
   void SetLocale(std::string locale) { options_.locale = std::move(locale); }
 
  private:
@@ -83,6 +85,8 @@ class Application {
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::Stage> stage_;
   std::string dataDir_;
+  std::string startNotice_;
+  std::string lastCommitError_;
   bool running_ = false;
   bool quit_ = false;
 };

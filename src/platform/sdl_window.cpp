@@ -288,6 +288,10 @@ std::unique_ptr<Window> Window::Offscreen(int width, int height) {
   return std::make_unique<OffscreenWindow>(s, r);
 }
 
+void ShowNotice(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr);
+}
+
 bool SavePng(const Image& image, const std::string& path, std::string* error) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
                                                       image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);

@@ -30,6 +30,9 @@ class Window {
   virtual void StopTextInput() = 0;
 };
 
+// A short message in a dialog of its own, for what the player must know before playing.
+void ShowNotice(const std::string& title, const std::string& message);
+
 // Writes an image as a PNG file; false with a reason on failure.
 bool SavePng(const Image& image, const std::string& path, std::string* error);
 
