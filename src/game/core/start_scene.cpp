@@ -15,6 +15,11 @@ namespace fh::game {
 std::string Loading::nextScene = "scene_game";
 bool Loading::IsPoolInit = false;
 
+void Loading::OnBind() {
+  screen_ = Bind<engine::Node>("LoadingScreen").GetHandle();
+  fill_ = Bind<engine::Sprite>("LoadingScreen/Bar/Fill").HandleAs<engine::Sprite>();
+}
+
 void Loading::Awake() { ChooseNextScene(); }
 
 void Loading::ChooseNextScene() {
@@ -33,7 +38,7 @@ void Loading::ChooseNextScene() {
 }
 
 void Loading::Start() {
-  if (auto* anim = FindDeep("LoadingScreen")) PlayInit(*anim);
+  if (auto* screen = screen_.Get()) PlayInit(*screen);
   CreateKeptObjects();
   SystemPorting::SendProgress(0);
   StartRoutine(LoadScene());
@@ -43,7 +48,6 @@ engine::Routine Loading::LoadScene() {
   async_ = SceneManager::LoadAsync(nextScene);
   DataUtil::GetLayerData();
   int tick = 0;
-  auto* fill = FindAs<engine::Sprite>("LoadingScreen/Bar/Fill");
   while (!async_->IsDone()) {
     co_await engine::Seconds{0.1f};
     wait_ += 0.2f;
@@ -51,7 +55,7 @@ engine::Routine Loading::LoadScene() {
     if (!IsPoolInit && tick < 4) WarmTemplate(kWarmTemplates[tick]);
     ++tick;
     barFill_ = std::min(1.0f, progressValue_ / 0.9f);
-    if (fill) fill->fillAmount = barFill_;
+    if (auto* fill = fill_.Get()) fill->fillAmount = barFill_;
     if (static_cast<double>(progressValue_) >= 0.89) {
       IsPoolInit = true;
       async_->AllowActivation();

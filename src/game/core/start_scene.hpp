@@ -3,16 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/controller.hpp"
 #include "engine/node.hpp"
 #include "engine/routine.hpp"
+#include "engine/sprite.hpp"
 #include "engine/world.hpp"
 #include "game/core/scene_manager.hpp"
 
 namespace fh::game {
 
-class Loading : public engine::Node {
+class Loading : public engine::Controller {
  public:
-  Loading() : Node("Loading") {}
+  Loading() : Controller("Loading") {}
   static std::string nextScene;
   [[nodiscard]] float progressValue() const { return progressValue_; }
   [[nodiscard]] float BarFill() const { return barFill_; }
@@ -22,11 +24,14 @@ class Loading : public engine::Node {
                                                    "LoadItems/UIGameEnd"};
 
  protected:
+  void OnBind() override;
   void Awake() override;
   void Start() override;
 
  private:
   engine::Routine LoadScene();
+  engine::Handle<engine::Node> screen_;
+  engine::Handle<engine::Sprite> fill_;
   void ChooseNextScene();
   static bool IsPoolInit;
   std::shared_ptr<SceneLoad> async_;

@@ -3,25 +3,29 @@
 #pragma once
 #include <vector>
 
+#include "engine/button.hpp"
+#include "engine/controller.hpp"
+#include "engine/label.hpp"
 #include "engine/node.hpp"
 #include "engine/routine.hpp"
 
 namespace fh::game {
 
-class Story : public engine::Node {
+class Story : public engine::Controller {
  public:
-  Story() : Node("Story") {}
+  Story() : Controller("Story") {}
   void OnButtonRebuildTaped();
   [[nodiscard]] int Page() const { return page_; }
 
  protected:
-  void Awake() override;
+  void OnBind() override;
   void Start() override;
 
  private:
   engine::Routine TurnPages();
   void ShowPage(int page);
   std::vector<engine::Handle<engine::Node>> pictures_;
+  engine::Handle<engine::Label> caption_;
   int page_ = -1;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/context.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/core/start_scene.hpp"
 #include "game/core/story_scene.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
@@ -16,6 +17,7 @@ void RegisterTemplateClasses(engine::Templates& templates) {
   templates.Register<Loading>("Loading");
   templates.Register<LoaingText>("LoaingText");
   templates.Register<Story>("Story");
+  templates.Register<LogoController>("LogoController");
   RegisterGameClasses(templates);
 }
 
