@@ -298,14 +298,9 @@ constexpr std::u32string_view kSimplifiedOnly =
 // placeholder rows.
 bool MayReadAsEnglish(int id) { return (id >= 120 && id <= 180) || id == 328 || (id >= 350 && id <= 359); }
 
-// Texts of three words or more that a language shares word for word with English, by language and id.
-struct SharedWithEnglish {
-  std::string_view code;
-  int id;
-};
-constexpr std::array<SharedWithEnglish, 0> kSharedWithEnglish = {};
-
-constexpr std::size_t kMostWordsLeftInEnglish = 2;  // "Piggy Bank" may stay; "Watch a video to play on" may not
+// A text of one or two words may read as English in another language too ("OK", "Bonus", "Avatar", a game term
+// kept in English such as "Wild Card"); from three words on it is a sentence nobody translated.
+constexpr std::size_t kMostWordsLeftInEnglish = 2;
 
 // The words of a text: runs between blanks that hold at least one letter.
 std::size_t WordCount(std::string_view text) {
@@ -452,9 +447,7 @@ std::vector<TextProblem> CheckLeftInEnglish(std::string_view file, std::string_v
     if (translation[i] != english[i] || MayReadAsEnglish(id) || WordCount(english[i]) <= kMostWordsLeftInEnglish) {
       continue;
     }
-    const bool shared = std::any_of(kSharedWithEnglish.begin(), kSharedWithEnglish.end(),
-                                    [&](const SharedWithEnglish& s) { return s.code == code && s.id == id; });
-    if (!shared) problems.push_back({std::string(file), id, "reads exactly as English; translate it"});
+    problems.push_back({std::string(file), id, "reads exactly as English; translate it"});
   }
   return problems;
 }

@@ -68,8 +68,8 @@ struct LanguageScripts {
                                                    const std::vector<std::string>& texts);
 
 // Texts left in English: a text of three words or more that reads exactly as the English one, outside the
-// rows that may (rival names 120 to 180, the farm's name 328, the placeholder rows 350 to 359) and the
-// few texts a language shares word for word with English.
+// rows that may (rival names 120 to 180, the farm's name 328, the placeholder rows 350 to 359). Shorter texts
+// pass: "OK", "Bonus" or "Avatar" are words of many languages.
 [[nodiscard]] std::vector<TextProblem> CheckLeftInEnglish(std::string_view file, std::string_view code,
                                                           const std::vector<std::string>& english,
                                                           const std::vector<std::string>& translation);
