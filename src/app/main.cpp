@@ -46,8 +46,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "fernhollow: %s\n", err->c_str());
       return 1;
     }
-    if (!app.StartNotice().empty())
-      fh::platform::ShowNotice("Fernhollow", app.StartNotice());
+    if (!app.StartNotice().empty()) fh::platform::ShowNotice("Fernhollow", app.StartNotice());
     app.Run();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fernhollow: %s\n", e.what());
