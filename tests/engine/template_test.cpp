@@ -11,7 +11,7 @@
 #include "engine/scroll_area.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
-#include "game/ui/ui_templates.hpp"
+#include "game/core/template_classes.hpp"
 
 namespace fh::engine {
 namespace {
@@ -43,7 +43,7 @@ struct Templating : ::testing::Test {
     templates->Register<TestPanel>("TestPanel");
     templates->Register<WantsMissing>("WantsMissing");
     templates->Register<WantsWrongKind>("WantsWrongKind");
-    game::RegisterGameClasses(*templates);  // the shipped templates name the game's classes
+    game::RegisterTemplateClasses(*templates);  // the shipped templates name the game's classes
     templates->hooks.soundExists = [](std::string_view s) { return s == "button_taped"; };
     templates->hooks.textExists = [](int id) { return id >= 1 && id <= 439; };
     templates->hooks.textLookup = [](int id) { return "text " + std::to_string(id); };
@@ -178,7 +178,7 @@ TEST_F(Templating, FaultsInsideAPieceNameThePieceAndPiecesMayNotUseThemselves) {
 
 TEST(TemplateCheck, EveryShippedTemplateBuilds) {
   Templates templates(Assets({FH_SOURCE_ASSETS}));
-  game::RegisterGameClasses(templates);
+  game::RegisterTemplateClasses(templates);
   const auto names = templates.List();
   EXPECT_NE(std::find(names.begin(), names.end(), "pieces/frame"), names.end());
   for (const TemplateError& e : templates.CheckAll()) ADD_FAILURE() << e.what();
