@@ -29,34 +29,30 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<promise_typ
   return handle_;
 }
 
-void Seconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+namespace {
+// Parks the running routine at its innermost awaiter until the frame after this one, and then until the time
+// and the condition allow.
+void Park(std::coroutine_handle<> h, double resumeAt, std::function<bool()> condition) {
   RoutineSlot* slot = World::RunningSlot();
   assert(slot && "a routine must be started with Node::StartRoutine");
-  World& w = World::Current();
+  const World& w = World::Current();
   slot->leaf = h;
-  slot->resumeAt = w.Time() + static_cast<double>(value);
+  slot->resumeAt = resumeAt;
   slot->resumeFrame = w.Frame() + 1;
-  slot->condition = nullptr;
+  slot->condition = std::move(condition);
+}
+}  // namespace
+
+void Seconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+  Park(h, World::Current().Time() + static_cast<double>(value), nullptr);
 }
 
 void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
-  RoutineSlot* slot = World::RunningSlot();
-  assert(slot);
-  World& w = World::Current();
-  slot->leaf = h;
-  slot->resumeAt = w.Time();
-  slot->resumeFrame = w.Frame() + 1;
-  slot->condition = nullptr;
+  Park(h, World::Current().Time(), nullptr);
 }
 
 void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-  RoutineSlot* slot = World::RunningSlot();
-  assert(slot);
-  World& w = World::Current();
-  slot->leaf = h;
-  slot->resumeAt = w.Time();
-  slot->resumeFrame = w.Frame() + 1;
-  slot->condition = condition;
+  Park(h, World::Current().Time(), condition);
 }
 
 // --- world ---

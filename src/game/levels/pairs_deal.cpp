@@ -10,8 +10,6 @@ namespace fh::game {
 namespace {
 
 constexpr int kCopiesFromStageAbove = 144;  // above this level "StageData" entry 13 gives the deck copies
-constexpr int kLuckyStockFromLevel = 8;
-constexpr int kLuckyDraw = 99;
 constexpr int kHighestCode = kPairsLuckyBlackCode;
 
 // The suits and ranks "GenData" admits, in entry order: club, spade, heart, diamond; then Ace to King.
@@ -161,14 +159,7 @@ std::optional<LevelError> LevelDataManager::GenarateLevelData(int level) {
       card->cardKind = CardKind::invalid;
       card->number = -1;
     }
-    if (level >= kLuckyStockFromLevel) {
-      const int colour = DrawBetween(0, 1);
-      if (DrawBetween(0, 199) == kLuckyDraw) {
-        card->cardType = colour == 1 ? CardType::LuckyBlack : CardType::LuckyRed;
-        card->cardKind = CardKind::invalid;
-        card->number = -1;
-      }
-    }
+    MaybeLuckyStockCard(*card, level);
     stock.push_back(std::move(card));
   }
 

@@ -8,8 +8,6 @@ namespace fh::game {
 namespace {
 
 constexpr int kFixedDealFromLevel = 5;  // levels below always use their first fixed deal
-constexpr int kLuckyStockFromLevel = 8;
-constexpr int kLuckyDraw = 99;  // of 0 to 199
 
 CardKind DrawSuit() { return static_cast<CardKind>(DrawBetween(0, 3)); }
 
@@ -85,14 +83,7 @@ std::optional<LevelError> LevelDataManager::GenaratePyramidLevelData(int level) 
     } else {
       card->number = DrawBetween(1, 13);
     }
-    if (level >= kLuckyStockFromLevel) {
-      const int colour = DrawBetween(0, 1);
-      if (DrawBetween(0, 199) == kLuckyDraw) {
-        card->cardType = colour == 1 ? CardType::LuckyBlack : CardType::LuckyRed;
-        card->cardKind = CardKind::invalid;
-        card->number = -1;
-      }
-    }
+    MaybeLuckyStockCard(*card, level);
     stock.push_back(std::move(card));
   }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/context.hpp"
+#include "failing_host.hpp"
 #include "game/core/game_switches.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/recording_host.hpp"
@@ -16,19 +17,7 @@
 namespace fh::game {
 namespace {
 
-// The recording host, able to fail as a broken host would.
-struct TestHost : platform::RecordingHost {
-  void SaveParam(int command) override {
-    if (failCommands) throw std::runtime_error("host call failed");
-    RecordingHost::SaveParam(command);
-  }
-  void SendStatistics(std::string_view text) override {
-    if (failStatistics) throw std::runtime_error("host call failed");
-    RecordingHost::SendStatistics(text);
-  }
-  bool failCommands = false;
-  bool failStatistics = false;
-};
+using TestHost = test_support::FailingHost;
 
 using Strings = std::vector<std::string>;
 
