@@ -4,9 +4,15 @@
 #include "game/ui/backdrop.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/display_effects.hpp"
+#include "game/ui/name_field.hpp"
 #include "game/ui/scene_pieces.hpp"
 #include "game/ui/scroll_page.hpp"
+#include "game/ui/ui_avatar.hpp"
 #include "game/ui/ui_base_panel.hpp"
+#include "game/ui/ui_language.hpp"
+#include "game/ui/ui_name_input.hpp"
+#include "game/ui/ui_rate_us.hpp"
+#include "game/ui/ui_setting.hpp"
 #include "game/ui/ui_successful.hpp"
 #include "game/ui/ui_templates.hpp"
 #include "game/ui/ui_tips.hpp"
@@ -34,6 +40,13 @@ void RegisterGameClasses(engine::Templates& t) {
   t.Register<UIGuide>("UIGuide");
   t.Register<OnlyOneGuide>("OnlyOneGuide");
   t.Register<AnimationFinishHandler>("AnimationFinishHandler");
+  t.Register<UISetting>("UISetting");
+  t.Register<UILanguage>("UILanguage");
+  t.Register<UIRateUs>("UIRateUs");
+  t.Register<RateItem>("RateItem");
+  t.Register<UIAvatar>("UIAvatar");
+  t.Register<UINameInput>("UINameInput");
+  t.Register<NameField>("NameField");
 
   // Views and the curtain.
   t.Register<BottomViewController>("BottomViewController");
