@@ -13,12 +13,12 @@
 namespace fh::game {
 
 struct PanelHooks {
-  std::function<void()> checkMapPopUp;         // the map views' pop-up chain
-  std::function<void()> checkFinishPopUp;      // the post-level view's pop-up chain
-  std::function<bool(bool isShowExit)> tryShowBigAd;  // offers the full-screen promotion; true when it opened
-  std::function<int()> moreGameCount;          // promoted games in the more-games lists not yet tapped
+  std::function<void()> checkMapPopUp;                  // the map views' pop-up chain
+  std::function<void()> checkFinishPopUp;               // the post-level view's pop-up chain
+  std::function<bool(bool isShowExit)> tryShowBigAd;    // offers the full-screen promotion; true when it opened
+  std::function<int()> moreGameCount;                   // promoted games in the more-games lists not yet tapped
   std::function<std::vector<std::string>()> leftAdUrl;  // the side promotion's store links, in order
-  std::function<bool(std::string_view url)> openLink;  // a web or store page; false when refused
+  std::function<bool(std::string_view url)> openLink;   // a web or store page; false when refused
 
   // The live hooks. Assign a member to replace a stand-in; Reset brings all stand-ins back.
   static PanelHooks& Live();

@@ -14,7 +14,8 @@ constexpr std::uint32_t kLockedGrey = 0x9a9a9a;
 
 void DressAvatarBadge(engine::Node& badge, int avatar, int frame, bool locked) {
   const FrameStyle style = FrameStyleOf(frame);
-  if (auto* ring = badge.FindAs<engine::Sprite>("Ring")) ring->colour = engine::Colour::Hex(locked ? kLockedGrey : style.ring);
+  if (auto* ring = badge.FindAs<engine::Sprite>("Ring"))
+    ring->colour = engine::Colour::Hex(locked ? kLockedGrey : style.ring);
   if (auto* picture = badge.FindAs<engine::Label>("Picture")) {
     picture->textId.reset();
     picture->SetText(std::string(AvatarPicture(avatar)));

@@ -14,8 +14,8 @@ inline constexpr int kAvatarCount = 30;
 inline constexpr int kFrameCount = 30;
 
 inline constexpr std::array<std::string_view, kAvatarCount> kAvatarPictures = {
-    "🐼", "🦊", "🐰", "🐻", "🐱", "🐶", "🐸", "🐷", "🐮", "🐔", "🦉", "🐹", "🐭", "🐨", "🐯",
-    "🦁", "🐵", "🐺", "🦝", "🦔", "🐢", "🐧", "🦆", "🐑", "🐴", "🦄", "🐙", "🐝", "🐞", "🦋"};
+    "🐼",    "🦊", "🐰", "🐻",    "🐱",    "🐶", "🐸", "🐷",    "🐮", "🐔", "🦉", "🐹", "🐭", "🐨", "🐯",
+    "🦁", "🐵",    "🐺", "🦝", "🦔", "🐢", "🐧", "🦆", "🐑", "🐴", "🦄", "🐙", "🐝", "🐞", "🦋"};
 
 struct FrameStyle {
   std::uint32_t ring;         // 0xRRGGBB, multiplies the badge's honey rim
@@ -23,9 +23,10 @@ struct FrameStyle {
 };
 
 // Ring colours run through six shades; every frame after the first has an ornament of its own.
-inline constexpr std::array<std::uint32_t, 6> kRingShades = {0xffffff, 0x9fe0a8, 0x9fd8ef, 0xf4a0a8, 0xd8b0f0, 0xffd080};
+inline constexpr std::array<std::uint32_t, 6> kRingShades = {0xffffff, 0x9fe0a8, 0x9fd8ef,
+                                                             0xf4a0a8, 0xd8b0f0, 0xffd080};
 inline constexpr std::array<std::string_view, kFrameCount> kFrameOrnaments = {
-    "",   "🌿", "🍀", "🌸", "🌼", "🌻", "🍄", "🍓", "🍒", "🍎", "🍋", "🥕", "🌽", "🐝", "🐞",
+    "",  "🌿", "🍀", "🌸", "🌼", "🌻", "🍄", "🍓",    "🍒", "🍎",      "🍋", "🥕",   "🌽", "🐝", "🐞",
     "⭐", "🌟", "✨", "💎", "🎀", "🔔", "🍯", "🥚", "🌈", "☀️", "🌙", "❄️", "🔥", "🏆", "👑"};
 
 [[nodiscard]] constexpr FrameStyle FrameStyleOf(int frame) {
@@ -42,9 +43,9 @@ inline constexpr std::array<std::string_view, kLanguageCount> kLanguageFlags = {
     "🇬🇧", "🇪🇸", "🇵🇹", "🇸🇦", "🇫🇷", "🇯🇵", "🇩🇪", "🇰🇷", "🇮🇳", "🇹🇼", "🇷🇺", "🇹🇷", "🇻🇳", "🇵🇰",
     "🇺🇦", "🇮🇷", "🇹🇭", "🇷🇸", "🇬🇷", "🇷🇴", "🇭🇺", "🇨🇿", "🇱🇹", "🇧🇾", "🇵🇱", "🇧🇬", "🇮🇹"};
 inline constexpr std::array<std::string_view, kLanguageCount> kLanguageOwnNames = {
-    "English", "Español", "Português", "العربية", "Français", "日本語",   "Deutsch",  "한국어",    "हिन्दी",
-    "繁體中文", "Русский", "Türkçe",    "Tiếng Việt", "اردو",     "Українська", "فارسی",    "ไทย",       "Српски",
-    "Ελληνικά", "Română",  "Magyar",    "Čeština", "Lietuvių", "Беларуская", "Polski",   "Български", "Italiano"};
+    "English",  "Español", "Português", "العربية",    "Français", "日本語",     "Deutsch", "한국어",    "हिन्दी",
+    "繁體中文", "Русский", "Türkçe",    "Tiếng Việt", "اردو",     "Українська", "فارسی",   "ไทย",       "Српски",
+    "Ελληνικά", "Română",  "Magyar",    "Čeština",    "Lietuvių", "Беларуская", "Polski",  "Български", "Italiano"};
 
 [[nodiscard]] constexpr std::string_view LanguageFlag(int column) {
   return IsLanguageColumn(column) ? kLanguageFlags[static_cast<std::size_t>(column - 1)] : kLanguageFlags[0];

@@ -15,6 +15,7 @@ namespace fh::game {
 namespace {
 
 constexpr int kNoNameText = 88;
+constexpr const char* kUserName = "user_name";
 
 // The switches are the audio manager's; before it exists (tools, tests) the same preferences are read.
 bool SoundIsOn() { return AudioManager::Instance() ? AudioManager::Instance()->IsSoundOn() : ReadInt("sound", 1) != 0; }
@@ -24,7 +25,7 @@ bool MusicIsOn() { return AudioManager::Instance() ? AudioManager::Instance()->I
 
 void UISetting::OnBind() {
   UIBasePanel::OnBind();
-  auto button = [this]<class T = engine::Button>(std::string_view path, void (UISetting::*handler)()) -> T& {
+  auto button = [this]<class T = engine::Button>(std::string_view path, void(UISetting::*handler)())->T& {
     auto& b = Bind<T>(path);
     b.clickSound.clear();  // each handler plays its own, at its own moment
     b.onClick.Add([this, handler] { (this->*handler)(); });
@@ -68,7 +69,8 @@ void UISetting::OnEnter() {
   RefreshContent();
   if (auto* n = objNameInput_.Get()) n->SetActive(false);
   // The picker opens over this panel and raises the change there; one listener, however often this opens.
-  if (!languageChanged_.Active()) languageChanged_ = Language::languageChangeAction.Subscribe([this] { RefreshContent(); });
+  if (!languageChanged_.Active())
+    languageChanged_ = Language::languageChangeAction.Subscribe([this] { RefreshContent(); });
   if (!avatarChanged_.Active())
     avatarChanged_ = UserLevelModel::Instance().actionAvatarFrameChanged.Subscribe([this] { RefreshContent(); });
 }
@@ -157,7 +159,8 @@ void UISetting::OnButtonShareTadped() {
 void UISetting::OnButtonEditName() {
   PlayUiEffect("button_taped");
   if (auto* n = objNameInput_.Get()) n->SetActive(true);
-  if (auto* field = inputField_.Get()) field->SetText(UserLevelModel::Instance().Name());
+  // The stored name to change, or an empty field under its placeholder while the player has none.
+  if (auto* field = inputField_.Get()) field->SetText(ReadText(kUserName));
 }
 
 void UISetting::OnButtonEditAvatarTaped() {
