@@ -1,5 +1,6 @@
 #include "game/core/driver_api.hpp"
 
+#include "game/board_tripeaks/board_driver.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/number_text.hpp"
@@ -9,6 +10,7 @@
 namespace fh::game {
 
 std::optional<std::string> DriverCommand(const std::string& command, const std::vector<std::string>& args) {
+  if (command == "autoplay") return BoardAutoplay();
   if (args.empty()) return command + " needs a name";
   if (command == "set") {
     if (args.size() < 2) return "set needs NAME VALUE";
@@ -53,6 +55,7 @@ void RecordSoundsForDriver() {
 
 DriverSnapshot TakeDriverSnapshot() {
   DriverSnapshot snap;
+  snap.boardJson = BoardStateJson();
   snap.sounds = std::move(PlayedSounds());
   PlayedSounds().clear();
   return snap;
