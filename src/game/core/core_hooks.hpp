@@ -1,9 +1,9 @@
 // Where the core reaches code that is built on top of it: the store panel, sound effects, the first-run
 // grants of farm tools and boosters, the research bonus and the game clock.
 //
-// Each hook starts with a working stand-in (the grants write their counters straight to the preference store,
-// the clock is the device clock, the research bonus is 0, the panel and the sound do nothing) and is replaced
-// by the subsystem that owns the real thing.
+// The grants start as the real thing (the farm's tool models and the booster model); the other hooks start
+// with a working stand-in (the clock is the device clock, the research bonus is 0, the panel and the sound do
+// nothing) and are replaced by the subsystem that owns the real thing.
 #pragma once
 #include <functional>
 #include <string_view>

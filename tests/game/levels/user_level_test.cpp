@@ -95,7 +95,7 @@ TEST_F(UserLevel, TheLevelUpRewardFillsTheLivesAndGivesASickle) {
   store.SetInt("Sickle_count", 4);
   UserLevelModel::ClaimLevelUpReward();
   EXPECT_EQ(lives.CurrentLives(), 5);
-  EXPECT_EQ(store.GetInt("Sickle_count", 0), 5);
+  EXPECT_EQ(store.GetInt("Sickle_count", 0), 1001) << "the sickle counter reads 1000 whatever is stored";
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// The reward kinds every reward table names, and the ordered reward lists that some payers grant whole.
+// A booster's GameItem is its BoosterType plus 4, and both carry the same enumerator names.
+#pragma once
+#include <string_view>
+#include <vector>
+
+namespace fh::game {
+
+enum class GameItem {
+  Gems = 0,
+  Coins = 1,
+  Lives = 2,
+  Points = 3,
+  Turnover = 4,
+  Add3Cards = 5,
+  AddJoker = 6,
+  Wild = 7,
+  Fireworks = 8,
+  Undo = 9,
+  Add5Cards = 10,
+};
+inline constexpr int kGameItemCount = 11;
+inline constexpr int kFirstBoosterItem = 4;
+[[nodiscard]] std::string_view GameItemName(GameItem item);
+
+struct Reward {
+  GameItem item = GameItem::Gems;
+  int count = 0;
+  friend bool operator==(const Reward&, const Reward&) = default;
+};
+
+// An ordered list of parallel entries; an entry with unlimited seconds above 0 has count 0 and extends that
+// booster's unlimited window instead.
+struct RewardItems {
+  struct Entry {
+    GameItem item = GameItem::Gems;
+    int count = 0;
+    int unlimitedSeconds = 0;
+  };
+  std::vector<Entry> entries;
+
+  void Add(GameItem item, int count, int unlimitedSeconds = 0) { entries.push_back({item, count, unlimitedSeconds}); }
+  // Grants every entry in order: a booster entry without a positive count gets its unlimited time, every
+  // other entry goes through the grant rule.
+  void Grant() const;
+};
+
+}  // namespace fh::game
