@@ -1,0 +1,83 @@
+#include "game/farm/bee_pack.hpp"
+
+#include "engine/button.hpp"
+#include "engine/world.hpp"
+#include "game/core/data_manager.hpp"
+#include "game/core/system_porting.hpp"
+#include "game/core/utility.hpp"
+#include "game/economy/booster_model.hpp"
+#include "game/economy/lives_model.hpp"
+#include "game/farm/pick_item_model.hpp"
+#include "game/farm/shovel_item_model.hpp"
+#include "game/farm/sickle_item_model.hpp"
+#include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_successful.hpp"
+
+namespace fh::game {
+namespace {
+constexpr int kTextBought = 321;
+constexpr int kColumns = 6;
+constexpr int kLivesColumn = 2;
+}  // namespace
+
+void BeePack::NotifyUserHaveBought(int pack) {
+  if (pack < 0 || pack >= kPacks) return;
+  const auto& items = itemCouns[static_cast<std::size_t>(pack)];
+  UISuccessful::title = farm::Text(kTextBought);
+  UISuccessful::content = farm::Text(titleIds[static_cast<std::size_t>(pack)]);
+  UISuccessful::type = UISuccessfullType::BeePack;
+  UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
+  DataManager::Instance().ChangeGemsCount(items[0]);
+  BoosterModel::Instance().ChangeCount(BoosterType::Wild, items[1], true);
+  LivesModel::Instance().AddUnlimitedLivesTime(items[2]);
+  PickItemModel& picks = PickItemModel::Instance();
+  picks.SetCount(picks.Count() + items[3]);
+  ShovelItemModel& shovels = ShovelItemModel::Instance();
+  shovels.SetCount(shovels.Count() + items[4]);
+  SickleItemModel& sickles = SickleItemModel::Instance();
+  sickles.SetCount(sickles.Count() + items[5]);
+}
+
+void BeePack::OnButtonBuyTaped(int pack) {
+  farm::PlayEffect("button_taped");
+  SystemPorting::BuyItem(static_cast<InAppPurchaseItem>(kProductBase + pack));
+}
+
+void BeePack::OnBind() {
+  textTitle = Bind<engine::Label>("Title").HandleAs<engine::Label>();
+  textLeftTime = Bind<engine::Label>("LeftTime").HandleAs<engine::Label>();
+  for (int i = 0; i < kColumns; ++i)
+    textItemCount.push_back(Bind<engine::Label>("Items/Item" + std::to_string(i) + "/Count").HandleAs<engine::Label>());
+  for (int i = 0; i < 2; ++i)
+    textPrrice.push_back(Bind<engine::Label>(i == 0 ? "Price0" : "ButtonBuy/Price1").HandleAs<engine::Label>());
+  auto self = HandleAs<BeePack>();
+  Bind<engine::Button>("ButtonBuy").onClick = [self] {
+    if (self) self->OnButtonBuyTaped(static_cast<int>(self->type));
+  };
+}
+
+void BeePack::Start() {
+  RefreshContent();
+  auto self = HandleAs<BeePack>();
+  engine::World::Current().InvokeRepeating(*this, 1.0f, 1.0f, [self] {
+    if (self) self->RefreshContent();
+  });
+}
+
+void BeePack::RefreshContent() {
+  const auto k = static_cast<std::size_t>(type);
+  farm::SetText(textTitle, farm::Text(titleIds[k]));
+  for (int i = 0; i < kColumns; ++i) {
+    const int n = itemCouns[k][static_cast<std::size_t>(i)];
+    farm::SetText(textItemCount[static_cast<std::size_t>(i)],
+                  i == kLivesColumn ? Utility::GetOneTimeSting(static_cast<float>(n)) : std::to_string(n));
+  }
+  for (int i = 0; i < 2; ++i)
+    farm::SetText(textPrrice[static_cast<std::size_t>(i)], std::string("$") + prices[k][static_cast<std::size_t>(i)]);
+  if (packLeftTime) {
+    const int left = packLeftTime(type);
+    if (left > 0) farm::SetText(textLeftTime, Utility::GetWatchString(static_cast<float>(left)));
+  }
+}
+
+}  // namespace fh::game

@@ -1,0 +1,104 @@
+#include "game/farm/farm_decorations.hpp"
+
+#include "engine/button.hpp"
+#include "engine/context.hpp"
+#include "engine/tween.hpp"
+#include "engine/world.hpp"
+#include "game/core/system_notify.hpp"
+#include "game/farm/farm_view_util.hpp"
+#include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_successful.hpp"
+
+namespace fh::game {
+
+// --- the bee ---
+
+void BeeController::OnBind() { skeletonAnimation = Bind<engine::Node>("Bee").GetHandle(); }
+
+void BeeController::OnEnable() {
+  if (engine::Node* bee = skeletonAnimation.Get()) bee->scale = {0, 0};
+  StartRoutine(Loop());
+}
+
+engine::Routine BeeController::Loop() {
+  for (;;) {
+    co_await engine::Seconds{engine::Ctx().random->Range(1.0f, 3.0f)};
+    engine::Node* bee = skeletonAnimation.Get();
+    if (!bee) co_return;
+    // The bee buzzes in along a little loop while it shows.
+    bee->position = {0, 0};
+    engine::Play(*bee, engine::PathTo(*bee, {{30, 18}, {60, 0}, {30, -14}, {0, 0}}, 4.6f).Eased(engine::Ease::InOutSine));
+    co_await engine::Seconds{0.1f};
+    if ((bee = skeletonAnimation.Get())) bee->scale = {1, 1};
+    co_await engine::Seconds{4.6f};
+    if ((bee = skeletonAnimation.Get())) bee->scale = {0, 0};
+    co_await engine::Seconds{1.0f};
+  }
+}
+
+// --- the cow ---
+
+void CowVideoIcon::OnBind() {
+  objCow = Bind<engine::Node>("Cow").GetHandle();
+  for (int i = 0;; ++i) {
+    engine::Node* node = Find("Path/Node" + std::to_string(i));
+    if (!node) break;
+    pathNodes.push_back(node->GetHandle());
+  }
+  auto self = HandleAs<CowVideoIcon>();
+  Bind<engine::Button>("Cow/Button").onClick = [self] {
+    if (self) self->OnButtonCowTaped();
+  };
+}
+
+void CowVideoIcon::Start() {
+  if (engine::Node* cow = objCow.Get(); cow && !pathNodes.empty() && pathNodes[0])
+    cow->position = pathNodes[0]->position;
+  auto self = HandleAs<CowVideoIcon>();
+  engine::World::Current().InvokeRepeating(*this, kFirstWalk, kEvery, [self] {
+    if (self) self->DoMove();
+  });
+}
+
+void CowVideoIcon::DoMove() {
+  if (!SystemNotify::Instance().isVideoReady) return;
+  engine::Node* cow = objCow.Get();
+  if (!cow || pathNodes.empty()) return;
+  engine::World::Current().KillTween(walk_);
+  std::vector<engine::Vec2> points;
+  for (const auto& node : pathNodes)
+    if (node) points.push_back(node->position);
+  cow->position = points.front();
+  walk_ = engine::Play(*cow, engine::PathTo(*cow, points, kWalkSeconds).Eased(engine::Ease::Linear));
+}
+
+void CowVideoIcon::OnButtonCowTaped() { farm::PlayEffect("button_taped"); }
+
+// --- the cow-video panel ---
+
+void UICowVideo::OnBind() {
+  UIBasePanel::OnBind();
+  textRevenue = Bind<engine::Label>("Frame/Content/Revenue").HandleAs<engine::Label>();
+  TextDuration = Bind<engine::Label>("Frame/Content/Duration").HandleAs<engine::Label>();
+  auto self = HandleAs<UICowVideo>();
+  Bind<engine::Button>("Frame/Content/ButtonWatch").onClick = [self] {
+    if (self) self->OnButtonWatchTaped();
+  };
+}
+
+void UICowVideo::OnEnter() {
+  UIBasePanel::OnEnter();
+  farm::SetText(textRevenue, farm::Text(346) + " x4");
+  farm::SetText(TextDuration, farm::Text(347) + " 5m");
+}
+
+void UICowVideo::OnButtonWatchTaped() { farm::PlayEffect("button_taped"); }
+
+void UICowVideo::DoVideoDuble() {
+  OnCloseAnimationFinshied();
+  UISuccessful::title = farm::Text(316);
+  UISuccessful::content = "x4 " + farm::Text(307) + " 5m";
+  UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
+}
+
+}  // namespace fh::game

@@ -1,0 +1,149 @@
+#include "game/farm/farm_guide.hpp"
+
+#include "engine/tween.hpp"
+#include "engine/world.hpp"
+#include "game/farm/farm_land.hpp"
+#include "game/farm/farm_land_items.hpp"
+#include "game/ui/panel_hooks.hpp"
+
+namespace fh::game {
+namespace {
+
+struct StepRow {
+  int text;
+  float boxY;
+};
+constexpr std::array<StepRow, 4> kSteps = {{{290, 100.0f}, {291, -89.0f}, {292, 100.0f}, {293, 100.0f}}};
+
+void RunMapChain() {
+  if (PanelHooks::Live().checkMapPopUp) PanelHooks::Live().checkMapPopUp();
+}
+
+}  // namespace
+
+void FarmGuide::OnBind() {
+  dim_ = Bind<engine::Node>("Dim").GetHandle();
+  transformContent = Bind<engine::Node>("Box").GetHandle();
+  textContent = Bind<engine::Label>("Box/Text").HandleAs<engine::Label>();
+  transformFinger = Bind<engine::Node>("Finger").GetHandle();
+}
+
+void FarmGuide::SetFinishFirstOpen(bool value) {
+  FarmGuideFlags::Store(FarmGuideFlags::kFirstOpen, value);
+  if (FarmGuide* g = Instance(); g && value) g->EndStep(Step::FirstOpen);
+}
+
+void FarmGuide::SetFinishPlayFirstGame(bool value) {
+  FarmGuideFlags::Store(FarmGuideFlags::kPlayFirstGame, value);
+  if (FarmGuide* g = Instance(); g && value) g->EndStep(Step::PlayFirstGame);
+}
+
+void FarmGuide::SetFinishUseSickle(bool value) {
+  const bool already = FinishUseSickle();
+  FarmGuideFlags::Store(FarmGuideFlags::kUseSickle, value);
+  if (FarmGuide* g = Instance(); g && value && !already) g->EndStep(Step::UseSickle);
+}
+
+void FarmGuide::SetIsReadyUseShovel(bool value) {
+  FarmGuideFlags::Instance().isReadyUseShovel = value;
+  FarmGuideFlags::Store(FarmGuideFlags::kUseShovelReady, value);
+}
+
+void FarmGuide::SetFinishUseShovel(bool value) {
+  FarmGuideFlags::Store(FarmGuideFlags::kUseShovel, value);
+  if (FarmGuide* g = Instance(); g && value) g->EndStep(Step::UseShovel);
+}
+
+void FarmGuide::CheckGuideIfAny() {
+  if (FarmGuide* g = Instance()) g->CheckGuide();
+}
+
+void FarmGuide::CheckGuide() {
+  farm::Show(dim_, true);
+  SetActive(true);
+  if (!FinishFirstOpen()) return ShowStep(Step::FirstOpen);
+  if (!FinishPlayFirstGame()) return ShowStep(Step::PlayFirstGame);
+  if (IsReadyUseSickle() && !FinishUseSickle()) return ShowStep(Step::UseSickle);
+  if (FarmGuideFlags::Instance().isReadyUseShovel && !FinishUseShovel()) return ShowStep(Step::UseShovel);
+  showing_ = Step::None;
+  SetActive(false);
+}
+
+engine::Node* FarmGuide::Target(Step step) const {
+  switch (step) {
+    case Step::FirstOpen: {
+      FarmLandItems* items = FarmLandItems::Instance();
+      return items ? items->Plot(0) : nullptr;
+    }
+    case Step::PlayFirstGame: {
+      // The play button is the map's; it is found in the view this guide belongs to.
+      const engine::Node* view = this;
+      while (view->Parent() && view->Parent()->Name() != "BottomViews") view = view->Parent();
+      return view->FindDeep("ButtonPlay");
+    }
+    case Step::UseSickle: return Parent() ? Parent()->FindDeep("SickleItem") : nullptr;
+    case Step::UseShovel: return Parent() ? Parent()->FindDeep("ShovelItem") : nullptr;
+    case Step::None: break;
+  }
+  return nullptr;
+}
+
+void FarmGuide::Restore() {
+  if (engine::Node* lifted = lifted_.Get()) {
+    lifted->sortingLayer = liftedLayer_;
+    lifted->inheritLayer = liftedInherit_;
+  }
+  lifted_ = {};
+}
+
+void FarmGuide::ShowStep(Step step) {
+  const StepRow& row = kSteps[static_cast<std::size_t>(step)];
+  showing_ = step;
+  farm::SetText(textContent, farm::Text(row.text));
+  Restore();
+  engine::Node* target = Target(step);
+  engine::Node* finger = transformFinger.Get();
+  if (target) {
+    lifted_ = target->GetHandle();
+    liftedLayer_ = target->sortingLayer;
+    liftedInherit_ = target->inheritLayer;
+    target->sortingLayer = kLiftLayer;
+    target->inheritLayer = false;
+  }
+  if (finger) {
+    finger->position = target ? WorldToLocal(target->LocalToWorld({0, 0})) + engine::Vec2{30.0f, -40.0f} : engine::Vec2{};
+    finger->SetActive(false);
+    finger->alpha = 0.0f;
+  }
+  if (engine::Node* box = transformContent.Get()) {
+    box->position.y = row.boxY;
+    box->SetActive(true);
+    box->scale = {0.6f, 0.6f};
+    engine::Play(*box, engine::ScaleTo(*box, {1, 1}, 0.3f).Eased(engine::Ease::OutBack));
+  }
+  if (finger) {
+    finger->SetActive(true);
+    engine::Play(*finger, engine::FadeTo(*finger, 1.0f, 0.5f));
+  }
+}
+
+void FarmGuide::EndStep(Step step) {
+  Restore();
+  farm::Show(transformFinger, false);
+  if (engine::Node* box = transformContent.Get())
+    engine::Play(*box, engine::ScaleTo(*box, {0.0f, 0.0f}, kEndWait).Eased(engine::Ease::InBack));
+  auto self = HandleAs<FarmGuide>();
+  engine::World::Current().Invoke(*this, kEndWait, [self, step] {
+    if (!self) return;
+    switch (step) {
+      case Step::FirstOpen: RunMapChain(); break;
+      case Step::PlayFirstGame:
+        self->SetActive(false);
+        RunMapChain();
+        break;
+      default: self->CheckGuide(); break;
+    }
+  });
+}
+
+}  // namespace fh::game

@@ -1,0 +1,58 @@
+// The farm tutorial: four steps shown over a dim of the farm view (open the first plot, play a first game,
+// use the sickle, use the shovel), each lifting its target above the dim, with a text box and a pointing
+// finger. The steps are marked done where the player performs them; CheckGuide shows the next due step.
+#pragma once
+#include <array>
+
+#include "engine/label.hpp"
+#include "game/farm/farm_guide_flags.hpp"
+#include "game/farm/farm_view_util.hpp"
+
+namespace fh::game {
+
+class FarmGuide : public FarmSingleton<FarmGuide> {
+ public:
+  static constexpr float kEndWait = 0.33f;
+  static constexpr int kLiftLayer = 345;  // above the dim, below the box
+  enum class Step { FirstOpen = 0, PlayFirstGame, UseSickle, UseShovel, None };
+
+  FarmGuide() : FarmSingleton("FarmGuide") {}
+
+  // The six flags.
+  [[nodiscard]] static bool FinishFirstOpen() { return FarmGuideFlags::Get(FarmGuideFlags::kFirstOpen); }
+  static void SetFinishFirstOpen(bool value);
+  [[nodiscard]] static bool FinishPlayFirstGame() { return FarmGuideFlags::Get(FarmGuideFlags::kPlayFirstGame); }
+  static void SetFinishPlayFirstGame(bool value);
+  [[nodiscard]] static bool IsReadyUseSickle() { return FarmGuideFlags::Get(FarmGuideFlags::kUseSickleReady); }
+  static void SetIsReadyUseSickle(bool value) { FarmGuideFlags::Store(FarmGuideFlags::kUseSickleReady, value); }
+  [[nodiscard]] static bool FinishUseSickle() { return FarmGuideFlags::Get(FarmGuideFlags::kUseSickle); }
+  static void SetFinishUseSickle(bool value);
+  [[nodiscard]] static bool IsReadyUseShovel() { return FarmGuideFlags::Get(FarmGuideFlags::kUseShovelReady); }
+  static void SetIsReadyUseShovel(bool value);
+  [[nodiscard]] static bool FinishUseShovel() { return FarmGuideFlags::Get(FarmGuideFlags::kUseShovel); }
+  static void SetFinishUseShovel(bool value);
+
+  // Shows the first due step, or hides the guide.
+  void CheckGuide();
+  // CheckGuide on the farm view's guide, when there is one.
+  static void CheckGuideIfAny();
+  [[nodiscard]] Step Showing() const { return showing_; }
+
+  void OnBind() override;
+
+ private:
+  void ShowStep(Step step);
+  void EndStep(Step step);
+  [[nodiscard]] engine::Node* Target(Step step) const;
+  void Restore();
+
+  engine::Handle<engine::Node> dim_, transformContent, transformFinger;
+  engine::Handle<engine::Label> textContent;
+  engine::Handle<engine::Node> transformUseSickle, transformUseShovel;
+  Step showing_ = Step::None;
+  engine::Handle<engine::Node> lifted_;
+  int liftedLayer_ = 0;
+  bool liftedInherit_ = true;
+};
+
+}  // namespace fh::game

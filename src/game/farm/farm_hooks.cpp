@@ -1,0 +1,36 @@
+// The farm's entries in the host bridge, the game clock's tick and the core's research bonus.
+#include "game/farm/farm_hooks.hpp"
+
+#include "game/core/core_hooks.hpp"
+#include "game/core/system_notify.hpp"
+#include "game/farm/bee_pack.hpp"
+#include "game/farm/daily_login_farm_model.hpp"
+#include "game/farm/research_model.hpp"
+#include "game/farm/ui_idle_seeds.hpp"
+#include "game/farm/ware_house_boosters.hpp"
+
+namespace fh::game {
+
+FarmHooks& FarmHooks::Live() {
+  static FarmHooks hooks;
+  return hooks;
+}
+
+void FarmHooks::Reset() { Live() = FarmHooks{}; }
+
+void InstallFarmHooks() {
+  SystemNotify::Handlers& h = SystemNotify::Instance().handlers;
+  h.doubleIdleCash = [] {
+    if (UIIdleSeeds* panel = UIIdleSeeds::Instance()) panel->VideoFinished();
+  };
+  h.doubleOutputByRain = [] {
+    if (UIMakeItRain* panel = UIMakeItRain::Instance()) panel->VideoFinished();
+  };
+  h.beePackBought = [](int pack) { BeePack::NotifyUserHaveBought(pack); };
+  Hooks().researchBonusPercent = [](int colour, int item) {
+    return ResearchModel::Instance().CurrentPercentage(colour, item);
+  };
+  DailyLoginFarmModel::RegisterTick();
+}
+
+}  // namespace fh::game

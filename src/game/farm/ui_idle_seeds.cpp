@@ -1,0 +1,183 @@
+#include "game/farm/ui_idle_seeds.hpp"
+
+#include <cmath>
+
+#include "engine/context.hpp"
+#include "engine/particles.hpp"
+#include "engine/stage.hpp"
+#include "engine/tween.hpp"
+#include "engine/world.hpp"
+#include "game/core/data_manager.hpp"
+#include "game/core/system_porting.hpp"
+#include "game/core/utility.hpp"
+#include "game/farm/farm_hooks.hpp"
+#include "game/farm/farm_land_items.hpp"
+#include "game/farm/farm_view_util.hpp"
+#include "game/farm/pick_item_model.hpp"
+#include "game/farm/shovel_item_model.hpp"
+#include "game/ui/panel_hooks.hpp"
+
+namespace fh::game {
+
+int UIIdleSeeds::ToolBonus(int seconds) { return seconds < kMaxBonusFrom ? seconds / kHour : kMaxBonus; }
+
+void UIIdleSeeds::OnBind() {
+  UIBasePanel::OnBind();
+  textIdleSeeds = Bind<engine::Label>("Frame/Content/Amount/Text").HandleAs<engine::Label>();
+  textLeaveTime = Bind<engine::Label>("Frame/Content/Away").HandleAs<engine::Label>();
+  textShovelCount = Bind<engine::Label>("Frame/Content/Tools/Shovel/Count").HandleAs<engine::Label>();
+  textSickleCount = Bind<engine::Label>("Frame/Content/Tools/Pick/Count").HandleAs<engine::Label>();
+  objPlus = Bind<engine::Node>("Frame/Content/Plus").GetHandle();
+  objVerticalShovelAndSickle = Bind<engine::Node>("Frame/Content/Tools").GetHandle();
+  objCoin = Bind<engine::Node>("Frame/Content/Coin").GetHandle();
+  startPos = Bind<engine::Node>("Frame/Content/Amount").GetHandle();
+  buttonVideo = Bind<engine::Button>("Frame/Content/Video/ButtonVideo").HandleAs<engine::Button>();
+  buttonAwesome = Bind<engine::Button>("Frame/Content/ButtonAwesome").HandleAs<engine::Button>();
+  buttonCollect = Bind<engine::Button>("Frame/Content/ButtonCollect").HandleAs<engine::Button>();
+  auto self = HandleAs<UIIdleSeeds>();
+  buttonVideo->onClick = [self] {
+    if (self) self->OnButtonVideoTaped();
+  };
+  auto collect = [self] {
+    if (self) self->OnButtonCollectSeedsTaped();
+  };
+  buttonAwesome->onClick = collect;
+  buttonCollect->onClick = collect;
+}
+
+void UIIdleSeeds::OnEnter() {
+  UIBasePanel::OnEnter();
+  farm::SetText(textIdleSeeds, idleSeeds.GetStringForShow());
+  farm::SetText(textLeaveTime, Utility::GetFullTimeSting(static_cast<float>(totolSeconds)));
+  if (engine::Button* v = buttonVideo.Get()) farm::Show(v->Parent(), true);
+  farm::Show(buttonAwesome, false);
+  farm::Show(buttonCollect, true);
+  for (engine::Button* b : {buttonAwesome.Get(), buttonCollect.Get()})
+    if (b) b->SetEnabled(true);
+  for (engine::Label* l : {textIdleSeeds.Get(), textShovelCount.Get(), textSickleCount.Get()})
+    if (l) l->scale = {1, 1};
+  const bool hours = totolSeconds >= kHour;
+  farm::Show(objPlus, hours);
+  farm::Show(objVerticalShovelAndSickle, hours);
+  rewardShovleAndSickleCount = ToolBonus(totolSeconds);
+  const std::string bonus = "+" + std::to_string(rewardShovleAndSickleCount);
+  farm::SetText(textShovelCount, bonus);
+  farm::SetText(textSickleCount, bonus);
+}
+
+void UIIdleSeeds::Update(float) {
+  const bool startAd = FarmHooks::Live().startAdShowing && FarmHooks::Live().startAdShowing();
+  farm::Show(objCoin, !startAd);
+}
+
+void UIIdleSeeds::OnButtonVideoTaped() {
+  farm::PlayEffect("button_taped");
+  SystemPorting::OpenVideoAd(VideoResquet::double_idle_cash);
+}
+
+void UIIdleSeeds::VideoFinished() {
+  if (engine::Button* v = buttonVideo.Get()) farm::Show(v->Parent(), false);
+  farm::Show(buttonAwesome, false);
+  farm::Show(buttonCollect, false);
+  rewardShovleAndSickleCount *= 2;
+  auto self = HandleAs<UIIdleSeeds>();
+  if (engine::Label* amount = textIdleSeeds.Get()) {
+    auto h = textIdleSeeds;
+    engine::Play(*amount, engine::ScaleTo(*amount, {0.5f, 0.5f}, 0.5f).Then([h] {
+      farm::SetText(h, (idleSeeds * 2.0f).GetStringForShow());
+    }));
+    engine::Play(*amount, engine::ScaleTo(*amount, {1.1f, 1.1f}, 0.5f).Delayed(0.5f).Then([self] {
+      if (self) farm::Show(self->buttonAwesome, true);
+    }));
+  }
+  const std::string bonus = "+" + std::to_string(rewardShovleAndSickleCount);
+  for (const auto& h : {textShovelCount, textSickleCount}) {
+    engine::Label* label = h.Get();
+    if (!label) continue;
+    engine::Play(*label, engine::ScaleTo(*label, {0.5f, 0.5f}, 0.5f).Then([h, bonus] { farm::SetText(h, bonus); }));
+    engine::Play(*label, engine::ScaleTo(*label, {1.1f, 1.1f}, 0.5f).Delayed(0.3f));
+  }
+}
+
+void UIIdleSeeds::OnButtonCollectSeedsTaped() {
+  farm::PlayEffect("button_taped");
+  goldGoCount = kCoins;
+  goldAddTimes = farm::ShownAmount(textIdleSeeds.Get()) / static_cast<float>(kCoins);
+  StartRoutine(ShowGold());
+  StartRoutine(ClosePanel());
+  for (engine::Button* b : {buttonAwesome.Get(), buttonCollect.Get()})
+    if (b) b->SetEnabled(false);
+  ShovelItemModel& shovels = ShovelItemModel::Instance();
+  shovels.SetCount(shovels.Count() + rewardShovleAndSickleCount);
+  PickItemModel& picks = PickItemModel::Instance();
+  picks.SetCount(picks.Count() + rewardShovleAndSickleCount);
+}
+
+engine::Routine UIIdleSeeds::ClosePanel() {
+  for (int i = 0; i < 12; ++i) co_await engine::Seconds{0.1f};
+  OnCloseButtonTaped();
+}
+
+engine::Routine UIIdleSeeds::ShowGold() {
+  co_await engine::Seconds{0.25f};
+  ItemSeed* counter = ItemSeed::Instance();
+  engine::Node* start = startPos.Get();
+  if (!counter || !start || !start->Parent()) co_return;
+  farm::PlayEffect("gold_coin_show");
+  platform::Random& random = *engine::Ctx().random;
+  std::vector<engine::Handle<engine::Node>> coins;
+  for (int i = 0; i < goldGoCount; ++i) {
+    auto& coin = start->Parent()->AddChild<engine::Sprite>("Coin", "icon_cash");
+    coin.size = {30, 30};
+    coin.position = start->position + engine::Vec2{static_cast<float>(random.Range(-50, 50)),
+                                                   static_cast<float>(random.Range(-50, 50)) - 30.0f};
+    coin.scale = {2.3f, 2.3f};
+    // The coins fly over everything, so they travel on the panels' top layer under the counter's parent.
+    farm::ReparentKeepWorld(coin, *counter);
+    coin.sortingLayer = engine::layer::kOverlay;
+    coin.inheritLayer = false;
+    const engine::Vec2 spread = coin.position + engine::Vec2{static_cast<float>(random.Range(-190, 190)),
+                                                             static_cast<float>(random.Range(-190, 190))};
+    engine::Play(coin, engine::MoveTo(coin, spread, 0.5f).Eased(engine::Ease::OutQuad));
+    coins.push_back(coin.GetHandle());
+  }
+  for (int k = goldGoCount - 1; k >= 0; --k) {
+    counter->StartRoutine(AddGold(coins[static_cast<std::size_t>(k)], k, interval, goldAddTimes));
+    co_await engine::Seconds{0.1f};
+  }
+  co_await engine::Seconds{static_cast<float>(goldGoCount) * interval + 1.0f};
+  if (PanelHooks::Live().checkMapPopUp) PanelHooks::Live().checkMapPopUp();
+  co_await engine::Seconds{interval * 10.0f / 10.0f + 0.5f};
+  co_await engine::Seconds{interval * 5.0f};
+}
+
+engine::Routine UIIdleSeeds::AddGold(engine::Handle<engine::Node> coin, int k, float interval, BigNum amount) {
+  co_await engine::Seconds{static_cast<float>(k) * interval / 5.0f + 0.2f};
+  engine::Node* c = coin.Get();
+  ItemSeed* counter = ItemSeed::Instance();
+  if (c && counter) {
+    engine::World::Current().KillTweens(*c);
+    const engine::Vec2 target = counter->WorldToLocal(counter->GetSeedIconPos());
+    engine::Vec2 dir = target - c->position;
+    const float len = dir.Length();
+    if (len > 0.0f) dir = dir * (1.01f / len);
+    engine::Play(*c, engine::MoveTo(*c, c->position - dir, interval));
+    engine::Play(*c, engine::MoveTo(*c, target, interval * 5.0f).Eased(engine::Ease::InQuad).Delayed(interval));
+    engine::Play(*c, engine::ScaleTo(*c, {1.0f, 1.0f}, interval * 5.0f).Delayed(interval));
+  }
+  co_await engine::Seconds{interval * 6.0f};
+  if (engine::Node* done = coin.Get()) done->Destroy();
+  farm::PlayEffect("gold_coin_collect");
+  if (ItemSeed* seeds = ItemSeed::Instance()) seeds->Sparkle();
+  DataManager& data = DataManager::Instance();
+  data.ChangeCash(data.GetCurrentCashType(), amount);
+}
+
+void UIIdleSeeds::OnCloseAnimationFinshied() {
+  UIBasePanel::OnCloseAnimationFinshied();
+  if (!shouldCheckPopUp) return;
+  shouldCheckPopUp = false;
+  if (PanelHooks::Live().checkMapPopUp) PanelHooks::Live().checkMapPopUp();
+}
+
+}  // namespace fh::game
