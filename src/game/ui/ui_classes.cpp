@@ -1,6 +1,7 @@
 // The table of node classes that templates may name. A subsystem adds its panels, views and parts here.
 #include <memory>
 
+#include "game/levels/ui/map_classes.hpp"
 #include "game/ui/backdrop.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/display_effects.hpp"
@@ -84,6 +85,7 @@ void RegisterGameClasses(engine::Templates& t) {
   Preset<Swing>(t, "FernSway", 2.5f, 2.2f);
   Preset<Swing>(t, "PictureSway", 5.0f, 0.9f);
   Preset<DelayShow>(t, "PopIn", 0.15f, 0.35f);
+  RegisterMapClasses(t);
 }
 
 }  // namespace fh::game
