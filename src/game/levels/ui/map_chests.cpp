@@ -19,8 +19,6 @@ constexpr float kWobbleDegrees = 6.0f;
 constexpr float kWobbleSeconds = 0.35f;
 constexpr int kTextLevel = 59;
 
-std::string Text(int id) { return engine::Label::TextLookup() ? engine::Label::TextLookup()(id) : std::string(); }
-
 // The chest rocks gently while it can be opened, and rests otherwise.
 void SetWobble(engine::Node* chest, engine::TweenId& wobble, bool on) {
   if (!chest) return;
@@ -73,7 +71,7 @@ bool LevelChestItem::Openable() const {
 void LevelChestItem::Refresh() {
   const int level = LevelDataManager::Instance().CurrentLevel();
   if (engine::Label* label = textTargetLevel.Get())
-    ShowText(*label, Text(kTextLevel) + " " + std::to_string(LevelChestModel::NextChestLevel(level)));
+    ShowText(*label, TextOf(kTextLevel) + " " + std::to_string(LevelChestModel::NextChestLevel(level)));
   const bool openable = Openable();
   if (engine::Node* open = objOpen.Get()) open->SetActive(openable);
   SetWobble(saChest.Get(), wobble_, openable);

@@ -21,6 +21,7 @@ namespace {
 constexpr float kStarSize = 96.0f;
 constexpr float kDesignHeight = 720.0f;
 constexpr float kTrailSeconds = 1.0f;
+constexpr int kTextLevel = 59;
 
 // Moves a node under another parent, keeping its place on screen.
 void KeepPlaceUnder(engine::Node& node, engine::Node& parent) {
@@ -231,8 +232,7 @@ void MapUIController::OnDisable() { levels_.Reset(); }
 
 void MapUIController::RefreshPlayLabel() {
   if (engine::Label* label = playLabel_.Get())
-    ShowText(*label, std::string(engine::Label::TextLookup() ? engine::Label::TextLookup()(59) : "Level") + " " +
-                         std::to_string(LevelDataManager::Instance().HighestPlayableLevel()));
+    ShowText(*label, TextOf(kTextLevel) + " " + std::to_string(LevelDataManager::Instance().HighestPlayableLevel()));
 }
 
 void MapUIController::OnButtonSettingTaped() {

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/label.hpp"
+#include "game/localisation/multi_language_solitaire.hpp"
 
 namespace fh::game {
 
 [[nodiscard]] inline std::string TextOf(int id) {
-  return engine::Label::TextLookup() ? engine::Label::TextLookup()(id) : std::string();
+  return std::string(MultiLanguageSolitaire::GetLanguageStringById(id));
 }
 
 inline void ShowText(engine::Label& label, std::string text) {

@@ -49,8 +49,6 @@ Look LookOf(GameItem item) {
   return {"icon_gem", nullptr};
 }
 
-std::string Text(int id) { return engine::Label::TextLookup() ? engine::Label::TextLookup()(id) : std::string(); }
-
 }  // namespace
 
 RewardSlot::RewardSlot() : Node("RewardSlot") {
@@ -113,13 +111,13 @@ void UIChestOpen::RefreshContent() {
   if (chestType == kStarChest) {
     shown_ = StarChestModel::Instance().Rewards();
     title_->textId.reset();
-    ShowText(*title_, Text(kTextStarChest));
+    ShowText(*title_, TextOf(kTextStarChest));
     chest_->SetArt("art/maps/chest_star_open.svg");
   } else {
     const int level = LevelDataManager::Instance().CurrentLevel();
     shown_ = LevelChestModel::Instance().Rewards(LevelChestModel::ChestOfLevel(level));
     title_->textId.reset();
-    ShowText(*title_, Text(kTextLevel) + " " + std::to_string(level));
+    ShowText(*title_, TextOf(kTextLevel) + " " + std::to_string(level));
     chest_->SetArt("art/maps/chest_open.svg");
   }
   for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i]->Set(shown_[i]);

@@ -20,11 +20,9 @@ void UILevelChestInfo::OnBind() {
 
 void UILevelChestInfo::OnEnter() {
   UIBasePanel::OnEnter();
-  const auto& text = engine::Label::TextLookup();
   const int target = LevelChestModel::NextChestLevel(LevelDataManager::Instance().CurrentLevel());
   if (engine::Label* label = textContent.Get())
-    ShowText(*label, (text ? text(kTextReachLevel) : std::string()) + " " + std::to_string(target) + " " +
-                         (text ? text(kTextToOpen) : std::string()));
+    ShowText(*label, TextOf(kTextReachLevel) + " " + std::to_string(target) + " " + TextOf(kTextToOpen));
 }
 
 }  // namespace fh::game

@@ -57,7 +57,10 @@ void RankItem::SetLevelCount(int rank) {
   rank_ = rank;
   ShowText(*rankLabel_, std::to_string(rank));
 }
-void RankItem::SetName(int textId) { name_->SetTextId(textId); }
+void RankItem::SetName(int textId) {
+  name_->SetText(TextOf(textId));
+  name_->textId = textId;  // follows the language
+}
 void RankItem::SetNameText(std::string name) {
   name_->textId.reset();
   ShowText(*name_, std::move(name));

@@ -33,9 +33,8 @@ void UILevelUP::OnEnter() {
   claimed_ = false;
   const int L = UserLevelModel::Instance().level();
   ShowText(*textLevel, std::to_string(L));
-  const auto& text = engine::Label::TextLookup();
-  ShowText(*textNextNewFrameLevel, (text ? text(kTextNewFrameAt) : std::string()) + " " +
-                                       std::to_string(UserLevelModel::NextNewFrameShownRank(L)));
+  ShowText(*textNextNewFrameLevel,
+           TextOf(kTextNewFrameAt) + " " + std::to_string(UserLevelModel::NextNewFrameShownRank(L)));
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffectSeparate("level_up");
   objNewFrame->SetActive(UserLevelModel::IsNewFrameRank(L));
   imageFill->fillAmount = 1.0f;
