@@ -5,6 +5,7 @@
 
 #include "game/economy/lives_model.hpp"
 #include "game/levels/chest_models.hpp"
+#include "game/ui/ui_setting.hpp"
 #include "ui_maps_fixture.hpp"
 
 namespace fh::game {
@@ -115,8 +116,8 @@ TEST_F(MapChain, TheFarmRowsRunOnTheFarmMapAloneAndThePromotionOncePerShowing) {
 
 // The rate prompt may close over a board in play; the chain run then must not change the level.
 TEST_F(MapChain, TheLastRowLeavesTheLevelAloneWhileABoardIsInPlay) {
-  Progress(9, 2);
-  LevelDataManager::Instance().SetStarCollected(8);
+  Progress(10, 2);
+  LevelDataManager::Instance().SetStarCollected(9);
   Show(V::ViewMapFarm);
   Show(V::ViewSolitairePyramid);
   LevelDataManager::Instance().SetCurrentLevel(5);
@@ -128,7 +129,20 @@ TEST_F(MapChain, TheLastRowLeavesTheLevelAloneWhileABoardIsInPlay) {
 
   Show(V::ViewMapFarm);
   Run(0.6f);
-  EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 9);
+  EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 10);
+  EXPECT_EQ(Stack(), std::vector<P>{P::UIPlay});
+}
+
+// The rating prompt comes at its levels, once, and its closing runs the chain on to the pre-level panel.
+TEST_F(MapChain, TheRatingPromptComesOnceAtItsLevelAndClosesIntoTheChain) {
+  Progress(9, 2);
+  LevelDataManager::Instance().SetStarCollected(8);
+  ViewMapController::shouldShowPlay = true;
+  Show(V::ViewMap);
+  Run(0.6f);
+  ASSERT_EQ(Stack(), std::vector<P>{P::UIRateUs});
+  EXPECT_EQ(store.GetInt("rate_has_popup9", 0), 1);
+  ui().GetPanel(P::UIRateUs)->OnCloseAnimationFinshied();
   EXPECT_EQ(Stack(), std::vector<P>{P::UIPlay});
 }
 
@@ -155,19 +169,19 @@ TEST_F(MapChain, ARowWhosePanelIsMissingOpensNothing) {
 }
 
 TEST_F(MapChain, TheBackKeyOpensSettingsOnlyWithNoPanelShowing) {
-  std::vector<V> from;
-  MapHooks::Live().settingsOpenedFrom = [&](V v) { from.push_back(v); };
   Show(V::ViewMap);
   ui().OpenPanel(P::UIPlay);
   Run(0.35f);
   world.PressBack();
   Run(kFrame);
-  EXPECT_TRUE(from.empty());
+  EXPECT_EQ(Stack(), std::vector<P>{P::UIPlay});
   ui().ClosePanel();
   Run(0.35f);
+  UISetting::currentType = V::ViewSolitairePyramid;
   world.PressBack();
   Run(kFrame);
-  EXPECT_EQ(from, std::vector<V>{V::ViewMapFarm});
+  EXPECT_EQ(Stack(), std::vector<P>{P::UISetting});
+  EXPECT_EQ(UISetting::currentType, V::ViewMapFarm);
 }
 
 // --- the farm map's flight ---
@@ -178,7 +192,7 @@ TEST_F(FarmStars, TheChainFliesTheNewestWinsStarsOnceAndThenOpensTheNextLevel) {
   Show(V::ViewMapFarm);
   EXPECT_FALSE(MapFarm::Instance()->shouldShowStars);  // one open level: nothing to carry
 
-  Progress(5, 2);                            // a first win of level 4 with two stars opened level 5
+  Progress(7, 2);                            // a first win of level 6 with two stars opened level 7
   MapView(V::ViewMapFarm).SetActive(false);  // the farm map is shown again
   MapView(V::ViewMapFarm).SetActive(true);
   MapFarm& farm = *MapFarm::Instance();
@@ -186,7 +200,7 @@ TEST_F(FarmStars, TheChainFliesTheNewestWinsStarsOnceAndThenOpensTheNextLevel) {
   Run(0.6f);  // the chain's first run starts the flight
   EXPECT_TRUE(farm.Flying());
   EXPECT_FALSE(farm.shouldShowStars);
-  EXPECT_TRUE(LevelDataManager::Instance().IsStarCollected(4));
+  EXPECT_TRUE(LevelDataManager::Instance().IsStarCollected(6));
   EXPECT_FALSE(MapView(V::ViewMapFarm).Tapable());
   // 0.1 + 2 x 0.25 + 0.3 + 0.1 + 0.5 after the start the first star lands.
   Run(1.5f);
@@ -194,7 +208,7 @@ TEST_F(FarmStars, TheChainFliesTheNewestWinsStarsOnceAndThenOpensTheNextLevel) {
   Run(2.0f);
   EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 2);
   EXPECT_TRUE(MapView(V::ViewMapFarm).Tapable());
-  EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 5);
+  EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 7);
   EXPECT_EQ(Stack(), std::vector<UIPanelType>{UIPanelType::UIPlay});
 
   ui().ClosePanel();

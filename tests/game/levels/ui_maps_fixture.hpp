@@ -20,6 +20,7 @@
 #include "game/levels/ui/map_farm.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
 #include "game/ui/bottom_views_manager.hpp"
+#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_tips.hpp"
 #include "platform/memory_preference_store.hpp"
@@ -50,6 +51,7 @@ class MapsFixture : public ::testing::Test {
     LevelHooks::Reset();
     LevelHooks::Live().addItem = [this](GameItem item, int count) { granted.push_back({item, count}); };
     MapHooks::Reset();
+    PanelHooks::Reset();
     ViewMapController::shouldShowPlay = false;
     ViewMapController::hasShowBigAd = false;
     OnlyOneGuide::count = 0;
@@ -57,6 +59,7 @@ class MapsFixture : public ::testing::Test {
   }
   void TearDown() override {
     MapHooks::Reset();
+    PanelHooks::Reset();
     ViewMapController::shouldShowPlay = false;
     OnlyOneGuide::count = 0;
     SingletonRegistry::ResetAll();

@@ -13,6 +13,7 @@
 #include "game/levels/level_data_manager.hpp"
 #include "game/ui/scene_pieces.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_setting.hpp"
 #include "game/ui/ui_sound.hpp"
 
 namespace fh::game {
@@ -215,7 +216,6 @@ void MapUIController::OnBind() {
   wire("ButtonMap", &MapUIController::OnButtonMapTaped);
   wire("ButtonFarm", &MapUIController::OnButtonFarmTaped);
   wire("ButtonStore", &MapUIController::OnButtonStoreTaped);
-  wire("ButtonRate", &MapUIController::OnButtonRateTaped);
   wire("ButtonPlay", &MapUIController::OnButtonPlayItemTaped);
   if (auto* label = FindAs<engine::Label>("ButtonPlay/Level")) playLabel_ = label->HandleAs<engine::Label>();
 }
@@ -237,9 +237,7 @@ void MapUIController::RefreshPlayLabel() {
 
 void MapUIController::OnButtonSettingTaped() {
   PlayUiEffect("button_taped");
-  if (MapHooks::Live().settingsOpenedFrom)
-    if (BottomViewsManager* views = BottomViewsManager::Instance())
-      MapHooks::Live().settingsOpenedFrom(views->MapView());
+  if (BottomViewsManager* views = BottomViewsManager::Instance()) UISetting::currentType = views->MapView();
   UIManager::Instance().OpenPanel(UIPanelType::UISetting);
 }
 
@@ -256,11 +254,6 @@ void MapUIController::OnButtonFarmTaped() {
 void MapUIController::OnButtonStoreTaped() {
   PlayUiEffect("button_taped");
   UIManager::Instance().OpenPanel(UIPanelType::UIBoosterStore);
-}
-
-void MapUIController::OnButtonRateTaped() {
-  PlayUiEffect("button_taped");
-  UIManager::Instance().OpenPanel(UIPanelType::UIRateUs);
 }
 
 void MapUIController::OnButtonPlayTaped() { UIManager::Instance().OpenPanel(UIPanelType::UIPlay); }

@@ -95,8 +95,8 @@ class MapFarm : public StarFlightMap {
   static engine::Handle<MapFarm>& slot();
 };
 
-// The handlers of the map buttons, on both maps: settings, the two maps, the booster store, play and rate.
-// Each button is optional; a map has those it shows.
+// The handlers of the map buttons, on both maps: settings, the two maps, the booster store and play. Each
+// button is optional; a map has those it shows. (The rate button is the rating prompt's own RateItem.)
 class MapUIController : public BottomViewController {
  public:
   static constexpr int kFunnelPlayTapped = 3;
@@ -111,7 +111,6 @@ class MapUIController : public BottomViewController {
   void OnButtonFarmTaped();
   void OnButtonStoreTaped();
   void OnButtonPlayTaped();
-  void OnButtonRateTaped();
   void OnButtonPlayItemTaped();
   // Opens the pre-level panel for the current level; the level is not used.
   void ShowUIPlay(int level);

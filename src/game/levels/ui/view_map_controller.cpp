@@ -4,9 +4,12 @@
 #include "game/core/stored_value.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/lives_model.hpp"
+#include "game/events/item_rate_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/levels/ui/map_farm.hpp"
+#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_setting.hpp"
 #include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
@@ -60,11 +63,21 @@ bool FarmRows(MapHooks& hooks) {
 }  // namespace
 
 MapHooks& MapHooks::Live() {
-  static MapHooks hooks;
+  static MapHooks hooks = [] {
+    MapHooks h;
+    h.ratePromptDue = [](int open) { return ItemRateModel::ShouldRateUIPopUp(open); };
+    h.ratePromptShown = [](int open) { ItemRateModel::SetRateUIHasPopUp(open); };
+    return h;
+  }();
   return hooks;
 }
 
-void MapHooks::Reset() { Live() = MapHooks{}; }
+void MapHooks::Reset() {
+  MapHooks hooks;
+  hooks.ratePromptDue = [](int open) { return ItemRateModel::ShouldRateUIPopUp(open); };
+  hooks.ratePromptShown = [](int open) { ItemRateModel::SetRateUIHasPopUp(open); };
+  Live() = std::move(hooks);
+}
 
 int ViewMapController::EnterMapTimes() { return ReadCount(kEnterMapTimes); }
 void ViewMapController::SetEnterMapTimes(int times) { WriteInt(kEnterMapTimes, times); }
@@ -111,6 +124,8 @@ void OpenPlayForLevel(int level, bool rememberForLives) {
 void ViewMapController::OnBind() {
   BottomViewController::OnBind();
   buttonBlocking = Bind<engine::Node>("ButtonBlocking").GetHandle();
+  // Panels that close back into the chain (the rating prompt among them) reach it here.
+  PanelHooks::Live().checkMapPopUp = [] { CheckPopUp(); };
 }
 
 void ViewMapController::SetTapable(bool isTapable) {
@@ -160,7 +175,7 @@ void ViewMapController::OnDisable() { shovel_.Reset(); }
 void ViewMapController::Update(float) {
   if (!engine::World::Current().BackPressedThisFrame()) return;
   if (UIManager::Instance().HasPanelShowing()) return;
-  if (MapHooks::Live().settingsOpenedFrom) MapHooks::Live().settingsOpenedFrom(BottomViewType::ViewMapFarm);
+  UISetting::currentType = BottomViewType::ViewMapFarm;
   UIManager::Instance().OpenPanel(UIPanelType::UISetting);
 }
 

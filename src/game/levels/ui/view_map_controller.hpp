@@ -23,7 +23,8 @@ namespace fh::game {
 
 // Where the maps meet panels and models that other parts of the game own. Unset members mean "not there".
 struct MapHooks {
-  // The chain's rows, in order. A condition answers whether its row is due now.
+  // The chain's rows, in order. A condition answers whether its row is due now. The rating prompt's row starts
+  // with the rating model's own answers.
   std::function<bool()> offerPackOpened;          // 1: an offer pack was due and its panel opened itself
   std::function<bool()> boosterGiftDue;           // 2: UIBoosterReceived opens
   std::function<void()> upToTheSky;               // 3: asked, never opens anything
@@ -41,8 +42,6 @@ struct MapHooks {
   std::function<void()> farmCheckGuide;           //
   // The level the lives panel opens the pre-level panel for once a life is back (-1 for none).
   std::function<void(int level)> livesPanelPlayLevel;
-  // The map view the settings panel was opened from.
-  std::function<void(BottomViewType from)> settingsOpenedFrom;
   // The farm's shovel (upgrade) mode: its change callback and whether it is on.
   std::function<Action<>*()> shovelCheckAction;
   std::function<bool()> shovelChecked;
