@@ -9,6 +9,7 @@
 
 #include "engine/context.hpp"
 #include "engine/text_source.hpp"
+#include "game/board_tripeaks/board_driver.hpp"
 #include "game/core/driver_api.hpp"
 #include "game/core/game_boot.hpp"
 #include "game/core/scene_manager.hpp"
@@ -129,6 +130,7 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
     host_ = host.get();
     app_ = std::make_unique<app::Application>(options_, platform::Window::Offscreen(options_.width, options_.height),
                                               std::move(clock), std::move(host));
+    game::SetDriverTouch({[this](engine::Vec2 p) { TapAt(p.x, p.y); }, [this](double s) { Frames(s); }});
   }
 
   if (cmd == "pref") {

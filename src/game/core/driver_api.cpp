@@ -1,5 +1,6 @@
 #include "game/core/driver_api.hpp"
 
+#include "game/board_tripeaks/board_driver.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/number_text.hpp"
@@ -45,6 +46,7 @@ DriverSnapshot Shown() {
 }  // namespace
 
 std::optional<std::string> DriverCommand(const std::string& command, const std::vector<std::string>& args) {
+  if (command == "autoplay") return BoardAutoplay();
   if (args.empty()) return command + " needs a name";
   if (command == "open") return OpenPanelByName(args[0]);
   if (command == "view") return ShowViewByName(args[0]);
@@ -89,6 +91,7 @@ void RecordSoundsForDriver() {
 
 DriverSnapshot TakeDriverSnapshot() {
   DriverSnapshot snap = Shown();
+  snap.boardJson = BoardStateJson();
   snap.sounds = std::move(PlayedSounds());
   PlayedSounds().clear();
   return snap;

@@ -1,0 +1,250 @@
+// Special cards onto the waste, cards into the stock, the fireworks and the lucky colour sweep.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/particles.hpp"
+#include "engine/stage.hpp"
+#include "engine/tween.hpp"
+#include "engine/world.hpp"
+#include "game/board_tripeaks/solitaire_pyramid.hpp"
+#include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/card_sound.hpp"
+#include "game/levels/level_data_manager.hpp"
+
+namespace fh::game {
+
+using engine::Ease;
+using engine::Node;
+using engine::Routine;
+using engine::Seconds;
+using engine::Vec2;
+
+namespace {
+constexpr int kFireworksBooster = 4;
+constexpr float kFlight = 0.5f;
+}  // namespace
+
+void SolitairePyramid::AddCardsToLeftCards(int count) { StartRoutine(AddCardsToLeftCardsCoroutine(count)); }
+
+void SolitairePyramid::AddJokerToReserveCards(Vec2 startPos) {
+  SolitaireMatchUndo::Clear();
+  // While the joker flies, nothing can be undone: the stack is cleared again when it lands.
+  const std::uint64_t ticket = SolitaireMatchUndo::Announce();
+  auto model = std::make_shared<CardModel>();
+  model->cardType = CardType::joker;
+  model->cardKind = CardKind::joker;
+  model->location = CardLocation::Reserve1;
+  model->scale = LevelDataManager::Instance().pyramid().levelScale;
+  CardController& card = MakeCard(*rootReserves, model, 200);
+  card.SetName("CardSolitaireMatch");
+  card.position = startPos;
+  card.RefreshContent();
+  const float s = kCardScaleFactor * model->scale;
+  card.scale = {0, 0};
+  card.SetSortOrder(200);
+  engine::Play(card, engine::ScaleTo(card, {s, s}, 0.8333333f).Eased(Ease::OutBack));
+  engine::Play(card, engine::RotateTo(card, card.rotation + 720.0f, kFlight));
+  auto self = HandleAs<SolitairePyramid>();
+  auto cardH = card.HandleAs<CardController>();
+  limbo.push_back(&card);
+  engine::Play(card, engine::MoveTo(card, WastePlace(), kFlight).Then([self, cardH, ticket] {
+    SolitairePyramid* b = self.Get();
+    CardController* c = cardH.Get();
+    if (!b || !c) return;
+    RemoveFrom(b->limbo, c);
+    c->SetSortOrder(static_cast<int>(b->reserveCards.size()) + 1);
+    b->reserveCards.push_back(c);
+    c->M().pos = c->position;
+    SolitaireMatchUndo::Withdraw(ticket);
+    SolitaireMatchUndo::Clear();
+    b->CheckGameEnd();
+  }));
+}
+
+void SolitairePyramid::AddLuckCardToReserveCards(CardType cardType, Vec2 startPos) {
+  const std::uint64_t ticket = SolitaireMatchUndo::Announce();
+  auto model = std::make_shared<CardModel>();
+  model->cardType = cardType;
+  model->cardKind = static_cast<CardKind>(static_cast<int>(cardType) - 7);
+  model->location = CardLocation::Reserve1;
+  model->scale = LevelDataManager::Instance().pyramid().levelScale;
+  CardController& card = MakeCard(*rootReserves, model, 200);
+  card.position = startPos;
+  card.RefreshContent();
+  auto& trail = card.AddChild<engine::ParticleEmitter>("ParticleCardTrail");
+  trail.Load("coin_sparkle");
+  engine::World::Current().Invoke(trail, 1.0f, [h = trail.GetHandle()] {
+    if (Node* n = h.Get()) n->Destroy();
+  });
+  const float s = kCardScaleFactor * model->scale;
+  card.scale = {0, 0};
+  card.SetSortOrder(200);
+  engine::Play(card, engine::ScaleTo(card, {s, s}, 0.8333333f).Eased(Ease::OutBack).Delayed(0.5f));
+  engine::Play(card, engine::RotateTo(card, card.rotation + 720.0f, kFlight));
+  auto self = HandleAs<SolitairePyramid>();
+  auto cardH = card.HandleAs<CardController>();
+  limbo.push_back(&card);
+  engine::Play(card, engine::MoveTo(card, WastePlace(), kFlight).Then([self, cardH, ticket] {
+    SolitairePyramid* b = self.Get();
+    CardController* c = cardH.Get();
+    if (!b || !c) return;
+    RemoveFrom(b->limbo, c);
+    c->SetSortOrder(static_cast<int>(b->reserveCards.size()) + 1);
+    b->reserveCards.push_back(c);
+    c->CheckShowLuckyAnimation();
+    c->M().pos = c->position;
+    SolitaireMatchUndo::Withdraw(ticket);
+    SolitaireMatchUndo::Clear();
+    b->CheckGameEnd();
+  }));
+}
+
+void SolitairePyramid::TableCardToToLeftCards(CardController& card, bool cleanUp) {
+  RemoveFrom(tableCards, &card);
+  card.M().isFaceUp = false;
+  card.UnselectRightNow();
+  if (cleanUp) CheckSpecialCardRemove(card);
+  for (std::size_t i = 0; i < leftCards.size(); ++i) {
+    CardController& c = *leftCards[i];
+    engine::Play(c, engine::MoveTo(c, StockPlace(static_cast<int>(i) + 1), 1.0f / 3.0f));
+  }
+  leftCards.insert(leftCards.begin(), &card);
+  card.SetParent(*rootLeft);
+  RenumberStock();
+  card.M().location = CardLocation::Left;
+  engine::World::Current().KillTweens(card);
+  engine::Play(card, engine::RotateTo(card, 0.0f, 0.2f));
+  card.TurnSide(180.0f, 0.3f);
+  auto self = HandleAs<SolitairePyramid>();
+  engine::Play(card, engine::MoveTo(card, StockPlace(0), 0.5f).Then([self] {
+    if (SolitairePyramid* b = self.Get()) b->CheckFinish();
+  }));
+  NotifyQuestCardedRemoveTable(card);
+}
+
+void SolitairePyramid::UseFireworks(Vec2 startPos) { StartRoutine(FireworksRoutine(startPos)); }
+
+Routine SolitairePyramid::FireworksRoutine(Vec2 startPos) {
+  int fired = 0;
+  canTip = false;
+  SetCanGameResponse(false);
+  HideTips();
+  int passes = 5;
+  auto qualifies = [](const CardController* c) {
+    const CardModel& m = c->M();
+    return m.isFaceUp && !m.IsTriangle() && !m.IsLetter() && !m.IsKindFillCard() && !m.IsVine();
+  };
+  for (;;) {
+    for (int k = static_cast<int>(tableCards.size()) - 1; k >= 0 && fired < 5; --k) {
+      if (k >= static_cast<int>(tableCards.size())) continue;
+      CardController* c = tableCards[static_cast<std::size_t>(k)];
+      if (!qualifies(c)) continue;
+      PlayCardSound("fireworks");
+      auto& rocket = rootTable->AddChild<engine::Sprite>("Firework", "particle_star");
+      rocket.size = {56, 56};
+      rocket.position = startPos;
+      rocket.inheritLayer = false;
+      rocket.sortingLayer = engine::layer::kHud - 1;
+      const Vec2 d{startPos.x - c->position.x, startPos.y - c->position.y};
+      rocket.rotation = 180.0f - std::atan2(std::fabs(d.x), d.y) * 57.29578f;
+      engine::Play(rocket, engine::MoveTo(rocket, c->position, 0.5f).Eased(Ease::InQuad));
+      engine::Play(rocket, engine::ScaleTo(rocket, {0, 0}, 0.1f).Delayed(0.4f));
+      engine::World::Current().Invoke(rocket, 0.61f, [h = rocket.GetHandle()] {
+        if (Node* n = h.Get()) n->Destroy();
+      });
+      StartRoutine(BombTableCard(c));
+      ++fired;
+      co_await Seconds{0.2f};
+      if (fired == 5) {
+        co_await Seconds{0.3f};
+        break;
+      }
+    }
+    if (fired > 0 && fired < 5) co_await Seconds{0.3f};
+    --passes;
+    if (!tableCards.empty() && fired < 5 && passes > 0) continue;
+    break;
+  }
+  if (fired == 0) {
+    if (BoardLinks().boosterChangeCount) BoardLinks().boosterChangeCount(kFireworksBooster, 1, true);
+    canTip = true;
+    SetCanGameResponse(true);
+    co_return;
+  }
+  co_await Seconds{0.6f};
+  StartRoutine(RefreshTableFaceUp(0.0f));
+  if (!isFinish) {
+    canTip = true;
+    SetCanGameResponse(true);
+  }
+  CheckFinish();
+  SolitaireMatchUndo::Clear();
+  CheckGameEnd();
+}
+
+Routine SolitairePyramid::BombTableCard(CardController* card) {
+  auto cardH = card->HandleAs<CardController>();
+  co_await Seconds{0.5f};
+  CardController* c = cardH.Get();
+  if (!c || !Contains(tableCards, c)) co_return;
+  RemoveFrom(tableCards, c);
+  RefreshFaceUpRightNow();
+  CheckSpecialCardRemove(*c);
+  PlayCardSound("firework_bomb");
+  auto& bomb = rootTable->AddChild<engine::ParticleEmitter>("FireworkBomb");
+  bomb.position = c->position;
+  bomb.inheritLayer = false;
+  bomb.sortingLayer = engine::layer::kHud - 1;
+  bomb.Load("star_burst");
+  engine::World::Current().Invoke(bomb, 1.0f, [h = bomb.GetHandle()] {
+    if (Node* n = h.Get()) n->Destroy();
+  });
+  // Out of the table already; it joins the stock after the blast.
+  limbo.push_back(c);
+  co_await Seconds{0.1f};
+  if (!(c = cardH.Get())) co_return;
+  RemoveFrom(limbo, c);
+  TableCardToToLeftCards(*c, false);
+  pyramidCombo.Add(c->M().cardType);
+  const int points = pyramidCombo.GetScoresToAdd(c->M().cardType);
+  SetScore(Score() + points);
+  AddScoreAnimation(c->M().pos, points);
+  CheckVineRemove();
+}
+
+Routine SolitairePyramid::LuckyRedBlackCoroutine(CardType type, CardController* luckyCard) {
+  SetCanGameResponse(false);
+  PlayCardSound("lukcy");
+  auto luckyH = luckyCard->HandleAs<CardController>();
+  co_await Seconds{0.5f};
+  HideTips();
+  if (CardController* lucky = luckyH.Get()) {
+    // The lucky card itself leaves the waste, whatever lies on it by now.
+    RemoveFrom(reserveCards, lucky);
+    engine::Play(*lucky,
+                 engine::MoveTo(*lucky, {lucky->position.x, lucky->position.y + 50}, 1.0f).Eased(Ease::OutCubic));
+    engine::Play(*lucky, engine::FadeTo(*lucky, 0.0f, 1.0f).Eased(Ease::OutCubic));
+    engine::World::Current().Invoke(*this, 0.5f, [luckyH] {
+      if (CardController* l = luckyH.Get()) l->Destroy();
+    });
+  }
+  for (;;) {
+    CardController* next = nullptr;
+    for (CardController* c : tableCards)
+      if (c->IsSelectable() && c->M().isFaceUp && (type == CardType::LuckyRed ? c->IsRedCard() : c->IsBlackCard())) {
+        next = c;
+        break;
+      }
+    if (!next) break;
+    TableCardToToLeftCards(*next);
+    CheckVineRemove();
+    co_await Seconds{0.2f};
+  }
+  RefreshFaceUpRightNow();
+  SolitaireMatchUndo::Clear();
+  SetCanGameResponse(true);
+  CheckFinish();
+  CheckGameEnd();
+}
+
+}  // namespace fh::game

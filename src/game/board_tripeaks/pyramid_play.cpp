@@ -1,0 +1,424 @@
+// Level start, taps, the move rule and the stock draw.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/context.hpp"
+#include "engine/label.hpp"
+#include "engine/particles.hpp"
+#include "engine/stage.hpp"
+#include "engine/tween.hpp"
+#include "engine/world.hpp"
+#include "game/board_tripeaks/solitaire_pyramid.hpp"
+#include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/card_sound.hpp"
+#include "game/core/game_switches.hpp"
+#include "game/core/system_porting.hpp"
+#include "game/levels/level_data_manager.hpp"
+#include "game/localisation/multi_language_solitaire.hpp"
+
+namespace fh::game {
+
+using engine::Ease;
+using engine::Node;
+using engine::Routine;
+using engine::Seconds;
+using engine::Vec2;
+
+namespace {
+// Booster types as the economy numbers them.
+constexpr int kTurnover = 0;
+constexpr int kAdd3Cards = 1;
+constexpr int kAddJoker = 2;
+constexpr int kGiftTurnover = 4, kGiftAdd3 = 5, kGiftJoker = 6;
+
+bool Checked(int booster) {
+  auto& h = BoardLinks();
+  return h.boosterIsChecked && h.boosterIsChecked(booster);
+}
+int UnlimitedLeft(int booster) {
+  auto& h = BoardLinks();
+  return h.boosterUnlimitedLeft ? h.boosterUnlimitedLeft(booster) : 0;
+}
+void TakeOne(int booster) {
+  auto& h = BoardLinks();
+  if (h.boosterChangeCount) h.boosterChangeCount(booster, -1, true);
+}
+}  // namespace
+
+void SolitairePyramid::Awake() {
+  CardBoard::Awake();
+  if (!instance_) instance_ = HandleAs<SolitairePyramid>();
+}
+
+void SolitairePyramid::OnEnable() {
+  if (started_) return;
+  started_ = true;
+  StartLevel();
+}
+
+int SolitairePyramid::GuidSteps() const { return LevelDataManager::Instance().GuidSteps(); }
+
+void SolitairePyramid::InvokeByName(const std::string& name, float delay) {
+  auto self = HandleAs<SolitairePyramid>();
+  engine::World::Current().Invoke(*this, delay, [self, name] {
+    SolitairePyramid* b = self.Get();
+    if (!b) return;
+    if (name == "ShowTipsRightNow") b->ShowTipsRightNow();
+    if (name == "CheckGameEnd") b->CheckGameEnd();
+    if (name == "CheckFinish") b->CheckFinish();
+    if (name == "CheckGuide") b->CheckGuide();
+  });
+}
+
+void SolitairePyramid::StartLevel() {
+  auto& levels = LevelDataManager::Instance();
+  lastAcionTime = Now();
+  isFinish = false;
+  pyramidCombo.Reset();
+  pyramidCombo.maxIndex = 0;
+  const int level = levels.CurrentLevel();
+  SystemPorting::EnterLevel(level);
+  auto& hooks = BoardLinks();
+  if (level == 70 && hooks.openPanel)
+    hooks.openPanel("UIGuide", std::string(MultiLanguageSolitaire::GetLanguageStringById(434)));
+  SetCanGameResponse(false);
+  levels.GenaratePyramidLevelData(level);
+  levels.AddOneLevelPlayTimes(level);
+
+  const bool jokerChecked = Checked(kAddJoker), add3Checked = Checked(kAdd3Cards);
+  if (jokerChecked && UnlimitedLeft(kAddJoker) <= 0) TakeOne(kAddJoker);
+  if (add3Checked && UnlimitedLeft(kAdd3Cards) <= 0) TakeOne(kAdd3Cards);
+  bool isUserJoker = jokerChecked || UnlimitedLeft(kAddJoker) > 0;
+  bool isUserAdd3 = add3Checked || UnlimitedLeft(kAdd3Cards) > 0;
+
+  tableCards.clear();
+  leftCards.clear();
+  reserveCards.clear();
+  SolitaireMatchUndo::Init();
+
+  int n = 0;
+  for (const auto& record : levels.talbleCardList) {
+    CardController& card = MakeCard(*rootTable, record, n++);
+    card.SetName("CardMatch");
+    card.ToEndPos();
+    card.RefreshContent();
+    tableCards.push_back(&card);
+  }
+  int i = 0;
+  for (const auto& record : levels.handCardList) {
+    CardController& card = MakeCard(*rootLeft, record, 200 - i);
+    card.SetSiblingIndex(0);
+    card.M().isFaceUp = false;
+    card.position = StockPlace(i);
+    card.RefreshContent();
+    leftCards.push_back(&card);
+    ++i;
+  }
+
+  int turnOverCount = levels.GetLevelToTalTurnCount(level);
+  if (Checked(kTurnover)) {
+    TakeOne(kTurnover);
+    ++turnOverCount;
+  }
+  if (UnlimitedLeft(kTurnover) > 0) ++turnOverCount;
+  if (hooks.takeRetryGift) {
+    const int gift = hooks.takeRetryGift();
+    if (gift == kGiftTurnover) ++turnOverCount;
+    if (gift == kGiftAdd3) isUserAdd3 = true;
+    if (gift == kGiftJoker) isUserJoker = true;
+  }
+  StartRoutine(AddPreBoostersCoroutine(isUserJoker, isUserAdd3, turnOverCount));
+  lastAcionTime = Now();
+  StartRoutine(RefreshFaceUp(0.6f));
+  guideMask->SetActive(false);
+  if (hooks.resetLevelVideoCards) hooks.resetLevelVideoCards();
+  RefreshDrawOrder();
+}
+
+Routine SolitairePyramid::AddPreBoostersCoroutine(bool isUserJoker, bool isUserAdd3, int turnOverCount) {
+  co_await Seconds{1.0f};
+  if (isUserJoker) {
+    auto joker = std::make_shared<CardModel>();
+    joker->cardType = CardType::joker;
+    joker->cardKind = CardKind::joker;
+    joker->location = CardLocation::Left;
+    joker->scale = LevelDataManager::Instance().pyramid().levelScale;
+    co_await InsertIntoStockCoroutine(joker);
+  }
+  if (isUserAdd3) co_await AddCardsToLeftCardsCoroutine(3);
+  if (turnOverCount >= 1) {
+    auto lucky = std::make_shared<CardModel>();
+    lucky->cardType = engine::Ctx().random->Range(0, 2) == 1 ? CardType::LuckyBlack : CardType::LuckyRed;
+    lucky->cardKind = CardKind::invalid;
+    lucky->location = CardLocation::Left;
+    lucky->scale = LevelDataManager::Instance().pyramid().levelScale;
+    co_await InsertIntoStockCoroutine(lucky);
+  }
+  co_await Seconds{0.3f};
+  SetCanGameResponse(true);
+  OnButtonLeftToRerversTaped(false, true);
+}
+
+Routine SolitairePyramid::RefreshFaceUp(float waitTime) {
+  StartRoutine(RefreshTableFaceUp(waitTime));
+  co_await Seconds{2.0f};
+  CheckGuide();
+}
+
+void SolitairePyramid::Update(float dt) {
+  CardBoard::Update(dt);
+  auto& hooks = BoardLinks();
+  const bool panel = hooks.hasPanelShowing && hooks.hasPanelShowing();
+  if (engine::World::Current().BackPressedThisFrame() && canGameResponse_ && !panel) {
+    if (GameSwitches::isTestMode) {
+      SetScore(10000);
+      isFinish = true;
+      SetCanGameResponse(false);
+      StartRoutine(DoFinishAnimation());
+    } else if (GuidSteps() <= 0 && hooks.openPanel) {
+      hooks.openPanel("UISetting", "");
+    }
+  }
+  if (!canGameResponse_ || panel) return;
+  CheckTips();
+}
+
+bool SolitairePyramid::IsTwoCardsMatchable(const CardModel& a, const CardModel& b) {
+  if (a.cardType == CardType::joker || b.cardType == CardType::joker) return true;
+  if (a.number > 0 && b.number > 0) {
+    const int d = std::abs(a.number - b.number);
+    if (d == 1 || d == 12) return true;
+  }
+  auto suitOf = [](CardType t) {
+    switch (t) {
+      case CardType::LuckySpade:
+        return CardKind::spade;
+      case CardType::LuckyHeart:
+        return CardKind::heart;
+      case CardType::LuckyClub:
+        return CardKind::club;
+      case CardType::LuckyDiamond:
+        return CardKind::diamond;
+      default:
+        return CardKind::invalid;
+    }
+  };
+  const CardKind sa = suitOf(a.cardType), sb = suitOf(b.cardType);
+  if (sa != CardKind::invalid && b.cardKind == sa) return true;
+  if (sb != CardKind::invalid && a.cardKind == sb) return true;
+  return false;
+}
+
+void SolitairePyramid::OnPress(Vec2 world) {
+  auto& hooks = BoardLinks();
+  if (!canGameResponse_ || (hooks.hasPanelShowing && hooks.hasPanelShowing())) return;
+  CardController* card = PickCard(world);
+  if (!card) return;
+  switch (card->M().location) {
+    case CardLocation::Table:
+      if (Contains(tableCards, card) && card->IsSelectable() && IsTableCardTapable(*card)) DoSelect(*card);
+      break;
+    case CardLocation::Left:
+      if (!leftCards.empty() && leftCards.front() == card) OnButtonLeftToRerversTaped(true, true);
+      break;
+    default:
+      OnButtonReserve1Taped();
+      break;
+  }
+}
+
+void SolitairePyramid::Refuse(CardController& card) {
+  PlayCardSound("can_not_select");
+  engine::World::Current().KillTweens(card);
+  const Vec2 home = card.GetTapblePos();
+  card.position = home;
+  engine::Play(card, engine::ValueTo(0.0f, 1.0f, 0.5f,
+                                     [&card, home](float t) {
+                                       const float wave = std::sin(t * 10.0f * 6.2831853f);
+                                       card.position = {home.x + 10.0f * (1.0f - t) * wave, home.y};
+                                     })
+                         .Eased(Ease::Linear)
+                         .Then([&card, home] { card.position = home; }));
+}
+
+void SolitairePyramid::DoSelect(CardController& card) {
+  lastAcionTime = Now();
+  CardController* top = WasteTop();
+  if (!top || !IsTwoCardsMatchable(card.M(), top->M())) {
+    Refuse(card);
+    return;
+  }
+  ChangeLeavesCards(false);
+  ChangeChainCards(false);
+  SolitaireMatchUndo::SetCanDoUndo(false);
+  float faceUpWait = 0.0f;
+  if (card.M().Has(CardTop::Bandage)) {
+    const bool drew = !leftCards.empty();
+    OnButtonLeftToRerversTaped(true, false);
+    card.RemoveBandage();
+    auto record = std::make_shared<SolitaireMatchUndo>(UserAction::BandageRemove);
+    record->listCards.push_back(card.HandleAs<CardController>());
+    record->param = drew ? 1 : 0;
+    SolitaireMatchUndo::Push(std::move(record));
+    if (!drew) SolitaireMatchUndo::SetCanDoUndo(true);
+  } else {
+    if (card.M().Has(CardTop::Lucky)) {
+      card.M().Set(CardTop::Lucky, false);
+      card.RefreshContent();
+      StartRoutine(AddCardsToLeftCardsCoroutine(5));
+    } else {
+      auto record = std::make_shared<SolitaireMatchUndo>(UserAction::TableToReserve);
+      record->listCards.push_back(card.HandleAs<CardController>());
+      DelayPushUndo(std::move(record), 0.8f);
+    }
+    bool anyKey = false;
+    for (CardTop key : {CardTop::KeyGray, CardTop::KeyBlue, CardTop::KeyGreen, CardTop::KeyRed, CardTop::KeyPurple})
+      if (card.M().Has(key)) {
+        anyKey = true;
+        RemoveOneColorKeysAndLocks(key);
+      }
+    TableCardToToReserve(card);
+    faceUpWait = anyKey ? 0.31f : 0.0f;
+  }
+  StartRoutine(RefreshTableFaceUp(faceUpWait));
+  CheckVineRemove();
+  HideTips();
+  CheckFinishOneStepGuide();
+  InvokeByName("ShowTipsRightNow", 0.5f);
+  InvokeByName("CheckGameEnd", 0.6f);
+  InvokeByName("CheckFinish", 0.6f);
+  if (coinBonus) coinBonus->AddCombo();
+}
+
+void SolitairePyramid::AddScoreAnimation(Vec2 at, int score) {
+  auto& label = rootTable->AddChild<engine::Label>("ImageNumber", "+" + std::to_string(score));
+  label.position = at;
+  label.size = {180, 60};
+  label.style.size = 44;
+  label.style.colour = 0xFFFFC23D;
+  label.style.outlineWidth = 4;
+  label.inheritLayer = false;
+  label.sortingLayer = engine::layer::kHud - 1;
+  label.scale = {0.6f, 0.6f};
+  engine::Play(label, engine::ScaleTo(label, {1, 1}, 0.25f).Eased(Ease::OutBack));
+  engine::Play(label, engine::MoveTo(label, {at.x, at.y + 70}, 0.9f).Eased(Ease::OutCubic));
+  engine::Play(label, engine::FadeTo(label, 0.0f, 0.35f).Delayed(0.6f).Then([h = label.GetHandle()] {
+    if (Node* n = h.Get()) n->Destroy();
+  }));
+}
+
+void SolitairePyramid::TableCardToToReserve(CardController& card) {
+  RemoveFrom(tableCards, &card);
+  card.M().isFaceUp = true;
+  card.UnselectRightNow();
+  card.SetSortOrder(200);
+  card.Side().SetTurn(0.0f);
+  engine::World::Current().KillTweens(card.Side());
+  CheckSpecialCardRemove(card);
+  const float from = card.position.y;
+  engine::World::Current().KillTweens(card);
+  engine::Play(card, engine::RotateTo(card, card.rotation + (card.position.x > 0 ? 720.0f : -720.0f), 0.5f));
+  const float height = (from + 220.0f) / 500.0f * 300.0f + 200.0f;
+  auto self = HandleAs<SolitairePyramid>();
+  auto cardH = card.HandleAs<CardController>();
+  card.SetParent(*rootReserves);
+  engine::Play(card, engine::JumpTo(card, WastePlace(), height, 0.5f).Eased(Ease::Linear).Then([self, cardH] {
+    SolitairePyramid* b = self.Get();
+    CardController* c = cardH.Get();
+    if (!b || !c) return;
+    c->rotation = -c->M().angle;
+    for (std::size_t i = 0; i < b->reserveCards.size(); ++i)
+      if (std::fabs(b->reserveCards[i]->position.y - b->WastePlace().y) < 0.5f)
+        b->reserveCards[i]->SetSortOrder(static_cast<int>(i));
+  }));
+  pyramidCombo.Add(card.M().cardType);
+  const int points = pyramidCombo.GetScoresToAdd(card.M().cardType);
+  SetScore(Score() + points);
+  AddScoreAnimation(card.position, points);
+  PlayCardSound("combo" + std::to_string(((pyramidCombo.commonIndex - 1) % 10 + 10) % 10));
+  if (pyramidCombo.commonIndex > 0 && pyramidCombo.commonIndex % 5 == 0) {
+    auto& stars = rootReserves->AddChild<engine::ParticleEmitter>("RunStars");
+    stars.position = WastePlace();
+    stars.inheritLayer = false;
+    stars.sortingLayer = engine::layer::kHud - 1;
+    stars.Load("star_burst");
+    engine::World::Current().Invoke(stars, 1.2f, [h = stars.GetHandle()] {
+      if (Node* n = h.Get()) n->Destroy();
+    });
+  }
+  NotifyQuestCardedRemoveTable(card);
+  reserveCards.push_back(&card);
+  card.M().location = CardLocation::Reserve1;
+}
+
+void SolitairePyramid::OnButtonLeftToRerversTaped(bool bAddUndo, bool checkMiss) {
+  if (!canGameResponse_ || leftCards.empty()) return;
+  SolitaireMatchUndo::SetCanDoUndo(false);
+  pyramidCombo.Reset();
+  if (checkMiss) {
+    CheckTipMiss();
+    HideTips();
+  }
+  CheckFinishOneStepGuide();
+  InvokeByName("ShowTipsRightNow", 0.5f);
+  PlayCardSound("PickCard");
+  lastAcionTime = Now();
+  SetCanGameResponse(false);
+  CardController& card = *leftCards.front();
+  card.SetParent(*rootReserves);
+  card.SetSortOrder(200);
+  constexpr float kFlight = 13.0f / 60.0f;
+  engine::World::Current().KillTweens(card);
+  engine::Play(card, engine::JumpTo(card, WastePlace(), 20.0f, kFlight));
+  card.TurnSide(0.0f, kFlight);
+  auto self = HandleAs<SolitairePyramid>();
+  auto cardH = card.HandleAs<CardController>();
+  engine::World::Current().Invoke(card, kFlight, [self, cardH] {
+    if (SolitairePyramid* b = self.Get(); b && cardH) b->LandDraw(*cardH);
+  });
+  if (bAddUndo) {
+    auto record = std::make_shared<SolitaireMatchUndo>(UserAction::TurnOneCard);
+    record->listCards.push_back(cardH);
+    SolitaireMatchUndo::Push(std::move(record));
+  }
+  for (std::size_t i = 1; i < leftCards.size(); ++i) {
+    CardController& c = *leftCards[i];
+    engine::Play(c, engine::MoveTo(c, StockPlace(static_cast<int>(i) - 1), 1.0f / 3.0f));
+  }
+  ChangeLeavesCards(true);
+  ChangeChainCards(true);
+  ChangeArrowCards(false);
+  if (coinBonus) coinBonus->ClearCombo();
+}
+
+void SolitairePyramid::LandDraw(CardController& card) {
+  if (!Contains(leftCards, &card)) return;
+  card.M().location = CardLocation::Reserve1;
+  card.SetPos(WastePlace());
+  card.M().isFaceUp = true;
+  card.SetSortOrder(static_cast<int>(reserveCards.size()) + 1);
+  reserveCards.push_back(&card);
+  auto& dust = card.AddChild<engine::ParticleEmitter>("Dust");
+  dust.Load("coin_sparkle");
+  engine::World::Current().Invoke(dust, 0.9f, [h = dust.GetHandle()] {
+    if (Node* n = h.Get()) n->Destroy();
+  });
+  const CardType lucky = card.CheckShowLuckyAnimation();
+  auto& hooks = BoardLinks();
+  const bool sweep = lucky == CardType::LuckyRed || lucky == CardType::LuckyBlack;
+  if (sweep) {
+    const int id = lucky == CardType::LuckyRed ? 361 : 360;
+    if (hooks.openPanel)
+      hooks.openPanel("UITipsLucky", std::string(MultiLanguageSolitaire::GetLanguageStringById(id)) + "!!");
+    StartRoutine(LuckyRedBlackCoroutine(lucky, &card));
+  } else {
+    SetCanGameResponse(true);
+  }
+  RemoveFrom(leftCards, &card);
+  for (std::size_t i = 0; i < reserveCards.size(); ++i) reserveCards[i]->SetSortOrder(static_cast<int>(i));
+  // The sweep runs the loss check itself once it has ended.
+  if (!sweep) CheckGameEnd();
+  SolitaireMatchUndo::SetCanDoUndo(true);
+}
+
+}  // namespace fh::game

@@ -1,0 +1,94 @@
+// The live tri-peaks board: one level from its deal to its win or loss. Table cards go onto the waste when
+// their rank is one above or below the waste's top (King and Ace meet); the stock turns its next card onto the
+// waste and ends the run. Marks hold cards back or act when cards leave; boosters add cards and clear cards.
+//
+// The board is made fresh for every level and starts the level when it is enabled.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "game/board_tripeaks/pyramid_combo.hpp"
+#include "game/cardplay/card_board.hpp"
+#include "game/core/mono_singleton.hpp"
+
+namespace fh::game {
+
+class SolitairePyramid : public CardBoard {
+ public:
+  SolitairePyramid() : CardBoard("SolitairePyramid") {}
+
+  [[nodiscard]] static SolitairePyramid* Instance() { return instance_.Get(); }
+
+  PyramidCombo pyramidCombo;
+
+  // --- play ---
+  [[nodiscard]] static bool IsTwoCardsMatchable(const CardModel& card1, const CardModel& card2);
+  void OnPress(engine::Vec2 world) override;
+  void DoSelect(CardController& card);
+  void TableCardToToReserve(CardController& card);
+  void OnButtonLeftToRerversTaped(bool bAddUndo, bool checkMiss);
+  void OnButtonReserve1Taped() {}
+
+  // --- end ---
+  void CheckFinish();
+  void CheckGameEnd();
+  [[nodiscard]] int TargetsLeft() const;
+  [[nodiscard]] int GetTableGoldCardCount() const;
+  [[nodiscard]] int GetTableBlueCardCount() const;
+  [[nodiscard]] bool IsStuck() const;
+
+  // --- undo ---
+  bool Undo() override;
+
+  // --- hints ---
+  std::vector<CardController*>& FindTipsCards();
+  void CheckTips();
+  void ShowTipsRightNow();
+  void CheckTipMiss();
+  void CheckGuide();
+  void CheckFinishOneStepGuide();
+
+  // --- obstacles ---
+  void RemoveOneColorKeysAndLocks(CardTop key);
+  void CheckSpecialCardRemove(CardController& card);
+
+  // --- boosters and special cards ---
+  void AddJokerToReserveCards(engine::Vec2 startPos) override;
+  void AddLuckCardToReserveCards(CardType cardType, engine::Vec2 startPos) override;
+  void AddCardsToLeftCards(int count) override;
+  void UseFireworks(engine::Vec2 startPos) override;
+  void TableCardToToLeftCards(CardController& card, bool cleanUp = true);
+
+  // Where the level stands, for the driver: the three piles as JSON.
+  [[nodiscard]] std::string StateJson() const;
+  // A card the player could tap next (a playable table card, else the stock), or nullptr when stuck.
+  [[nodiscard]] CardController* NextUsefulCard() const;
+
+  // Runs a named check after a delay (ShowTipsRightNow, CheckGameEnd, CheckFinish, CheckGuide).
+  void InvokeByName(const std::string& name, float delay);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Update(float dt) override;
+
+ private:
+  void StartLevel();
+  engine::Routine AddPreBoostersCoroutine(bool isUserJoker, bool isUserAdd3, int turnOverCount);
+  engine::Routine RefreshFaceUp(float waitTime);
+  engine::Routine DoFinishAnimation();
+  engine::Routine FireworksRoutine(engine::Vec2 startPos);
+  engine::Routine BombTableCard(CardController* card);
+  engine::Routine LuckyRedBlackCoroutine(CardType type, CardController* luckyCard);
+  void LandDraw(CardController& card);
+  void Refuse(CardController& card);
+  void ReplayRecord();
+  void MarkTips(bool withPointers);
+  [[nodiscard]] int GuidSteps() const;
+  void AddScoreAnimation(engine::Vec2 at, int score);
+
+  static inline engine::Handle<SolitairePyramid> instance_;
+  bool started_ = false;
+};
+
+}  // namespace fh::game

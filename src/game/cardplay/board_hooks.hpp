@@ -1,0 +1,37 @@
+// Where a board reaches the parts of the game built around it: panels, boosters, the free jokers, the quests,
+// the panda meters and the level-won flow. Each hook starts empty (nothing happens, and a question answers
+// "no") and is set by the subsystem that owns the real thing.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace fh::game {
+
+struct BoardHooks {
+  // Opens a panel by its type's name ("UIAddMoves", "UIGuide", "UITipsLucky", "UISetting"), with the text a
+  // message panel shows (empty for the others).
+  std::function<void(std::string_view panel, const std::string& text)> openPanel;
+  std::function<bool()> hasPanelShowing;
+  // Boosters by their type's value (Turnover 0 … Add5Cards 6).
+  std::function<bool(int booster)> boosterIsChecked;
+  std::function<int(int booster)> boosterUnlimitedLeft;
+  std::function<bool(int booster, int change, bool isBonus)> boosterChangeCount;
+  // The pending retry gift (a GameItem value, -1 for none), taken once.
+  std::function<int()> takeRetryGift;
+  std::function<int()> freeJokersLeft;
+  std::function<void()> showFreeJokerGuide;
+  // Why the out-of-cards offer opens (LoseALife 0, LeftFewCards 1, LeftFewGoldCards 2) and the gold cards left.
+  std::function<void(int reason, int leftCards)> setOutOfCardsReason;
+  std::function<void()> resetLevelVideoCards;
+  // The level is won and every point is in the score.
+  std::function<void()> showGameWin;
+  std::function<void(int questType, int amount)> notifyQuest;
+  // Adds charge to the panda meter of a suit (spade 0 … diamond 3).
+  std::function<void(int kind, int amount)> chargePanda;
+};
+
+BoardHooks& BoardLinks();
+void ResetBoardLinks();
+
+}  // namespace fh::game

@@ -1,0 +1,409 @@
+#include "game/cardplay/card_board.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/context.hpp"
+#include "engine/draw_list.hpp"
+#include "engine/stage.hpp"
+#include "engine/tween.hpp"
+#include "engine/world.hpp"
+#include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/card_sound.hpp"
+#include "game/levels/level_data_manager.hpp"
+#include "platform/random.hpp"
+
+namespace fh::game {
+
+using engine::Ease;
+using engine::Node;
+using engine::Routine;
+using engine::Seconds;
+using engine::Vec2;
+
+namespace {
+
+constexpr int kFirstCardLayer = engine::layer::kBoard + 1;
+constexpr int kGuideMaskLayer = engine::layer::kHud - 2;
+constexpr int kGuideCardLayer = engine::layer::kHud - 1;
+
+// A sheet of flat colour over its box: the guided-step mask.
+class Shade : public Node {
+ public:
+  Shade() : Node("GuideMask") {}
+  engine::Colour colour{0, 0, 0, 0};
+  void Draw(engine::DrawList& list) const override { list.Quad(LocalBox(), nullptr, {0, 0, 1, 1}, colour); }
+};
+
+// Takes presses over the whole screen; while shown it keeps them from the view's controls beneath it.
+class CatchAll : public Node {
+ public:
+  CatchAll() : Node("ButtonCatchAll") { interactive = true; }
+  bool HitTest(Vec2) const override { return true; }
+};
+
+// The board's own input: a press anywhere on the board goes to the board, which picks the card.
+class BoardInput : public Node {
+ public:
+  explicit BoardInput(CardBoard& board) : Node("BoardInput"), board_(board.HandleAs<CardBoard>()) {
+    interactive = true;
+  }
+  std::function<void(Vec2)> onPress;
+  bool HitTest(Vec2) const override { return true; }
+  void OnPointerDown(const engine::PointerEvent& e) override {
+    if (onPress && board_) onPress(e.world);
+  }
+
+ private:
+  engine::Handle<CardBoard> board_;
+};
+
+}  // namespace
+
+bool RemoveFrom(Pile& pile, const CardController* card) {
+  auto it = std::find(pile.begin(), pile.end(), card);
+  if (it == pile.end()) return false;
+  pile.erase(it);
+  return true;
+}
+
+bool Contains(const Pile& pile, const CardController* card) {
+  return std::find(pile.begin(), pile.end(), card) != pile.end();
+}
+
+CardBoard::CardBoard(std::string name) : Node(std::move(name)) {}
+CardBoard::~CardBoard() = default;
+
+void CardBoard::Awake() {
+  inPlay_ = HandleAs<CardBoard>();
+  BuildParts();
+}
+
+void CardBoard::OnDestroy() {
+  if (inPlay_.Get() == this) inPlay_.Reset();
+}
+
+void CardBoard::BuildParts() {
+  auto findOrMake = [this](engine::Handle<Node>& slot, const char* name, Vec2 at) {
+    if (slot) return;
+    Node* n = Find(name);
+    if (!n) {
+      n = &AddChild<Node>(name);
+      n->position = at;
+    }
+    slot = n->GetHandle();
+  };
+  if (!Find("BoardInput")) {
+    auto& input = AddChild<BoardInput>(*this);
+    input.sortingLayer = engine::layer::kBoard;
+    input.inheritLayer = false;
+  }
+  findOrMake(rootTable, "RootTable", {});
+  findOrMake(rootLeft, "RootLeft", {});
+  findOrMake(rootReserves, "RootReserves", {});
+  findOrMake(transformLeftStartPos, "LeftStartPos", {-100.0f, -258.0f});
+  findOrMake(transformReservesStartPos, "ReserveStartPos", {110.0f, -258.0f});
+  if (!guideMask) {
+    auto& mask = AddChild<Shade>();
+    mask.size = {4000, 4000};
+    mask.sortingLayer = kGuideMaskLayer;
+    mask.inheritLayer = false;
+    mask.SetActive(false);
+    guideMask = mask.GetHandle();
+  }
+  if (!buttonCatchAll) {
+    auto& catchAll = AddChild<CatchAll>();
+    catchAll.sortingLayer = engine::layer::kHud + 50;
+    catchAll.inheritLayer = false;
+    catchAll.SetActive(!canGameResponse_);
+    buttonCatchAll = catchAll.GetHandle();
+  }
+  if (!solitareMatchScore) {
+    if (auto* s = FindAs<SolitareMatchScore>("SolitareMatchScore")) {
+      solitareMatchScore = s->HandleAs<SolitareMatchScore>();
+    } else {
+      auto& score = AddChild<SolitareMatchScore>();
+      score.position = {0, 300};
+      score.anchor = Vec2{0, 1};
+      score.sortingLayer = engine::layer::kHud;
+      score.inheritLayer = false;
+      auto& plaque = score.AddChild<engine::Sprite>("Plaque", "counter_plaque");
+      plaque.size = {220, 66};
+      auto& label = score.AddChild<engine::Label>("TextScore", "0");
+      label.size = {200, 56};
+      label.style.size = 40;
+      label.style.outlineWidth = 3;
+      score.textScore = label.HandleAs<engine::Label>();
+      solitareMatchScore = score.HandleAs<SolitareMatchScore>();
+    }
+  }
+  if (!coinBonus) {
+    if (auto* c = FindAs<CoinBonus>("CoinBonus")) {
+      coinBonus = c->HandleAs<CoinBonus>();
+    } else {
+      auto& meter = AddChild<CoinBonus>();
+      meter.position = {-440, 300};
+      meter.sortingLayer = engine::layer::kHud;
+      meter.inheritLayer = false;
+      coinBonus = meter.HandleAs<CoinBonus>();
+    }
+  }
+  coinBonus->gameScore = solitareMatchScore;
+  if (auto* input = FindAs<BoardInput>("BoardInput"))
+    input->onPress = [h = HandleAs<CardBoard>()](Vec2 p) {
+      if (CardBoard* b = h.Get()) b->OnPress(p);
+    };
+}
+
+double CardBoard::Now() const { return engine::World::Current().Time(); }
+
+void CardBoard::SetCanGameResponse(bool open) {
+  if (open && isFinish) open = false;
+  canGameResponse_ = open;
+  if (buttonCatchAll) buttonCatchAll->SetActive(!open);
+}
+
+void CardBoard::SetScore(int score) {
+  if (solitareMatchScore) solitareMatchScore->SetScore(score);
+}
+
+void CardBoard::Update(float /*dt*/) { RefreshDrawOrder(); }
+
+void CardBoard::RefreshDrawOrder() {
+  // Cards draw by their order; equal orders share a layer and keep tree order. The orders in use are ranked
+  // into the board's band of layers below the display.
+  std::vector<CardController*> cards = AllCards();
+  std::map<int, int> rank;
+  for (CardController* c : cards) rank[c->SortOrder()] = 0;
+  int next = kFirstCardLayer;
+  for (auto& [order, layer] : rank) layer = std::min(next++, kGuideMaskLayer - 1);
+  for (CardController* c : cards) {
+    c->inheritLayer = false;
+    c->sortingLayer = c->guideLayer ? kGuideCardLayer : rank[c->SortOrder()];
+  }
+}
+
+std::vector<CardController*> CardBoard::AllCards() const {
+  std::vector<CardController*> all;
+  all.insert(all.end(), tableCards.begin(), tableCards.end());
+  all.insert(all.end(), leftCards.begin(), leftCards.end());
+  all.insert(all.end(), reserveCards.begin(), reserveCards.end());
+  all.insert(all.end(), limbo.begin(), limbo.end());
+  return all;
+}
+
+bool CardBoard::IsTableCardTapable(const CardController& card) const {
+  for (const CardController* c : tableCards)
+    if (c != &card && c->Index() > card.Index() && c->IsOverlap(card)) return false;
+  return true;
+}
+
+CardController* CardBoard::PickCard(Vec2 world) const {
+  CardController* best = nullptr;
+  for (CardController* c : AllCards()) {
+    if (!c->ActiveInHierarchy() || !c->Covers(world)) continue;
+    if (!best || c->Index() > best->Index()) best = c;
+  }
+  return best;
+}
+
+Routine CardBoard::RefreshTableFaceUp(float waitTime) {
+  co_await Seconds{waitTime};
+  for (CardController* c : tableCards) c->SetFaceUp(IsTableCardTapable(*c));
+  // Newly uncovered cards flip one after another; the list is read again after every wait.
+  Pile snapshot = tableCards;
+  for (CardController* c : snapshot) {
+    if (!Contains(tableCards, c)) continue;
+    if (c->RefreshFaceUp(0.1f)) co_await Seconds{0.12f};
+  }
+}
+
+void CardBoard::RefreshFaceUpRightNow() {
+  for (CardController* c : tableCards) c->SetFaceUp(IsTableCardTapable(*c));
+  for (CardController* c : tableCards) c->RefreshFaceUpRightNow();
+}
+
+void CardBoard::ChangeLeavesCards(bool bAdd) {
+  for (CardController* c : tableCards) {
+    if (!c->M().Has(CardTop::Leaves)) continue;
+    bAdd ? c->TryAddLeaves() : c->TrySubtractLeaves();
+  }
+}
+
+void CardBoard::ChangeChainCards(bool bAdd) {
+  for (CardController* c : tableCards) {
+    if (!c->M().Has(CardTop::Chain)) continue;
+    bAdd ? c->TryResetChain() : c->TrySubtractChain();
+  }
+}
+
+void CardBoard::ChangeArrowCards(bool bUndo) {
+  for (CardController* c : tableCards)
+    if (c->M().Has(CardTop::Add) || c->M().Has(CardTop::Subtract)) c->ArrowCardTryChangeNum(bUndo);
+}
+
+void CardBoard::TryUndoLeavesCards() {
+  for (CardController* c : tableCards)
+    if (c->M().Has(CardTop::Leaves)) c->TryUndoLeaves();
+}
+
+void CardBoard::TryUndoChainCards() {
+  for (CardController* c : tableCards)
+    if (c->M().Has(CardTop::Chain)) c->TryUndoChain();
+}
+
+void CardBoard::CheckVineRemove() {
+  bool mossGreen = false, mossRed = false, vineGreen = false, vineRed = false;
+  for (const CardController* c : tableCards) {
+    mossGreen |= c->M().Has(CardTop::MossGreen);
+    mossRed |= c->M().Has(CardTop::MossRed);
+    vineGreen |= c->M().Has(CardTop::VineGreen);
+    vineRed |= c->M().Has(CardTop::VineRed);
+  }
+  auto fall = [this](CardTop vine, UserAction action) {
+    auto record = std::make_shared<SolitaireMatchUndo>(action);
+    for (CardController* c : tableCards) {
+      if (!c->M().Has(vine)) continue;
+      c->M().Set(vine, false);
+      c->RefreshContent();
+      record->listCards.push_back(c->HandleAs<CardController>());
+    }
+    SolitaireMatchUndo::Push(std::move(record));
+  };
+  if (vineGreen && !mossGreen) fall(CardTop::VineGreen, UserAction::VineGreenRemove);
+  if (vineRed && !mossRed) fall(CardTop::VineRed, UserAction::VineRedRemove);
+}
+
+void CardBoard::NotifyQuestCardedRemoveTable(const CardController& card) {
+  const CardModel& m = card.M();
+  auto& hooks = BoardLinks();
+  // Quest goals: J 0, Q 1, K 2, A 3, then the suits 4 to 7.
+  auto quest = [&hooks](int type) {
+    if (hooks.notifyQuest) hooks.notifyQuest(type, 1);
+  };
+  if (m.number == 11) quest(0);
+  if (m.number == 1) quest(3);
+  if (m.number == 12) quest(1);
+  if (m.number == 13) quest(2);
+  const int kind = static_cast<int>(m.cardKind);
+  if (kind >= 0 && kind <= 3) {
+    quest(4 + kind);
+    const auto& amounts = LevelDataManager::Instance().pyramid().pandaBoosterAddAmount;
+    if (hooks.chargePanda) hooks.chargePanda(kind, amounts[static_cast<std::size_t>(kind)]);
+  }
+}
+
+void CardBoard::HideTips() {
+  for (CardController* c : tipsCards) {
+    if (!Contains(tableCards, c) && !Contains(leftCards, c) && !Contains(reserveCards, c)) continue;
+    c->SetGuide(false);
+    c->guideLayer = false;
+    if (Node* pointer = c->imageGuide->Find("CardGuide")) {
+      if (c->M().location == CardLocation::Left) {
+        pointer->Destroy();
+      } else {
+        engine::Play(*pointer, engine::FadeTo(*pointer, 0.0f, 0.2f));
+        engine::World::Current().Invoke(*pointer, 0.2f, [h = pointer->GetHandle()] {
+          if (Node* n = h.Get()) n->Destroy();
+        });
+      }
+    }
+  }
+  tipsCards.clear();
+  if (guideMask && guideMask->ActiveSelf()) {
+    auto* shade = static_cast<Shade*>(guideMask.Get());
+    engine::World::Current().KillTweens(*shade);
+    const float from = shade->colour.a;
+    engine::Play(*shade,
+                 engine::ValueTo(from, 0.0f, 0.5f, [shade](float a) { shade->colour.a = a; }).Then([h = guideMask] {
+                   if (Node* n = h.Get()) n->SetActive(false);
+                 }));
+  }
+}
+
+void CardBoard::ShowGuideMask() {
+  if (!guideMask) return;
+  auto* shade = static_cast<Shade*>(guideMask.Get());
+  shade->SetActive(true);
+  shade->colour = {0, 0, 0, 0};
+  engine::World::Current().KillTweens(*shade);
+  engine::Play(*shade, engine::ValueTo(0.0f, 0.5f, 0.5f, [shade](float a) { shade->colour.a = a; }));
+}
+
+void CardBoard::DelayPushUndo(std::shared_ptr<SolitaireMatchUndo> undo, float time) {
+  const std::uint64_t ticket = SolitaireMatchUndo::Announce();
+  StartRoutine([](std::shared_ptr<SolitaireMatchUndo> record, float wait, std::uint64_t t) -> Routine {
+    co_await Seconds{wait};
+    SolitaireMatchUndo::Deliver(t, std::move(record));
+    SolitaireMatchUndo::SetCanDoUndo(true);
+  }(std::move(undo), time, ticket));
+}
+
+Vec2 CardBoard::StockPlace(int i) const {
+  const Vec2 s = transformLeftStartPos->position;
+  return {s.x - static_cast<float>(i * leftCardSpace), s.y};
+}
+
+Vec2 CardBoard::WastePlace() const { return transformReservesStartPos->position; }
+
+void CardBoard::RenumberStock() {
+  for (std::size_t i = 0; i < leftCards.size(); ++i) leftCards[i]->SetIndex(200 - static_cast<int>(i));
+}
+
+CardController& CardBoard::MakeCard(Node& root, std::shared_ptr<CardModel> model, int index) {
+  auto& card = root.AddChild<CardController>();
+  card.SetModel(std::move(model));
+  card.SetIndex(index);
+  return card;
+}
+
+Routine CardBoard::AddCardsToLeftCardsCoroutine(int count) {
+  co_await Seconds{0.1f};
+  const float offLeft = -engine::World::Current().VisibleHalfSize().x - 150.0f;
+  for (int n = 0; n < count; ++n) {
+    auto model = LevelDataManager::Instance().GetRandomCard();
+    model->location = CardLocation::Left;
+    model->isFaceUp = false;
+    CardController& card = MakeCard(*rootLeft, model, 0);
+    card.position = {offLeft, transformLeftStartPos->position.y};
+    card.RefreshContent();
+    leftCards.push_back(&card);
+    RenumberStock();
+    card.rotation = 0.0f;
+    engine::Play(card, engine::RotateTo(card, 360.0f, 0.5f));
+    engine::Play(card, engine::MoveTo(card, StockPlace(static_cast<int>(leftCards.size()) - 1), 0.5f));
+    co_await Seconds{0.1f};
+  }
+  SolitaireMatchUndo::Clear();
+}
+
+Routine CardBoard::InsertIntoStockCoroutine(std::shared_ptr<CardModel> model) {
+  co_await Seconds{0.1f};
+  const int p = leftCards.empty() ? 0 : engine::Ctx().random->Range(0, static_cast<int>(leftCards.size()));
+  CardController& card = MakeCard(*rootLeft, std::move(model), 0);
+  auto& glow = card.AddChild<engine::Sprite>("CardBackLight", "glow_soft");
+  glow.size = {190, 240};
+  glow.colour = engine::Colour::Hex(0xffc23d);
+  glow.SetSiblingIndex(0);
+  card.position = {0, 100};
+  card.RefreshContent();
+  for (std::size_t i = static_cast<std::size_t>(p); i < leftCards.size(); ++i) {
+    CardController& c = *leftCards[i];
+    engine::Play(c, engine::MoveTo(c, StockPlace(static_cast<int>(i) + 1), 1.0f / 3.0f));
+  }
+  leftCards.insert(leftCards.begin() + p, &card);
+  RenumberStock();
+  const float s = kCardScaleFactor * card.M().scale;
+  card.scale = {0, 0};
+  engine::Play(card, engine::ScaleTo(card, {s, s}, 0.8333333f).Eased(Ease::OutBack));
+  co_await Seconds{1.0f};
+  if (!Contains(leftCards, &card)) co_return;
+  engine::Play(glow, engine::FadeTo(glow, 0.0f, 0.5f));
+  card.TurnSide(180.0f, 0.2f);
+  const int at = static_cast<int>(std::find(leftCards.begin(), leftCards.end(), &card) - leftCards.begin());
+  engine::Play(card, engine::MoveTo(card, StockPlace(at), 0.5f).Then([h = glow.GetHandle()] {
+    if (Node* g = h.Get()) g->Destroy();
+  }));
+}
+
+}  // namespace fh::game

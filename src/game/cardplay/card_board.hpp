@@ -1,0 +1,124 @@
+// What both boards share: the three piles (table, stock, waste) under roots that share one origin, the input
+// gate with its catch-all layer, the uncovering rule and the face-up passes, picking the tapped card, the
+// counters that moves and draws wear down, vines, reports of cards that leave the table, cards added to the
+// stock and flown onto the waste, hints, delayed undo records and the drawing order of the cards.
+//
+// Panels and boosters address the board in play through this class alone (CardBoard::InPlay()): undo, a joker
+// or a lucky suit card onto the waste, cards added to the stock, fireworks.
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/handle.hpp"
+#include "engine/node.hpp"
+#include "engine/routine.hpp"
+#include "engine/sprite.hpp"
+#include "game/cardplay/card_controller.hpp"
+#include "game/cardplay/coin_bonus.hpp"
+#include "game/cardplay/solitaire_match_undo.hpp"
+#include "game/cardplay/solitare_match_score.hpp"
+
+namespace fh::game {
+
+using CardRef = engine::Handle<CardController>;
+using Pile = std::vector<CardController*>;
+
+class CardBoard : public engine::Node {
+ public:
+  explicit CardBoard(std::string name);
+  ~CardBoard() override;
+
+  // The board in play, or nullptr.
+  [[nodiscard]] static CardBoard* InPlay() { return inPlay_.Get(); }
+
+  // --- what the panels and boosters call ---
+  virtual bool Undo() = 0;
+  virtual void AddJokerToReserveCards(engine::Vec2 startPos) = 0;
+  virtual void AddLuckCardToReserveCards(CardType cardType, engine::Vec2 startPos) = 0;
+  virtual void AddCardsToLeftCards(int count) = 0;
+  virtual void UseFireworks(engine::Vec2 startPos) = 0;
+  // A press on the board at a point of the world (taps act on press).
+  virtual void OnPress(engine::Vec2 world) = 0;
+
+  [[nodiscard]] bool CanGameResponse() const { return canGameResponse_; }
+  // Opening is refused once the level is won.
+  void SetCanGameResponse(bool open);
+  [[nodiscard]] bool IsFinish() const { return isFinish; }
+
+  // --- the piles ---
+  Pile tableCards;
+  Pile leftCards;
+  Pile reserveCards;  // the waste; its last card is the top
+  Pile limbo;         // cards between piles: blown up on their way to the stock, special cards flying in
+  [[nodiscard]] CardController* WasteTop() const { return reserveCards.empty() ? nullptr : reserveCards.back(); }
+
+  engine::Handle<engine::Node> rootTable;
+  engine::Handle<engine::Node> rootLeft;
+  engine::Handle<engine::Node> rootReserves;
+  engine::Handle<engine::Node> transformLeftStartPos;
+  engine::Handle<engine::Node> transformReservesStartPos;
+  engine::Handle<SolitareMatchScore> solitareMatchScore;
+  engine::Handle<CoinBonus> coinBonus;
+  engine::Handle<engine::Node> guideMask;
+  engine::Handle<engine::Node> buttonCatchAll;
+
+  bool canTip = true;
+  bool isFinish = false;
+  int leftCardSpace = 5;
+  double lastAcionTime = 0.0;  // world time of the player's last action
+  std::vector<CardController*> tipsCards;
+
+  // --- shared rules ---
+  [[nodiscard]] bool IsTableCardTapable(const CardController& card) const;
+  // The card under a point of the world with the highest Index, in any pile; nullptr for none.
+  [[nodiscard]] CardController* PickCard(engine::Vec2 world) const;
+  engine::Routine RefreshTableFaceUp(float waitTime);
+  void RefreshFaceUpRightNow();
+  void ChangeLeavesCards(bool bAdd);
+  void ChangeChainCards(bool bAdd);
+  void ChangeArrowCards(bool bUndo);
+  void TryUndoLeavesCards();
+  void TryUndoChainCards();
+  void CheckVineRemove();
+  void NotifyQuestCardedRemoveTable(const CardController& card);
+  void HideTips();
+  // Dims the screen behind the cards of a guided step.
+  void ShowGuideMask();
+  // Pushes the record after `time` seconds; undo stays shut meanwhile.
+  void DelayPushUndo(std::shared_ptr<SolitaireMatchUndo> undo, float time);
+  [[nodiscard]] int Score() const { return solitareMatchScore ? solitareMatchScore->Score() : 0; }
+  void SetScore(int score);
+
+  // --- the stock ---
+  [[nodiscard]] engine::Vec2 StockPlace(int i) const;
+  [[nodiscard]] engine::Vec2 WastePlace() const;
+  void RenumberStock();
+  CardController& MakeCard(engine::Node& root, std::shared_ptr<CardModel> model, int index);
+  engine::Routine AddCardsToLeftCardsCoroutine(int count);
+  engine::Routine InsertIntoStockCoroutine(std::shared_ptr<CardModel> model);
+
+  // Every card in exactly one pile, for the checks of tests and the driver.
+  [[nodiscard]] std::vector<CardController*> AllCards() const;
+
+ protected:
+  void Awake() override;
+  void Update(float dt) override;
+  void OnDestroy() override;
+
+  // Builds the parts a view template did not give.
+  virtual void BuildParts();
+  void RefreshDrawOrder();
+  [[nodiscard]] double Now() const;
+
+  bool canGameResponse_ = true;
+
+ private:
+  static inline engine::Handle<CardBoard> inPlay_;
+};
+
+// Takes a card out of a pile; false when it was not there.
+bool RemoveFrom(Pile& pile, const CardController* card);
+[[nodiscard]] bool Contains(const Pile& pile, const CardController* card);
+
+}  // namespace fh::game

@@ -1,0 +1,580 @@
+#include "game/cardplay/card_controller.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/tween.hpp"
+#include "game/cardplay/card_sound.hpp"
+
+namespace fh::game {
+
+using engine::Colour;
+using engine::Ease;
+using engine::Handle;
+using engine::Label;
+using engine::Node;
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+constexpr Colour kInk = Colour::Hex(0x3b2a1c);
+constexpr Colour kBerry = Colour::Hex(0xd9434e);
+constexpr Colour kHoney = Colour::Hex(0xffc23d);
+constexpr Colour kSky = Colour::Hex(0x9fd8ef);
+constexpr Colour kFern = Colour::Hex(0x3f8f4a);
+constexpr Colour kTransparent{1.0f, 1.0f, 1.0f, 0.0f};
+
+std::uint32_t Argb(Colour c) {
+  auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return byte(c.a) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+Label& AddText(Node& parent, const std::string& name, std::string text, float size, Colour colour, Vec2 at, Vec2 box) {
+  auto& label = parent.AddChild<Label>(name, std::move(text));
+  label.style.size = size;
+  label.style.colour = Argb(colour);
+  label.style.wrap = false;
+  label.position = at;
+  label.size = box;
+  return label;
+}
+
+Sprite& AddSprite(Node& parent, const std::string& name, const std::string& art, Vec2 at, Vec2 box,
+                  Colour colour = {}) {
+  auto& sprite = parent.AddChild<Sprite>(name, art);
+  sprite.position = at;
+  sprite.size = box;
+  sprite.colour = colour;
+  return sprite;
+}
+
+// The look of each mark until the card art names its own pictures: a glyph or a picture, with its colour.
+struct TopLook {
+  const char* glyph;
+  const char* art;
+  Colour colour;
+  Vec2 at;
+  float size;
+};
+
+constexpr Colour kGray = Colour::Hex(0x9a9a9a);
+constexpr Colour kBlue = Colour::Hex(0x3f7fd9);
+constexpr Colour kGreen = Colour::Hex(0x3f8f4a);
+constexpr Colour kRed = Colour::Hex(0xd9434e);
+constexpr Colour kPurple = Colour::Hex(0x8a4fc9);
+
+TopLook LookOf(CardTop top) {
+  switch (top) {
+    case CardTop::Bandage:
+      return {"\u2716", nullptr, Colour::Hex(0xf5e6c8), {0, 0}, 72};
+    case CardTop::KeyGray:
+      return {"\u26bf", nullptr, kGray, {30, -40}, 40};
+    case CardTop::KeyBlue:
+      return {"\u26bf", nullptr, kBlue, {30, -40}, 40};
+    case CardTop::KeyGreen:
+      return {"\u26bf", nullptr, kGreen, {30, -40}, 40};
+    case CardTop::KeyRed:
+      return {"\u26bf", nullptr, kRed, {30, -40}, 40};
+    case CardTop::KeyPurple:
+      return {"\u26bf", nullptr, kPurple, {30, -40}, 40};
+    case CardTop::LockGray:
+      return {nullptr, "icon_lock", kGray, {0, -10}, 70};
+    case CardTop::LockBlue:
+      return {nullptr, "icon_lock", kBlue, {0, -10}, 70};
+    case CardTop::LockGreen:
+      return {nullptr, "icon_lock", kGreen, {0, -10}, 70};
+    case CardTop::LockRed:
+      return {nullptr, "icon_lock", kRed, {0, -10}, 70};
+    case CardTop::LockPurple:
+      return {nullptr, "icon_lock", kPurple, {0, -10}, 70};
+    case CardTop::MossGreen:
+      return {"\u2618", nullptr, kGreen, {-30, -52}, 36};
+    case CardTop::MossRed:
+      return {"\u2618", nullptr, kRed, {-30, -52}, 36};
+    case CardTop::VineGreen:
+      return {nullptr, "particle_leaf", Colour::Hex(0x3f8f4a, 0.85f), {0, 0}, 120};
+    case CardTop::VineRed:
+      return {nullptr, "particle_leaf", Colour::Hex(0xd9434e, 0.85f), {0, 0}, 120};
+    case CardTop::Leaves:
+      return {nullptr, "particle_leaf", Colour::Hex(0x5fb04a), {0, 0}, 110};
+    case CardTop::Chain:
+      return {"\u26d3", nullptr, kInk, {0, 0}, 64};
+    case CardTop::Add:
+      return {"\u25b2", nullptr, kFern, {40, 58}, 24};
+    case CardTop::Subtract:
+      return {"\u25bc", nullptr, kBerry, {40, 58}, 24};
+    case CardTop::Lucky:
+      return {"\u2605", nullptr, kHoney, {36, -56}, 34};
+    default:
+      return {nullptr, nullptr, {}, {0, 0}, 0};
+  }
+}
+
+}  // namespace
+
+std::string RankText(int number) {
+  static constexpr const char* kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  if (number < 1 || number > 13) return {};
+  return kRanks[number - 1];
+}
+
+std::string_view SuitSymbol(CardKind kind) {
+  switch (kind) {
+    case CardKind::spade:
+      return "\u2660";
+    case CardKind::heart:
+      return "\u2665";
+    case CardKind::club:
+      return "\u2663";
+    case CardKind::diamond:
+      return "\u2666";
+    default:
+      return {};
+  }
+}
+
+// --- CardSide ---
+
+void CardSide::SetTurn(float degrees) {
+  turn_ = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
+  Apply();
+}
+
+void CardSide::SetLift(float liftScale) {
+  lift_ = liftScale;
+  Apply();
+}
+
+void CardSide::Apply() {
+  const float rad = turn_ * 3.14159265f / 180.0f;
+  scale = {std::max(0.02f, std::fabs(std::cos(rad))) * lift_, lift_};
+  const bool showBack = turn_ > 90.0f && turn_ < 270.0f;
+  if (back) back->SetActive(showBack);
+  if (front) front->SetActive(!showBack);
+}
+
+// --- CardController ---
+
+CardController::CardController() : Node("CardSolitaireMatch") {
+  size = {kCardWidth, kCardHeight};
+  Build();
+}
+
+void CardController::Build() {
+  auto& shadow = AddSprite(*this, "Shadow", "glow_soft", {0, -6}, {150, 196}, Colour{0, 0, 0, 0.45f});
+  shadow.SetActive(false);
+  imageShadow = shadow.HandleAs<Sprite>();
+
+  auto& guide = AddSprite(*this, "Guide", "glow_soft", {0, 0}, {176, 226}, kHoney);
+  guide.SetActive(false);
+  imageGuide = guide.HandleAs<Sprite>();
+
+  auto& turnOver = AddChild<Node>("TurnOver");
+  AddSprite(turnOver, "Face", "panel_body", {0, 0}, {kCardWidth, kCardHeight}, kFern);
+  AddText(turnOver, "Arrows", "\u21bb", 64, Colour::Hex(0xfff4d9), {0, 0}, {100, 100});
+  turnOver.SetActive(false);
+  objTurnOver_ = turnOver.GetHandle();
+
+  auto& side = AddChild<CardSide>();
+  side_ = side.HandleAs<CardSide>();
+  auto& back = side.AddChild<Node>("Back");
+  auto& backImage = AddSprite(back, "Image", "panel_body", {0, 0}, {kCardWidth, kCardHeight}, Colour::Hex(0x3f8f4a));
+  imageBack_ = backImage.HandleAs<Sprite>();
+  AddSprite(back, "Inner", "panel_body", {0, 0}, {kCardWidth - 22, kCardHeight - 22}, Colour::Hex(0x23512f));
+  AddText(back, "Leaf", "\u2766", 56, Colour::Hex(0xffc23d), {0, 0}, {100, 100});
+  side.back = back.GetHandle();
+
+  auto& front = side.AddChild<Node>("Front");
+  side.front = front.GetHandle();
+  auto& face = AddSprite(front, "Face", "panel_body", {0, 0}, {kCardWidth, kCardHeight});
+  imageFront_ = face.HandleAs<Sprite>();
+
+  auto& normal = front.AddChild<Node>("Normal");
+  objNormal_ = normal.GetHandle();
+  auto& content = normal.AddChild<Node>("Content");
+  objNormalContent_ = content.GetHandle();
+  imageNumbers_[0] = AddText(content, "Number0", "", 40, kInk, {-32, 52}, {56, 46}).HandleAs<Label>();
+  imageKinds_[0] = AddText(content, "Kind0", "", 30, kInk, {-32, 18}, {48, 36}).HandleAs<Label>();
+  bigKind_ = AddText(content, "KindBig", "", 72, kInk, {8, -28}, {96, 90}).HandleAs<Label>();
+  imageNumbers_[1] = AddText(content, "Number1", "", 26, kInk, {36, 58}, {40, 30}).HandleAs<Label>();
+  imageKinds_[1] = imageKinds_[0];
+
+  auto& joker = front.AddChild<Node>("Joker");
+  AddText(joker, "Star", "\u2605", 80, kBerry, {0, 12}, {100, 96});
+  AddText(joker, "Word", "JOKER", 22, kInk, {0, -52}, {104, 30});
+  joker.SetActive(false);
+  objJoker_ = joker.GetHandle();
+
+  auto& lucky = front.AddChild<Node>("Lucky");
+  luckyText_ = AddText(lucky, "Symbol", "\u2618", 76, kFern, {0, 6}, {100, 100}).HandleAs<Label>();
+  lucky.SetActive(false);
+  objLucky_ = lucky.GetHandle();
+
+  auto& tops = front.AddChild<Node>("Tops");
+  for (int t = 0; t < kCardTopCount; ++t) {
+    const TopLook look = LookOf(static_cast<CardTop>(t));
+    const std::string name = std::string(CardTopName(static_cast<CardTop>(t)));
+    Node* item = nullptr;
+    if (look.art) {
+      item = &AddSprite(tops, name, look.art, look.at, {look.size, look.size}, look.colour);
+    } else if (look.glyph) {
+      auto& label =
+          AddText(tops, name, look.glyph, look.size, look.colour, look.at, {look.size * 1.6f, look.size * 1.3f});
+      label.style.outlineWidth = 2.0f;
+      item = &label;
+    } else {
+      item = &tops.AddChild<Node>(name);
+    }
+    item->SetActive(false);
+    objTopItems_[static_cast<std::size_t>(t)] = item->GetHandle();
+  }
+  leavesCount_ = AddText(*objTopItems_[static_cast<std::size_t>(CardTop::Leaves)], "Count", "", 36,
+                         Colour::Hex(0xfff4d9), {0, 0}, {60, 44})
+                     .HandleAs<Label>();
+  leavesCount_->style.outlineWidth = 3.0f;
+  chainsCount_ = AddText(*objTopItems_[static_cast<std::size_t>(CardTop::Chain)], "Count", "", 30,
+                         Colour::Hex(0xfff4d9), {28, -26}, {50, 40})
+                     .HandleAs<Label>();
+  chainsCount_->style.outlineWidth = 3.0f;
+
+  auto& select = AddSprite(*this, "Select", "glow_soft", {0, 0}, {150, 196}, Colour::Hex(0xfff4d9, 0.8f));
+  select.SetActive(false);
+  imageSelect = select.HandleAs<Sprite>();
+}
+
+void CardController::SetModel(std::shared_ptr<CardModel> model) {
+  model_ = std::move(model);
+  leftLeaves_ = model_->leavesLayer;
+  leftChains_ = model_->chainsLayer;
+  leavesStack_.clear();
+  chainsStack_.clear();
+}
+
+void CardController::SetIndex(int index) {
+  index_ = index;
+  sortOrder_ = index;
+}
+
+void CardController::SetPos(Vec2 pos) {
+  position = pos;
+  model_->pos = pos;
+}
+
+void CardController::RefreshContent() {
+  CardModel& m = *model_;
+  imageFront_->colour = Colour{};
+  imageBack_->colour = Colour::Hex(0x3f8f4a);
+  objNormalContent_->SetActive(true);
+  const bool plain = m.cardType == CardType::normal || m.cardType == CardType::gold || m.cardType == CardType::blue;
+  const bool lucky = m.cardType >= CardType::LuckyBlack;
+  side_->SetActive(m.cardType != CardType::turnover);
+  objTurnOver_->SetActive(m.cardType == CardType::turnover);
+  objNormal_->SetActive(plain);
+  objJoker_->SetActive(m.cardType == CardType::joker);
+  objLucky_->SetActive(lucky);
+  if (lucky) {
+    static constexpr const char* kLuckyGlyph[] = {"\u2618", "\u2618", "\u2660", "\u2665", "\u2663", "\u2666"};
+    const int k = static_cast<int>(m.cardType) - static_cast<int>(CardType::LuckyBlack);
+    const bool red =
+        m.cardType == CardType::LuckyRed || m.cardType == CardType::LuckyHeart || m.cardType == CardType::LuckyDiamond;
+    luckyText_->SetText(kLuckyGlyph[k]);
+    luckyText_->style.colour = Argb(red ? kBerry : kInk);
+    imageFront_->colour = Colour::Hex(0xfff0a8);
+  }
+  if (plain) {
+    if (m.cardType == CardType::gold) {
+      imageFront_->colour = kHoney;
+      imageBack_->colour = Colour::Hex(0xc98a12);
+    } else if (m.cardType == CardType::blue) {
+      imageFront_->colour = kSky;
+      imageBack_->colour = Colour::Hex(0x3f7fd9);
+    }
+    const Colour ink = IsRedKind(m.cardKind) ? kBerry : kInk;
+    const std::string suit(SuitSymbol(m.cardKind));
+    for (auto& k : imageKinds_) {
+      k->SetText(suit);
+      k->style.colour = Argb(ink);
+    }
+    bigKind_->SetText(suit);
+    bigKind_->style.colour = Argb(ink);
+    if (m.number >= 0) {
+      for (auto& n : imageNumbers_) {
+        n->SetText(RankText(m.number));
+        n->style.colour = Argb(ink);
+      }
+    }
+    for (int t = 0; t < kCardTopCount; ++t)
+      objTopItems_[static_cast<std::size_t>(t)]->SetActive(m.isTopsValid[static_cast<std::size_t>(t)]);
+    if (m.IsTriangle()) {
+      imageFront_->colour = kTransparent;
+      imageBack_->colour = kTransparent;
+      objNormalContent_->SetActive(false);
+    }
+    if (m.Has(CardTop::Leaves)) {
+      objTopItems_[static_cast<std::size_t>(CardTop::Leaves)]->SetActive(leftLeaves_ >= 1);
+      leavesCount_->SetText(std::to_string(leftLeaves_));
+    }
+    if (m.Has(CardTop::Chain)) {
+      objTopItems_[static_cast<std::size_t>(CardTop::Chain)]->SetActive(leftChains_ >= 1);
+      chainsCount_->SetText(std::to_string(leftChains_));
+    }
+  }
+  rotation = -m.angle;
+  const bool alwaysFace = m.IsTriangle() || m.IsLetter();
+  side_->SetTurn(m.isFaceUp || alwaysFace ? 0.0f : 180.0f);
+  const float s = kCardScaleFactor * m.scale;
+  scale = {s, s};
+  imageSelect->SetActive(isSelect_);
+  imageShadow->SetActive(isSelect_);
+  imageGuide->SetActive(isGuide_);
+}
+
+void CardController::TurnSide(float degrees, float seconds, float delay) {
+  CardSide& side = *side_;
+  engine::World::Current().KillTweens(side);
+  const float from = side.Turn();
+  // Turn the short way round to the target (180 from 0 goes forward, 0 from 180 goes on to 360).
+  float to = degrees;
+  if (from > degrees && degrees == 0.0f) to = 360.0f;
+  engine::Play(
+      side,
+      engine::ValueTo(from, to, seconds, [&side](float v) { side.SetTurn(v); }).Eased(Ease::Linear).Delayed(delay));
+}
+
+void CardController::ShadowSetUp() {
+  Sprite& shadow = *imageShadow;
+  shadow.position = {0, -10};
+  shadow.scale = {0.7f, 0.7f};
+  engine::Play(shadow, engine::ScaleTo(shadow, {1, 1}, 1.0f / 6.0f).Eased(Ease::OutBack));
+}
+
+bool CardController::RefreshFaceUp(float deley) {
+  CardSide& side = *side_;
+  if (model_->isFaceUp) {
+    if (side.Turn() == 0.0f) return false;
+    auto self = HandleAs<CardController>();
+    engine::World::Current().Invoke(*this, deley, [self] {
+      CardController* card = self.Get();
+      if (!card || !card->M().isFaceUp) return;
+      PlayCardSound("flip_card");
+      Sprite& shadow = *card->imageShadow;
+      shadow.SetActive(true);
+      shadow.colour = Colour{0, 0, 0, 0.45f};
+      engine::Play(shadow, engine::ValueTo(0.45f, 0.0f, 1.0f / 6.0f, [&shadow](float a) {
+                             shadow.colour.a = a;
+                           }).Delayed(1.0f / 3.0f));
+      card->TurnSide(0.0f, 0.5f, 0.01f);
+      engine::World::Current().Invoke(*card, 0.51f, [self] {
+        if (CardController* c = self.Get()) {
+          c->imageShadow->SetActive(false);
+          c->CheckShowLuckyAnimation();
+        }
+      });
+      card->ShadowSetUp();
+    });
+    return true;
+  }
+  if (model_->IsTriangle() || model_->IsLetter()) return false;
+  if (side.Turn() != 180.0f) {
+    Sprite& shadow = *imageShadow;
+    shadow.SetActive(true);
+    TurnSide(180.0f, 0.5f, 0.01f);
+    auto self = HandleAs<CardController>();
+    engine::World::Current().Invoke(*this, 0.51f, [self] {
+      if (CardController* c = self.Get()) c->imageShadow->SetActive(false);
+    });
+    ShadowSetUp();
+  }
+  return false;
+}
+
+void CardController::RefreshFaceUpRightNow() {
+  if (!model_->isFaceUp || side_->Turn() == 0.0f) return;
+  imageShadow->SetActive(true);
+  TurnSide(0.0f, 1.0f / 3.0f, 0.01f);
+  auto self = HandleAs<CardController>();
+  engine::World::Current().Invoke(*this, 0.35f, [self] {
+    if (CardController* c = self.Get()) {
+      c->imageShadow->SetActive(false);
+      c->CheckShowLuckyAnimation();
+    }
+  });
+  ShadowSetUp();
+}
+
+CardType CardController::CheckShowLuckyAnimation() {
+  const CardType type = model_->cardType;
+  if (type < CardType::LuckyBlack) return CardType::normal;
+  // The lucky face's own animation: a happy bounce of its symbol.
+  Node& symbol = *luckyText_;
+  engine::World::Current().KillTweens(symbol);
+  symbol.scale = {1, 1};
+  engine::Play(symbol, engine::Punch(symbol, {0.35f, 0.35f}, 0.6f));
+  return type;
+}
+
+void CardController::DoFade(float delay) { engine::Play(*this, engine::FadeTo(*this, 0.0f, 0.6f).Delayed(delay)); }
+
+void CardController::SetSelect(bool selected) {
+  isSelect_ = selected;
+  imageSelect->SetActive(selected);
+  imageShadow->SetActive(selected);
+  CardSide& side = *side_;
+  engine::World::Current().KillTweens(side);
+  const float from = selected ? 1.0f : 1.1f;
+  const float to = selected ? 1.1f : 1.0f;
+  engine::Play(side,
+               engine::ValueTo(from, to, 1.0f / 3.0f, [&side](float v) { side.SetLift(v); }).Eased(Ease::OutBack));
+  engine::Play(side, engine::MoveTo(side, {0, selected ? 10.0f : 0.0f}, 1.0f / 3.0f).Eased(Ease::OutBack));
+  if (selected) {
+    if (model_->location != CardLocation::Reserve1) sortOrder_ = index_ + 100;
+  } else {
+    sortOrder_ = index_;
+  }
+}
+
+void CardController::UnselectRightNow() {
+  isSelect_ = false;
+  CardSide& side = *side_;
+  engine::World::Current().KillTweens(side);
+  side.SetLift(1.0f);
+  side.position = {};
+  side.SetTurn(side.Turn());
+  imageSelect->SetActive(false);
+  imageShadow->SetActive(false);
+}
+
+void CardController::SetGuide(bool guide) {
+  isGuide_ = guide;
+  Sprite& glow = *imageGuide;
+  engine::World::Current().KillTweens(glow);
+  if (guide) {
+    glow.SetActive(true);
+    glow.alpha = 0.0f;
+    engine::Play(glow, engine::FadeTo(glow, 1.0f, 0.5f));
+  } else {
+    auto h = glow.GetHandle();
+    engine::Play(glow, engine::FadeTo(glow, 0.0f, 0.5f).Then([h] {
+      if (Node* n = h.Get()) n->SetActive(false);
+    }));
+  }
+}
+
+bool CardController::IsSelectable() const {
+  static constexpr CardTop kHolding[] = {CardTop::UpperTriangle, CardTop::LowerTriangle, CardTop::Letter,
+                                         CardTop::LetterRed,     CardTop::VineGreen,     CardTop::VineRed,
+                                         CardTop::LockGray,      CardTop::LockBlue,      CardTop::LockGreen,
+                                         CardTop::LockRed,       CardTop::LockPurple};
+  for (CardTop t : kHolding)
+    if (model_->Has(t)) return false;
+  if (model_->Has(CardTop::Chain) && leftChains_ > 0) return false;
+  if (model_->Has(CardTop::Leaves) && leftLeaves_ > 0) return false;
+  return true;
+}
+
+bool CardController::IsOverlap(const CardController& other) const {
+  const float bound = model_->scale * 190.0f * kCardScaleFactor;
+  if (std::fabs(position.x - other.position.x) >= bound) return false;
+  if (std::fabs(position.y - other.position.y) >= bound) return false;
+  auto inside = [](Vec2 p) { return p.x >= -56.0f && p.x <= 56.0f && p.y >= -79.0f && p.y <= 79.0f; };
+  for (Vec2 v : kVertexs)
+    if (inside(WorldToLocal(other.LocalToWorld(v)))) return true;
+  for (Vec2 v : kVertexs)
+    if (inside(other.WorldToLocal(LocalToWorld(v)))) return true;
+  return false;
+}
+
+bool CardController::Covers(Vec2 world) const {
+  const Vec2 p = WorldToLocal(world);
+  return p.x >= -kCardWidth / 2 && p.x <= kCardWidth / 2 && p.y >= -kCardHeight / 2 && p.y <= kCardHeight / 2;
+}
+
+void CardController::TrySubtractLeaves() {
+  if (!model_->Has(CardTop::Leaves)) return;
+  leavesStack_.push_back(leftLeaves_);
+  if (leftLeaves_ > 0) {
+    --leftLeaves_;
+    RefreshContent();
+  }
+}
+
+void CardController::TryAddLeaves() {
+  if (!model_->Has(CardTop::Leaves)) return;
+  leavesStack_.push_back(leftLeaves_);
+  if (leftLeaves_ < model_->leavesLayer) {
+    ++leftLeaves_;
+    RefreshContent();
+  }
+}
+
+void CardController::TryUndoLeaves() {
+  if (!model_->Has(CardTop::Leaves) || leavesStack_.empty()) return;
+  leftLeaves_ = leavesStack_.back();
+  leavesStack_.pop_back();
+  RefreshContent();
+}
+
+void CardController::TrySubtractChain() {
+  if (!model_->Has(CardTop::Chain)) return;
+  chainsStack_.push_back(leftChains_);
+  if (leftChains_ > 0) {
+    --leftChains_;
+    RefreshContent();
+  }
+}
+
+void CardController::TryResetChain() {
+  if (!model_->Has(CardTop::Chain)) return;
+  chainsStack_.push_back(leftChains_);
+  if (leftChains_ < model_->chainsLayer) {
+    leftChains_ = model_->chainsLayer;
+    RefreshContent();
+  }
+}
+
+void CardController::TryUndoChain() {
+  if (!model_->Has(CardTop::Chain) || chainsStack_.empty()) return;
+  leftChains_ = chainsStack_.back();
+  chainsStack_.pop_back();
+  RefreshContent();
+}
+
+void CardController::ArrowCardTryChangeNum(bool isUndo) {
+  const bool add = model_->Has(CardTop::Add);
+  if (!add && !model_->Has(CardTop::Subtract)) return;
+  const bool up = add != isUndo;
+  int& n = model_->number;
+  n = up ? (n >= 13 ? 1 : n + 1) : (n <= 1 ? 13 : n - 1);
+  auto self = HandleAs<CardController>();
+  for (auto& label : imageNumbers_) {
+    Node& l = *label;
+    engine::World::Current().KillTweens(l);
+    engine::Play(l, engine::FadeTo(l, 0.0f, 0.3f).Then([self] {
+      if (CardController* c = self.Get()) c->RefreshContent();
+    }));
+    engine::Play(l, engine::FadeTo(l, 1.0f, 0.3f).Delayed(0.3f));
+  }
+}
+
+void CardController::RemoveBandage() {
+  model_->Set(CardTop::Bandage, false);
+  Node& bandage = *objTopItems_[static_cast<std::size_t>(CardTop::Bandage)];
+  engine::Play(bandage, engine::ScaleTo(bandage, {1.4f, 1.4f}, 0.4f).Eased(Ease::OutQuad));
+  engine::Play(bandage, engine::FadeTo(bandage, 0.0f, 0.45f));
+  auto self = HandleAs<CardController>();
+  engine::World::Current().Invoke(*this, 0.5f, [self] {
+    if (CardController* c = self.Get()) c->RefreshContent();
+  });
+}
+
+void CardController::RestoreBandage() {
+  model_->Set(CardTop::Bandage, true);
+  Node& bandage = *objTopItems_[static_cast<std::size_t>(CardTop::Bandage)];
+  engine::World::Current().KillTweens(bandage);
+  bandage.scale = {1, 1};
+  bandage.alpha = 1.0f;
+}
+
+}  // namespace fh::game
