@@ -130,7 +130,10 @@ Routine SolitairePyramid::FireworksRoutine(Vec2 startPos) {
   SetCanGameResponse(false);
   HideTips();
   int passes = 5;
-  auto qualifies = [](const CardController* c) {
+  // A card fired at is never chosen again, even while its bomb is still on the way.
+  std::vector<const CardController*> firedAt;
+  auto qualifies = [&firedAt](const CardController* c) {
+    if (std::find(firedAt.begin(), firedAt.end(), c) != firedAt.end()) return false;
     const CardModel& m = c->M();
     return m.isFaceUp && !m.IsTriangle() && !m.IsLetter() && !m.IsKindFillCard() && !m.IsVine();
   };
@@ -153,6 +156,7 @@ Routine SolitairePyramid::FireworksRoutine(Vec2 startPos) {
         if (Node* n = h.Get()) n->Destroy();
       });
       StartRoutine(BombTableCard(c));
+      firedAt.push_back(c);
       ++fired;
       co_await Seconds{0.2f};
       if (fired == 5) {
