@@ -210,6 +210,7 @@ Routine SolitairePyramid::BombTableCard(CardController* card) {
   RemoveFrom(limbo, c);
   TableCardToToLeftCards(*c, false);
   pyramidCombo.Add(c->M().cardType);
+  RefreshTargets();
   const int points = pyramidCombo.GetScoresToAdd(c->M().cardType);
   SetScore(Score() + points);
   AddScoreAnimation(c->M().pos, points);

@@ -47,7 +47,26 @@ void TakeOne(int booster) {
 
 void SolitairePyramid::Awake() {
   CardBoard::Awake();
-  if (!instance_) instance_ = HandleAs<SolitairePyramid>();
+  instance_ = HandleAs<SolitairePyramid>();
+  if (!target) {
+    auto& t = AddChild<SolitairePyramidTarget>();
+    t.Build();
+    t.anchor = Vec2{1, 1};
+    t.position = {-110, -50};
+    t.inheritLayer = false;
+    t.sortingLayer = engine::layer::kHud;
+    target = t.HandleAs<SolitairePyramidTarget>();
+  }
+  for (const char* name : {"StockSlot", "WasteSlot"}) {
+    auto& slot = AddChild<engine::Sprite>(name, "panel_body");
+    slot.colour = engine::Colour{1, 1, 1, 0.28f};
+    slot.position = name[0] == 'S' ? StockPlace(0) : WastePlace();
+    slot.SetSiblingIndex(1);
+  }
+}
+
+void SolitairePyramid::RefreshTargets() {
+  if (target) target->RefreshContent(*this);
 }
 
 void SolitairePyramid::OnEnable() {
@@ -131,6 +150,10 @@ void SolitairePyramid::StartLevel() {
   lastAcionTime = Now();
   StartRoutine(RefreshFaceUp(0.6f));
   guideMask->SetActive(false);
+  const float cardScale = kCardScaleFactor * levels.pyramid().levelScale;
+  for (const char* name : {"StockSlot", "WasteSlot"})
+    if (Node* slot = Find(name)) slot->size = {kCardWidth * cardScale, kCardHeight * cardScale};
+  RefreshTargets();
   if (hooks.resetLevelVideoCards) hooks.resetLevelVideoCards();
   RefreshDrawOrder();
 }
@@ -332,6 +355,7 @@ void SolitairePyramid::TableCardToToReserve(CardController& card) {
         b->reserveCards[i]->SetSortOrder(static_cast<int>(i));
   }));
   pyramidCombo.Add(card.M().cardType);
+  RefreshTargets();
   const int points = pyramidCombo.GetScoresToAdd(card.M().cardType);
   SetScore(Score() + points);
   AddScoreAnimation(card.position, points);
@@ -355,6 +379,7 @@ void SolitairePyramid::OnButtonLeftToRerversTaped(bool bAddUndo, bool checkMiss)
   if (!canGameResponse_ || leftCards.empty()) return;
   SolitaireMatchUndo::SetCanDoUndo(false);
   pyramidCombo.Reset();
+  RefreshTargets();
   if (checkMiss) {
     CheckTipMiss();
     HideTips();
@@ -398,11 +423,15 @@ void SolitairePyramid::LandDraw(CardController& card) {
   card.M().isFaceUp = true;
   card.SetSortOrder(static_cast<int>(reserveCards.size()) + 1);
   reserveCards.push_back(&card);
-  auto& dust = card.AddChild<engine::ParticleEmitter>("Dust");
-  dust.Load("coin_sparkle");
-  engine::World::Current().Invoke(dust, 0.9f, [h = dust.GetHandle()] {
+  auto& dust = card.AddChild<engine::Sprite>("Dust", "glow_soft");
+  dust.size = {200, 90};
+  dust.position = {0, -70};
+  dust.colour = engine::Colour{1, 0.96f, 0.85f, 0.7f};
+  dust.SetSiblingIndex(0);
+  engine::Play(dust, engine::ScaleTo(dust, {1.5f, 1.2f}, 0.6f).Eased(Ease::OutCubic));
+  engine::Play(dust, engine::FadeTo(dust, 0.0f, 0.6f).Then([h = dust.GetHandle()] {
     if (Node* n = h.Get()) n->Destroy();
-  });
+  }));
   const CardType lucky = card.CheckShowLuckyAnimation();
   auto& hooks = BoardLinks();
   const bool sweep = lucky == CardType::LuckyRed || lucky == CardType::LuckyBlack;

@@ -221,6 +221,7 @@ void SolitairePyramid::ReplayRecord() {
       c->M().location = CardLocation::Table;
       SetScore(record->score);
       pyramidCombo.Subtract(c->M().cardType);
+      RefreshTargets();
       TryUndoLeavesCards();
       TryUndoChainCards();
       SolitaireMatchUndo::SetCanDoUndo(true);

@@ -123,7 +123,7 @@ void CardBoard::BuildParts() {
       solitareMatchScore = s->HandleAs<SolitareMatchScore>();
     } else {
       auto& score = AddChild<SolitareMatchScore>();
-      score.position = {0, 300};
+      score.position = {0, -48};
       score.anchor = Vec2{0, 1};
       score.sortingLayer = engine::layer::kHud;
       score.inheritLayer = false;
@@ -142,7 +142,8 @@ void CardBoard::BuildParts() {
       coinBonus = c->HandleAs<CoinBonus>();
     } else {
       auto& meter = AddChild<CoinBonus>();
-      meter.position = {-440, 300};
+      meter.position = {170, -48};
+      meter.anchor = Vec2{-1, 1};
       meter.sortingLayer = engine::layer::kHud;
       meter.inheritLayer = false;
       coinBonus = meter.HandleAs<CoinBonus>();

@@ -1,6 +1,9 @@
 // The table of node classes that templates may name. A subsystem adds its panels, views and parts here.
 #include <memory>
 
+#include "game/board_tripeaks/solitaire_pyramid.hpp"
+#include "game/cardplay/coin_bonus.hpp"
+#include "game/cardplay/solitare_match_score.hpp"
 #include "game/levels/ui/map_classes.hpp"
 #include "game/ui/backdrop.hpp"
 #include "game/ui/bottom_views_manager.hpp"
@@ -48,6 +51,11 @@ void RegisterGameClasses(engine::Templates& t) {
   t.Register<UIAvatar>("UIAvatar");
   t.Register<UINameInput>("UINameInput");
   t.Register<NameField>("NameField");
+
+  // The board and its display.
+  t.Register<SolitairePyramid>("SolitairePyramid");
+  t.Register<SolitareMatchScore>("SolitareMatchScore");
+  t.Register<CoinBonus>("CoinBonus");
 
   // Views and the curtain.
   t.Register<BottomViewController>("BottomViewController");
