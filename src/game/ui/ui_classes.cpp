@@ -3,7 +3,9 @@
 
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
 #include "game/cardplay/coin_bonus.hpp"
+#include "game/cardplay/match_combo.hpp"
 #include "game/cardplay/solitare_match_score.hpp"
+#include "game/cardplay/undo_ctrl.hpp"
 #include "game/levels/ui/map_classes.hpp"
 #include "game/ui/backdrop.hpp"
 #include "game/ui/bottom_views_manager.hpp"
@@ -56,6 +58,8 @@ void RegisterGameClasses(engine::Templates& t) {
   t.Register<SolitairePyramid>("SolitairePyramid");
   t.Register<SolitareMatchScore>("SolitareMatchScore");
   t.Register<CoinBonus>("CoinBonus");
+  t.Register<Combo>("Combo");
+  t.Register<UndoCtrl>("UndoCtrl");
 
   // Views and the curtain.
   t.Register<BottomViewController>("BottomViewController");
