@@ -24,27 +24,6 @@ using engine::Routine;
 using engine::Seconds;
 using engine::Vec2;
 
-namespace {
-// Booster types as the economy numbers them.
-constexpr int kTurnover = 0;
-constexpr int kAdd3Cards = 1;
-constexpr int kAddJoker = 2;
-constexpr int kGiftTurnover = 4, kGiftAdd3 = 5, kGiftJoker = 6;
-
-bool Checked(int booster) {
-  auto& h = BoardLinks();
-  return h.boosterIsChecked && h.boosterIsChecked(booster);
-}
-int UnlimitedLeft(int booster) {
-  auto& h = BoardLinks();
-  return h.boosterUnlimitedLeft ? h.boosterUnlimitedLeft(booster) : 0;
-}
-void TakeOne(int booster) {
-  auto& h = BoardLinks();
-  if (h.boosterChangeCount) h.boosterChangeCount(booster, -1, true);
-}
-}  // namespace
-
 void SolitairePyramid::Awake() {
   CardBoard::Awake();
   instance_ = HandleAs<SolitairePyramid>();
@@ -104,11 +83,8 @@ void SolitairePyramid::StartLevel() {
   levels.GenaratePyramidLevelData(level);
   levels.AddOneLevelPlayTimes(level);
 
-  const bool jokerChecked = Checked(kAddJoker), add3Checked = Checked(kAdd3Cards);
-  if (jokerChecked && UnlimitedLeft(kAddJoker) <= 0) TakeOne(kAddJoker);
-  if (add3Checked && UnlimitedLeft(kAdd3Cards) <= 0) TakeOne(kAdd3Cards);
-  bool isUserJoker = jokerChecked || UnlimitedLeft(kAddJoker) > 0;
-  bool isUserAdd3 = add3Checked || UnlimitedLeft(kAdd3Cards) > 0;
+  // The boosters chosen before the level (and a retry gift) are taken now and act in the opening routine.
+  const PreLevelBoosters boosters = TakePreLevelBoosters(levels.GetLevelToTalTurnCount(level));
 
   tableCards.clear();
   leftCards.clear();
@@ -134,19 +110,7 @@ void SolitairePyramid::StartLevel() {
     ++i;
   }
 
-  int turnOverCount = levels.GetLevelToTalTurnCount(level);
-  if (Checked(kTurnover)) {
-    TakeOne(kTurnover);
-    ++turnOverCount;
-  }
-  if (UnlimitedLeft(kTurnover) > 0) ++turnOverCount;
-  if (hooks.takeRetryGift) {
-    const int gift = hooks.takeRetryGift();
-    if (gift == kGiftTurnover) ++turnOverCount;
-    if (gift == kGiftAdd3) isUserAdd3 = true;
-    if (gift == kGiftJoker) isUserJoker = true;
-  }
-  StartRoutine(AddPreBoostersCoroutine(isUserJoker, isUserAdd3, turnOverCount));
+  StartRoutine(AddPreBoostersCoroutine(boosters.joker, boosters.add3, boosters.turnOver));
   lastAcionTime = Now();
   StartRoutine(RefreshFaceUp(0.6f));
   guideMask->SetActive(false);
