@@ -37,8 +37,8 @@ void SolitairePyramid::Awake() {
     target = t.HandleAs<SolitairePyramidTarget>();
   }
   for (const char* name : {"StockSlot", "WasteSlot"}) {
-    auto& slot = AddChild<engine::Sprite>(name, "panel_body");
-    slot.colour = engine::Colour{1, 1, 1, 0.28f};
+    auto& slot =
+        AddChild<engine::Sprite>(name, name[0] == 'S' ? "art/cards/stock_marker.svg" : "art/cards/waste_marker.svg");
     slot.position = name[0] == 'S' ? StockPlace(0) : WastePlace();
     slot.SetSiblingIndex(1);
   }
@@ -116,7 +116,7 @@ void SolitairePyramid::StartLevel() {
   guideMask->SetActive(false);
   const float cardScale = kCardScaleFactor * levels.pyramid().levelScale;
   for (const char* name : {"StockSlot", "WasteSlot"})
-    if (Node* slot = Find(name)) slot->size = {kCardWidth * cardScale, kCardHeight * cardScale};
+    if (Node* slot = Find(name)) slot->size = {130.0f * cardScale, 170.0f * cardScale};
   RefreshTargets();
   if (hooks.resetLevelVideoCards) hooks.resetLevelVideoCards();
   RefreshDrawOrder();

@@ -8,22 +8,20 @@
 
 namespace fh::game {
 
-using engine::Colour;
 using engine::Label;
 using engine::Node;
 using engine::Sprite;
 
 void SolitairePyramidTarget::Build() {
-  auto row = [this](const char* name, float y, Colour face, engine::Handle<Node>& obj, engine::Handle<Label>& text,
+  auto row = [this](const char* name, float y, const char* face, engine::Handle<Node>& obj, engine::Handle<Label>& text,
                     engine::Handle<Node>& check) {
     auto& r = AddChild<Node>(name);
     r.position = {0, y};
     auto& plaque = r.AddChild<Sprite>("Plaque", "counter_plaque");
     plaque.size = {170, 60};
-    auto& card = r.AddChild<Sprite>("Card", "panel_body");
-    card.size = {36, 50};
+    auto& card = r.AddChild<Sprite>("Card", face);
+    card.size = {37, 50};
     card.position = {-62, 0};
-    card.colour = face;
     auto& label = r.AddChild<Label>("Count", "0");
     label.size = {100, 50};
     label.position = {10, 0};
@@ -37,9 +35,9 @@ void SolitairePyramidTarget::Build() {
     text = label.HandleAs<Label>();
     check = tick.GetHandle();
   };
-  row("Gold", 0, Colour::Hex(0xffc23d), objGold, textGoldCount, objGoldCheck);
-  row("Blue", -68, Colour::Hex(0x9fd8ef), objBlue, textBlueCount, objBlueCheck);
-  row("Combo", -136, Colour::Hex(0xd9434e), objCombo, textComboCount, objComboCheck);
+  row("Gold", 0, "art/cards/card_back_gold.svg", objGold, textGoldCount, objGoldCheck);
+  row("Blue", -68, "art/cards/card_back_blue.svg", objBlue, textBlueCount, objBlueCheck);
+  row("Combo", -136, "art/cards/card_back.svg", objCombo, textComboCount, objComboCheck);
   SetActive(false);
 }
 
