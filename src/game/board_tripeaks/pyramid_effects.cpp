@@ -155,6 +155,7 @@ Routine SolitairePyramid::FireworksRoutine(Vec2 startPos) {
       engine::World::Current().Invoke(rocket, 0.61f, [h = rocket.GetHandle()] {
         if (Node* n = h.Get()) n->Destroy();
       });
+      ++bombsPending_;
       StartRoutine(BombTableCard(c));
       firedAt.push_back(c);
       ++fired;
@@ -190,7 +191,10 @@ Routine SolitairePyramid::BombTableCard(CardController* card) {
   auto cardH = card->HandleAs<CardController>();
   co_await Seconds{0.5f};
   CardController* c = cardH.Get();
-  if (!c || !Contains(tableCards, c)) co_return;
+  if (!c || !Contains(tableCards, c)) {
+    --bombsPending_;
+    co_return;
+  }
   RemoveFrom(tableCards, c);
   RefreshFaceUpRightNow();
   CheckSpecialCardRemove(*c);
@@ -206,6 +210,7 @@ Routine SolitairePyramid::BombTableCard(CardController* card) {
   // Out of the table already; it joins the stock after the blast.
   limbo.push_back(c);
   co_await Seconds{0.1f};
+  --bombsPending_;
   if (!(c = cardH.Get())) co_return;
   RemoveFrom(limbo, c);
   TableCardToToLeftCards(*c, false);

@@ -92,6 +92,7 @@ class SolitairePyramid : public CardBoard {
 
   static inline engine::Handle<SolitairePyramid> instance_;
   bool started_ = false;
+  int bombsPending_ = 0;  // fireworks on their way to a card, whose points are still to come
 };
 
 }  // namespace fh::game

@@ -126,6 +126,24 @@ TEST_F(BoardFixture, ChainsOpenAfterMovesInARowAndResetOnADraw) {
   EXPECT_EQ(Table(5).LeftChains(), 1);
 }
 
+TEST_F(BoardFixture, LeavesFallOneAMoveAndGrowBackOneADraw) {
+  FixtureLevel level = Peak({0, 1, 2, 7, 8, 9}, {6, 3, 4, 5}, {kPlain, kPlain, kPlain, kPlain, kPlain, kLeaves});
+  level.leaves = 2;
+  Start(level);
+  EXPECT_FALSE(Table(5).IsSelectable());
+  Tap(Table(3));
+  Tap(Table(4));
+  EXPECT_EQ(Table(5).LeftLeaves(), 0);
+  EXPECT_TRUE(Table(5).IsSelectable()) << "two moves in a row uncover it";
+  Run(1.0f);
+  TapStock();
+  Run(0.4f);
+  EXPECT_EQ(Table(5).LeftLeaves(), 1) << "a draw grows one layer back";
+  ASSERT_TRUE(board->Undo());
+  Run(0.5f);
+  EXPECT_EQ(Table(5).LeftLeaves(), 0);
+}
+
 TEST_F(BoardFixture, ArrowCardsStepWithEveryDrawAndBackOnItsUndo) {
   // Table codes 12 (King) on the Add card and 0 (Ace) on the Subtract card.
   Start(Peak({0, 1, 2, 12, 0, 9}, {6, 3}, {kPlain, kPlain, kPlain, kAdd, kSubtract, kPlain}));
