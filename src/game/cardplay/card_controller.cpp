@@ -503,9 +503,21 @@ void CardController::ArrowCardTryChangeNum(bool isUndo) {
 
 void CardController::RemoveBandage() {
   model_->Set(CardTop::Bandage, false);
+  // The two plasters peel off one after the other, turning away and fading.
   Node& bandage = *objTopItems_[static_cast<std::size_t>(CardTop::Bandage)];
-  engine::Play(bandage, engine::ScaleTo(bandage, {1.4f, 1.4f}, 0.4f).Eased(Ease::OutQuad));
-  engine::Play(bandage, engine::FadeTo(bandage, 0.0f, 0.45f));
+  bandage.SetActive(false);
+  for (int i = 0; i < 2; ++i) {
+    auto& strip = AddSprite(*this, "BandageStrip", CardArt("bandage_strip"), {0, -27}, {92, 24});
+    const float turn = i == 0 ? 34.0f : -34.0f;
+    strip.rotation = turn;
+    const float delay = 0.15f * static_cast<float>(i);
+    const Vec2 away{i == 0 ? 60.0f : -60.0f, 30.0f};
+    engine::Play(strip, engine::RotateTo(strip, turn * 2.5f, 0.35f).Eased(Ease::OutCubic).Delayed(delay));
+    engine::Play(strip, engine::MoveTo(strip, away, 0.35f).Eased(Ease::OutCubic).Delayed(delay));
+    engine::Play(strip, engine::FadeTo(strip, 0.0f, 0.35f).Delayed(delay).Then([h = strip.GetHandle()] {
+      if (Node* n = h.Get()) n->Destroy();
+    }));
+  }
   auto self = HandleAs<CardController>();
   engine::World::Current().Invoke(*this, 0.5f, [self] {
     if (CardController* c = self.Get()) c->RefreshContent();
@@ -514,10 +526,7 @@ void CardController::RemoveBandage() {
 
 void CardController::RestoreBandage() {
   model_->Set(CardTop::Bandage, true);
-  Node& bandage = *objTopItems_[static_cast<std::size_t>(CardTop::Bandage)];
-  engine::World::Current().KillTweens(bandage);
-  bandage.scale = {1, 1};
-  bandage.alpha = 1.0f;
+  objTopItems_[static_cast<std::size_t>(CardTop::Bandage)]->SetActive(true);
 }
 
 }  // namespace fh::game
