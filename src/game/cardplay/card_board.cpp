@@ -119,8 +119,11 @@ void CardBoard::BuildParts() {
     catchAll.SetActive(!canGameResponse_);
     buttonCatchAll = catchAll.GetHandle();
   }
+  // The view's own display parts, when its template places them, are used in place of the board's.
+  Node* view = this;
+  while (view->Parent() && view->Parent()->Name() != "BottomViews") view = view->Parent();
   if (!solitareMatchScore) {
-    if (auto* s = FindAs<SolitareMatchScore>("SolitareMatchScore")) {
+    if (auto* s = dynamic_cast<SolitareMatchScore*>(view->FindDeep("SolitareMatchScore"))) {
       solitareMatchScore = s->HandleAs<SolitareMatchScore>();
     } else {
       auto& score = AddChild<SolitareMatchScore>();
@@ -139,7 +142,7 @@ void CardBoard::BuildParts() {
     }
   }
   if (!coinBonus) {
-    if (auto* c = FindAs<CoinBonus>("CoinBonus")) {
+    if (auto* c = dynamic_cast<CoinBonus*>(view->FindDeep("CoinBonus"))) {
       coinBonus = c->HandleAs<CoinBonus>();
     } else {
       auto& meter = AddChild<CoinBonus>();
