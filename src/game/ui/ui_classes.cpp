@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "game/levels/ui/map_classes.hpp"
+#include "game/promotion/promotion_seams.hpp"
 #include "game/ui/backdrop.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/display_effects.hpp"
@@ -86,6 +87,7 @@ void RegisterGameClasses(engine::Templates& t) {
   Preset<Swing>(t, "PictureSway", 5.0f, 0.9f);
   Preset<DelayShow>(t, "PopIn", 0.15f, 0.35f);
   RegisterMapClasses(t);
+  RegisterPromotionClasses(t);
 }
 
 }  // namespace fh::game
