@@ -37,12 +37,12 @@ const T* MoreEntry(int index, const std::vector<T>& big, const std::vector<T>& s
 const std::vector<AdManager::BuiltIn>& AdManager::BuiltInAds() {
   // The maker's games that ship with the game; the second is the game itself.
   static const std::vector<BuiltIn> ads = {
-      {"market://details?id=fernhollow.meadowmahjong", "art/promotion/fh-1021.svg"},
-      {"market://details?id=fernhollow.app", "art/promotion/fh-1011.svg"},
-      {"market://details?id=fernhollow.brookfishing", "art/promotion/fh-1022.svg"},
-      {"market://details?id=fernhollow.honeyhive", "art/promotion/fh-1023.svg"},
-      {"market://details?id=fernhollow.lanternsudoku", "art/promotion/fh-1024.svg"},
-      {"market://details?id=fernhollow.pebblegarden", "art/promotion/fh-1025.svg"},
+      {"market://details?id=fernhollow.meadowmahjong", "art/promotion/game_1021.svg"},
+      {"market://details?id=fernhollow.app", "art/promotion/game_1011.svg"},
+      {"market://details?id=fernhollow.brookfishing", "art/promotion/game_1022.svg"},
+      {"market://details?id=fernhollow.honeyhive", "art/promotion/game_1023.svg"},
+      {"market://details?id=fernhollow.lanternsudoku", "art/promotion/game_1024.svg"},
+      {"market://details?id=fernhollow.pebblegarden", "art/promotion/game_1025.svg"},
   };
   return ads;
 }
