@@ -33,7 +33,9 @@ engine::Routine AdManager::LoadIconAdStrings() {
   const std::string address =
       promo::FeedAddress("/ad/get_games_from_cocos2d.php", "id=" + promo::CurrentFeedSettings().iconId +
                                                                "&lang=" + promo::CurrentFeedSettings().iconLang);
-  co_await promo::CachedFeed(kIconCache, address, [this](const std::string& text) { ParseNetContent(text); });
+  engine::Routine feed =
+      promo::CachedFeed(kIconCache, address, [this](const std::string& text) { ParseNetContent(text); });
+  co_await feed;
 }
 
 void AdManager::ParseNetContent(const std::string& content) {
@@ -61,7 +63,9 @@ engine::Routine AdManager::LoadIconAdSprite() {
     if (Contains(address, projId)) continue;
     const std::string id = promo::StoreId(link).value_or(std::string());
     promo::PromoTexture picture;
-    co_await promo::LoadPicture(id, "/icon_ad" + id + ".png", address, promo::CacheEncoding::Png, &picture);
+    engine::Routine step8 =
+        promo::LoadPicture(id, "/icon_ad" + id + ".png", address, promo::CacheEncoding::Png, &picture);
+    co_await step8;
     if (picture) {
       listAppIconSprite.insert(listAppIconSprite.begin(), picture);
       adLoadedMarketURL.insert(adLoadedMarketURL.begin(), link);
@@ -78,8 +82,9 @@ engine::Routine AdManager::LoadLeftAdCoroutine() {
   const std::string address =
       promo::FeedAddress("/left_ad/left_ad.php", "id=" + promo::CurrentFeedSettings().leftId +
                                                      "&lang=" + promo::CurrentFeedSettings().leftLang);
-  co_await promo::CachedFeed(kLeftCache, address,
-                             [this](const std::string& text) { StartRoutine(ParseLeftNextContent(text)); });
+  engine::Routine feed = promo::CachedFeed(
+      kLeftCache, address, [this](const std::string& text) { StartRoutine(ParseLeftNextContent(text)); });
+  co_await feed;
 }
 
 engine::Routine AdManager::ParseLeftNextContent(std::string reply) {
@@ -93,7 +98,9 @@ engine::Routine AdManager::ParseLeftNextContent(std::string reply) {
     if (!id) continue;
     if (*id != promo::kOwnPackage) {
       promo::PromoTexture picture;
-      co_await promo::LoadPicture(*id, "/left" + *id + "Pause.png", address, promo::CacheEncoding::Png, &picture);
+      engine::Routine step10 =
+          promo::LoadPicture(*id, "/left" + *id + "Pause.png", address, promo::CacheEncoding::Png, &picture);
+      co_await step10;
       if (picture) {
         leftAdSprite.push_back(picture);
         leftAdUrl.push_back(link);
@@ -111,10 +118,11 @@ engine::Routine AdManager::ParseLeftNextContent(std::string reply) {
 
 engine::Routine AdManager::LoadMoreGames() {
   promo::Log("#### load more");
-  co_await promo::CachedFeed(kMoreCache, pathMoreGames, [this](const std::string& text) {
+  engine::Routine step11 = promo::CachedFeed(kMoreCache, pathMoreGames, [this](const std::string& text) {
     pathMoreGamesText = promo::SplitFields(promo::Trim(text));
     StartRoutine(LoadMoreGamesContent());
   });
+  co_await step11;
 }
 
 engine::Routine AdManager::LoadMoreGamesContent() {
@@ -131,7 +139,9 @@ engine::Routine AdManager::LoadMoreGamesContent() {
     const std::optional<std::string> id = promo::StoreId(link);
     if (!id || *id == promo::kOwnPackage) continue;
     promo::PromoTexture picture;
-    co_await promo::LoadPicture(*id, "/more" + *id + ".jpg", address, promo::CacheEncoding::Jpeg, &picture);
+    engine::Routine step12 =
+        promo::LoadPicture(*id, "/more" + *id + ".jpg", address, promo::CacheEncoding::Jpeg, &picture);
+    co_await step12;
     if (picture) {
       const bool big = EndsWith(address, "b.jpg");
       (big ? listSpriteBigMore : listSpriteSmallMore).push_back(picture);

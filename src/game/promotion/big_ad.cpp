@@ -29,7 +29,8 @@ engine::Routine BigAd::LoadItems() {
   bool requested = false;
   if (text.empty()) {
     promo::FetchOutcome fresh;
-    co_await promo::Fetch(urlAd, promo::kMaxFeedBytes, &fresh);
+    engine::Routine step1 = promo::Fetch(urlAd, promo::kMaxFeedBytes, &fresh);
+    co_await step1;
     if (fresh.ok) {
       WriteText(kCache, fresh.body);
       text = fresh.body;
@@ -56,7 +57,9 @@ engine::Routine BigAd::LoadItems() {
     if (!id) continue;  // no store id, no entry: not counted
     if (*id != promo::kOwnPackage) {
       promo::PromoTexture picture;
-      co_await promo::LoadPicture(*id, "/bigad" + *id + "_h.png", address, promo::CacheEncoding::Png, &picture);
+      engine::Routine step2 =
+          promo::LoadPicture(*id, "/bigad" + *id + "_h.png", address, promo::CacheEncoding::Png, &picture);
+      co_await step2;
       if (picture) {
         spriteBigAd.push_back(picture);
         listMarketUrl.push_back(link);
@@ -73,7 +76,8 @@ engine::Routine BigAd::LoadItems() {
   if (AdManager* manager = AdManager::Instance()) manager->CheckLoadAd();
   if (!requested) {
     promo::FetchOutcome fresh;
-    co_await promo::Fetch(urlAd, promo::kMaxFeedBytes, &fresh);
+    engine::Routine step3 = promo::Fetch(urlAd, promo::kMaxFeedBytes, &fresh);
+    co_await step3;
     if (fresh.ok) WriteText(kCache, fresh.body);
   }
 }

@@ -62,7 +62,8 @@ engine::Routine Fetch(std::string address, std::size_t maxBytes, FetchOutcome* o
   request.maxBytes = maxBytes;
   std::shared_ptr<platform::HttpCall> call = engine::Ctx().http->Get(request);
   if (!call) co_return;
-  co_await engine::WaitUntil{[call] { return call->Done(); }};
+  engine::WaitUntil reply{[call] { return call->Done(); }};
+  co_await reply;
   out->ok = call->Result().ok;
   if (out->ok) out->body = call->Result().body;
 }
@@ -81,7 +82,8 @@ engine::Routine LoadPicture(std::string id, std::string fileName, std::string ad
     }
   }
   FetchOutcome fetched;
-  co_await Fetch(Trim(address), kMaxImageBytes, &fetched);
+  engine::Routine step4 = Fetch(Trim(address), kMaxImageBytes, &fetched);
+  co_await step4;
   if (!fetched.ok) co_return;
   std::optional<platform::Image> image = Decode(fetched.body);
   if (!image) co_return;
@@ -96,11 +98,13 @@ engine::Routine CachedFeed(std::string cacheKey, std::string address, std::funct
   FetchOutcome fresh;
   if (!cached.empty()) {
     read(cached);
-    co_await Fetch(address, kMaxFeedBytes, &fresh);
+    engine::Routine step5 = Fetch(address, kMaxFeedBytes, &fresh);
+    co_await step5;
     if (fresh.ok) WriteText(cacheKey, fresh.body);
     co_return;
   }
-  co_await Fetch(address, kMaxFeedBytes, &fresh);
+  engine::Routine step6 = Fetch(address, kMaxFeedBytes, &fresh);
+  co_await step6;
   if (fresh.ok) WriteText(cacheKey, fresh.body);
   read(fresh.ok ? fresh.body : std::string());
 }
