@@ -121,11 +121,22 @@ void BottomAds::Show() {
   if (LevelDataManager::Instance().OpenLevelsCount() < 1) return;
   if (ReadInt(kNoAds) != 0) return;
   if (auto* row = iconAd.Get()) row->RefreshContent();
+  KeepOverTheMask();
   SetStatus(1);
 }
 
 void BottomAds::Hide() {
   SetStatus(PromotionsMayShow() && LevelDataManager::Instance().OpenLevelsCount() >= 1 ? -1 : 0);
+}
+
+// Right after the dim mask: drawn over it and under every panel, so it never covers a panel's controls.
+void BottomAds::KeepOverTheMask() {
+  engine::Node* parent = Parent();
+  if (!parent) return;
+  const engine::Node* mask = parent->Find("PanelMask");
+  if (!mask) return;
+  const int maskIndex = mask->SiblingIndex();
+  SetSiblingIndex(SiblingIndex() < maskIndex ? maskIndex : maskIndex + 1);
 }
 
 // The strip's motion for each value: in from below for 1, down and out for -1, parked below for 0.

@@ -59,6 +59,7 @@ class BottomAds : public engine::Node {
 
  private:
   void SetStatus(int status);
+  void KeepOverTheMask();
   int status_ = 0;
   engine::TweenId slide_;
 };
