@@ -7,6 +7,7 @@
 #include "game/cardplay/solitare_match_score.hpp"
 #include "game/cardplay/undo_ctrl.hpp"
 #include "game/levels/ui/map_classes.hpp"
+#include "game/promotion/promotion_seams.hpp"
 #include "game/ui/backdrop.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/display_effects.hpp"
@@ -98,6 +99,7 @@ void RegisterGameClasses(engine::Templates& t) {
   Preset<Swing>(t, "PictureSway", 5.0f, 0.9f);
   Preset<DelayShow>(t, "PopIn", 0.15f, 0.35f);
   RegisterMapClasses(t);
+  RegisterPromotionClasses(t);
 }
 
 }  // namespace fh::game
