@@ -19,6 +19,7 @@ using engine::Vec2;
 
 namespace {
 
+<<<<<<< HEAD
 constexpr Colour kInk = Colour::Hex(0x3b2a1c);
 constexpr Colour kBerry = Colour::Hex(0xd9434e);
 constexpr Colour kHoney = Colour::Hex(0xffc23d);
@@ -110,6 +111,62 @@ TopLook LookOf(CardTop top) {
     default:
       return {nullptr, nullptr, {}, {0, 0}, 0};
   }
+=======
+constexpr Colour kTransparent{1.0f, 1.0f, 1.0f, 0.0f};
+
+std::string CardArt(std::string_view name) { return "art/cards/" + std::string(name) + ".svg"; }
+
+Sprite& AddSprite(Node& parent, const std::string& name, const std::string& art, Vec2 at, Vec2 box) {
+  auto& sprite = parent.AddChild<Sprite>(name, art);
+  sprite.position = at;
+  sprite.size = box;
+  return sprite;
+}
+
+// The pictures by type and suit, as the card art lays them out.
+constexpr std::string_view kFaces[] = {"card_face", "card_face_gold", "card_face_blue"};
+constexpr std::string_view kBacks[] = {"card_back", "card_back_gold", "card_back_blue"};
+constexpr std::string_view kSuits[] = {"suit_spade", "suit_heart", "suit_club", "suit_diamond"};
+constexpr std::string_view kCourts[] = {"court_jack", "court_queen", "court_king"};
+
+std::string_view TopArt(CardTop top) {
+  static constexpr std::string_view kTops[kCardTopCount] = {"top_bandage",
+                                                            "top_key_gray",
+                                                            "top_key_blue",
+                                                            "top_key_green",
+                                                            "top_key_red",
+                                                            "top_lock_gray",
+                                                            "top_lock_blue",
+                                                            "top_lock_green",
+                                                            "top_lock_red",
+                                                            "top_moss_green",
+                                                            "top_moss_red",
+                                                            "top_vine_green",
+                                                            "top_vine_red",
+                                                            "top_leaves_1",
+                                                            "top_chain_1",
+                                                            "top_add",
+                                                            "top_subtract",
+                                                            "top_lucky",
+                                                            "top_upper_triangle",
+                                                            "top_lower_triangle",
+                                                            "top_remove_letter",
+                                                            "top_letter",
+                                                            "top_spade",
+                                                            "top_heart",
+                                                            "top_club",
+                                                            "top_diamond",
+                                                            "top_remove_letter_red",
+                                                            "top_letter_red",
+                                                            "top_key_purple",
+                                                            "top_lock_purple"};
+  return kTops[static_cast<std::size_t>(top)];
+}
+
+// Leaf and chain pictures exist for 1 to 5 layers; more show as five.
+std::string CountArt(const char* stem, int n) {
+  return CardArt(std::string(stem) + std::to_string(std::clamp(n, 1, 5)));
+>>>>>>> main
 }
 
 }  // namespace
@@ -163,6 +220,7 @@ CardController::CardController() : Node("CardSolitaireMatch") {
 }
 
 void CardController::Build() {
+<<<<<<< HEAD
   auto& shadow = AddSprite(*this, "Shadow", "glow_soft", {0, -6}, {150, 196}, Colour{0, 0, 0, 0.45f});
   shadow.SetActive(false);
   imageShadow = shadow.HandleAs<Sprite>();
@@ -174,27 +232,52 @@ void CardController::Build() {
   auto& turnOver = AddChild<Node>("TurnOver");
   AddSprite(turnOver, "Face", "panel_body", {0, 0}, {kCardWidth, kCardHeight}, kFern);
   AddText(turnOver, "Arrows", "\u21bb", 64, Colour::Hex(0xfff4d9), {0, 0}, {100, 100});
+=======
+  constexpr Vec2 kFace{110.0f, 150.0f};
+  AddSprite(*this, "BaseShadow", CardArt("card_shadow"), {0, -2}, {130, 170});
+  auto& shadow = AddSprite(*this, "Shadow", CardArt("card_shadow"), {0, -2}, {130, 170});
+  shadow.SetActive(false);
+  imageShadow = shadow.HandleAs<Sprite>();
+  auto& select = AddSprite(*this, "Select", CardArt("card_select"), {0, 0}, {150, 190});
+  select.SetActive(false);
+  imageSelect = select.HandleAs<Sprite>();
+  auto& guide = AddSprite(*this, "Guide", CardArt("card_hint"), {0, 0}, {150, 190});
+  guide.SetActive(false);
+  imageGuide = guide.HandleAs<Sprite>();
+
+  auto& turnOver = AddSprite(*this, "TurnOver", CardArt("turnover_face"), {0, 0}, kFace);
+>>>>>>> main
   turnOver.SetActive(false);
   objTurnOver_ = turnOver.GetHandle();
 
   auto& side = AddChild<CardSide>();
   side_ = side.HandleAs<CardSide>();
+<<<<<<< HEAD
   auto& back = side.AddChild<Node>("Back");
   auto& backImage = AddSprite(back, "Image", "panel_body", {0, 0}, {kCardWidth, kCardHeight}, Colour::Hex(0x3f8f4a));
   imageBack_ = backImage.HandleAs<Sprite>();
   AddSprite(back, "Inner", "panel_body", {0, 0}, {kCardWidth - 22, kCardHeight - 22}, Colour::Hex(0x23512f));
   AddText(back, "Leaf", "\u2766", 56, Colour::Hex(0xffc23d), {0, 0}, {100, 100});
+=======
+  auto& back = AddSprite(side, "Back", CardArt("card_back"), {0, 0}, kFace);
+  imageBack_ = back.HandleAs<Sprite>();
+>>>>>>> main
   side.back = back.GetHandle();
 
   auto& front = side.AddChild<Node>("Front");
   side.front = front.GetHandle();
+<<<<<<< HEAD
   auto& face = AddSprite(front, "Face", "panel_body", {0, 0}, {kCardWidth, kCardHeight});
   imageFront_ = face.HandleAs<Sprite>();
+=======
+  imageFront_ = AddSprite(front, "Face", CardArt("card_face"), {0, 0}, kFace).HandleAs<Sprite>();
+>>>>>>> main
 
   auto& normal = front.AddChild<Node>("Normal");
   objNormal_ = normal.GetHandle();
   auto& content = normal.AddChild<Node>("Content");
   objNormalContent_ = content.GetHandle();
+<<<<<<< HEAD
   imageNumbers_[0] = AddText(content, "Number0", "", 40, kInk, {-32, 52}, {56, 46}).HandleAs<Label>();
   imageKinds_[0] = AddText(content, "Kind0", "", 30, kInk, {-32, 18}, {48, 36}).HandleAs<Label>();
   bigKind_ = AddText(content, "KindBig", "", 72, kInk, {8, -28}, {96, 90}).HandleAs<Label>();
@@ -242,6 +325,32 @@ void CardController::Build() {
   auto& select = AddSprite(*this, "Select", "glow_soft", {0, 0}, {150, 196}, Colour::Hex(0xfff4d9, 0.8f));
   select.SetActive(false);
   imageSelect = select.HandleAs<Sprite>();
+=======
+  imageNumbers_[0] = AddSprite(content, "Number", CardArt("rank_black_01"), {-26, 43}, {50, 56}).HandleAs<Sprite>();
+  imageKinds_[0] = AddSprite(content, "Kind", CardArt("suit_spade"), {16, 48}, {36, 36}).HandleAs<Sprite>();
+  imageKinds_[1] = AddSprite(content, "KindCentre", CardArt("suit_spade"), {0, -28}, {68, 68}).HandleAs<Sprite>();
+  aceWreath_ = AddSprite(content, "AceWreath", CardArt("ace_wreath"), {0, -27}, {92, 84}).GetHandle();
+  aceKind_ = AddSprite(content, "AceKind", CardArt("suit_spade"), {0, -29}, {76, 76}).HandleAs<Sprite>();
+  court_ = AddSprite(content, "Court", CardArt("court_jack"), {0, -25}, {86, 76}).HandleAs<Sprite>();
+
+  auto& joker = AddSprite(front, "Joker", CardArt("joker_face"), {0, 0}, kFace);
+  joker.SetActive(false);
+  objJoker_ = joker.GetHandle();
+  auto& lucky = AddSprite(front, "Lucky", CardArt("lucky_black_face"), {0, 0}, kFace);
+  lucky.SetActive(false);
+  objLucky_ = lucky.GetHandle();
+  luckyFace_ = lucky.HandleAs<Sprite>();
+
+  // The marks lie over the turning side, so they show on a card face down as well.
+  auto& tops = AddChild<Node>("Tops");
+  objTops_ = tops.GetHandle();
+  for (int t = 0; t < kCardTopCount; ++t) {
+    const auto top = static_cast<CardTop>(t);
+    auto& item = AddSprite(tops, std::string(CardTopName(top)), CardArt(TopArt(top)), {0, 0}, kFace);
+    item.SetActive(false);
+    objTopItems_[static_cast<std::size_t>(t)] = item.GetHandle();
+  }
+>>>>>>> main
 }
 
 void CardController::SetModel(std::shared_ptr<CardModel> model) {
@@ -265,13 +374,18 @@ void CardController::SetPos(Vec2 pos) {
 void CardController::RefreshContent() {
   CardModel& m = *model_;
   imageFront_->colour = Colour{};
+<<<<<<< HEAD
   imageBack_->colour = Colour::Hex(0x3f8f4a);
+=======
+  imageBack_->colour = Colour{};
+>>>>>>> main
   objNormalContent_->SetActive(true);
   const bool plain = m.cardType == CardType::normal || m.cardType == CardType::gold || m.cardType == CardType::blue;
   const bool lucky = m.cardType >= CardType::LuckyBlack;
   side_->SetActive(m.cardType != CardType::turnover);
   objTurnOver_->SetActive(m.cardType == CardType::turnover);
   objNormal_->SetActive(plain);
+<<<<<<< HEAD
   objJoker_->SetActive(m.cardType == CardType::joker);
   objLucky_->SetActive(lucky);
   if (lucky) {
@@ -307,18 +421,63 @@ void CardController::RefreshContent() {
     }
     for (int t = 0; t < kCardTopCount; ++t)
       objTopItems_[static_cast<std::size_t>(t)]->SetActive(m.isTopsValid[static_cast<std::size_t>(t)]);
+=======
+  objTops_->SetActive(plain);
+  imageFront_->SetActive(plain);
+  objJoker_->SetActive(m.cardType == CardType::joker);
+  objLucky_->SetActive(lucky);
+  if (lucky) {
+    const bool red =
+        m.cardType == CardType::LuckyRed || m.cardType == CardType::LuckyHeart || m.cardType == CardType::LuckyDiamond;
+    luckyFace_->SetArt(CardArt(red ? "lucky_red_face" : "lucky_black_face"));
+  }
+  if (plain) {
+    const auto t = static_cast<std::size_t>(m.cardType);
+    imageBack_->SetArt(CardArt(kBacks[t]));
+    imageFront_->SetArt(CardArt(kFaces[t]));
+    const bool hasSuit = m.cardKind != CardKind::joker && m.cardKind != CardKind::invalid;
+    if (hasSuit)
+      for (auto& k : imageKinds_) k->SetArt(CardArt(kSuits[static_cast<std::size_t>(m.cardKind)]));
+    if (hasSuit) aceKind_->SetArt(CardArt(kSuits[static_cast<std::size_t>(m.cardKind)]));
+    const bool ranked = m.number >= 1 && m.number <= 13;
+    if (ranked) {
+      char name[24];
+      std::snprintf(name, sizeof name, "rank_%s_%02d", IsRedKind(m.cardKind) ? "red" : "black", m.number);
+      imageNumbers_[0]->SetArt(CardArt(name));
+    }
+    imageNumbers_[0]->SetActive(ranked);
+    imageKinds_[0]->SetActive(hasSuit);
+    imageKinds_[1]->SetActive(hasSuit && ranked && m.number >= 2 && m.number <= 10);
+    aceWreath_->SetActive(m.number == 1);
+    aceKind_->SetActive(hasSuit && m.number == 1);
+    court_->SetActive(m.number >= 11 && m.number <= 13);
+    if (m.number >= 11 && m.number <= 13) court_->SetArt(CardArt(kCourts[static_cast<std::size_t>(m.number - 11)]));
+    for (int i = 0; i < kCardTopCount; ++i)
+      objTopItems_[static_cast<std::size_t>(i)]->SetActive(m.isTopsValid[static_cast<std::size_t>(i)]);
+>>>>>>> main
     if (m.IsTriangle()) {
       imageFront_->colour = kTransparent;
       imageBack_->colour = kTransparent;
       objNormalContent_->SetActive(false);
     }
     if (m.Has(CardTop::Leaves)) {
+<<<<<<< HEAD
       objTopItems_[static_cast<std::size_t>(CardTop::Leaves)]->SetActive(leftLeaves_ >= 1);
       leavesCount_->SetText(std::to_string(leftLeaves_));
     }
     if (m.Has(CardTop::Chain)) {
       objTopItems_[static_cast<std::size_t>(CardTop::Chain)]->SetActive(leftChains_ >= 1);
       chainsCount_->SetText(std::to_string(leftChains_));
+=======
+      auto& leaves = static_cast<Sprite&>(*objTopItems_[static_cast<std::size_t>(CardTop::Leaves)]);
+      leaves.SetActive(leftLeaves_ >= 1);
+      if (leftLeaves_ >= 1) leaves.SetArt(CountArt("top_leaves_", leftLeaves_));
+    }
+    if (m.Has(CardTop::Chain)) {
+      auto& chain = static_cast<Sprite&>(*objTopItems_[static_cast<std::size_t>(CardTop::Chain)]);
+      chain.SetActive(leftChains_ >= 1);
+      if (leftChains_ >= 1) chain.SetArt(CountArt("top_chain_", leftChains_));
+>>>>>>> main
     }
   }
   rotation = -m.angle;
@@ -408,10 +567,22 @@ CardType CardController::CheckShowLuckyAnimation() {
   const CardType type = model_->cardType;
   if (type < CardType::LuckyBlack) return CardType::normal;
   // The lucky face's own animation: a happy bounce of its symbol.
+<<<<<<< HEAD
   Node& symbol = *luckyText_;
   engine::World::Current().KillTweens(symbol);
   symbol.scale = {1, 1};
   engine::Play(symbol, engine::Punch(symbol, {0.35f, 0.35f}, 0.6f));
+=======
+  Node& symbol = *luckyFace_;
+  engine::World::Current().KillTweens(symbol);
+  symbol.scale = {1, 1};
+  engine::Play(symbol, engine::Punch(symbol, {0.2f, 0.2f}, 0.6f));
+  // The suit triggers show the suit's own face.
+  static constexpr std::string_view kSuitFaces[] = {"lucky_spade_face", "lucky_heart_face", "lucky_club_face",
+                                                    "lucky_diamond_face"};
+  if (type >= CardType::LuckySpade)
+    luckyFace_->SetArt(CardArt(kSuitFaces[static_cast<int>(type) - static_cast<int>(CardType::LuckySpade)]));
+>>>>>>> main
   return type;
 }
 
@@ -548,8 +719,14 @@ void CardController::ArrowCardTryChangeNum(bool isUndo) {
   int& n = model_->number;
   n = up ? (n >= 13 ? 1 : n + 1) : (n <= 1 ? 13 : n - 1);
   auto self = HandleAs<CardController>();
+<<<<<<< HEAD
   for (auto& label : imageNumbers_) {
     Node& l = *label;
+=======
+  for (auto& number : imageNumbers_) {
+    if (!number) continue;
+    Node& l = *number;
+>>>>>>> main
     engine::World::Current().KillTweens(l);
     engine::Play(l, engine::FadeTo(l, 0.0f, 0.3f).Then([self] {
       if (CardController* c = self.Get()) c->RefreshContent();
@@ -560,9 +737,27 @@ void CardController::ArrowCardTryChangeNum(bool isUndo) {
 
 void CardController::RemoveBandage() {
   model_->Set(CardTop::Bandage, false);
+<<<<<<< HEAD
   Node& bandage = *objTopItems_[static_cast<std::size_t>(CardTop::Bandage)];
   engine::Play(bandage, engine::ScaleTo(bandage, {1.4f, 1.4f}, 0.4f).Eased(Ease::OutQuad));
   engine::Play(bandage, engine::FadeTo(bandage, 0.0f, 0.45f));
+=======
+  // The two plasters peel off one after the other, turning away and fading.
+  Node& bandage = *objTopItems_[static_cast<std::size_t>(CardTop::Bandage)];
+  bandage.SetActive(false);
+  for (int i = 0; i < 2; ++i) {
+    auto& strip = AddSprite(*this, "BandageStrip", CardArt("bandage_strip"), {0, -27}, {92, 24});
+    const float turn = i == 0 ? 34.0f : -34.0f;
+    strip.rotation = turn;
+    const float delay = 0.15f * static_cast<float>(i);
+    const Vec2 away{i == 0 ? 60.0f : -60.0f, 30.0f};
+    engine::Play(strip, engine::RotateTo(strip, turn * 2.5f, 0.35f).Eased(Ease::OutCubic).Delayed(delay));
+    engine::Play(strip, engine::MoveTo(strip, away, 0.35f).Eased(Ease::OutCubic).Delayed(delay));
+    engine::Play(strip, engine::FadeTo(strip, 0.0f, 0.35f).Delayed(delay).Then([h = strip.GetHandle()] {
+      if (Node* n = h.Get()) n->Destroy();
+    }));
+  }
+>>>>>>> main
   auto self = HandleAs<CardController>();
   engine::World::Current().Invoke(*this, 0.5f, [self] {
     if (CardController* c = self.Get()) c->RefreshContent();
@@ -571,10 +766,14 @@ void CardController::RemoveBandage() {
 
 void CardController::RestoreBandage() {
   model_->Set(CardTop::Bandage, true);
+<<<<<<< HEAD
   Node& bandage = *objTopItems_[static_cast<std::size_t>(CardTop::Bandage)];
   engine::World::Current().KillTweens(bandage);
   bandage.scale = {1, 1};
   bandage.alpha = 1.0f;
+=======
+  objTopItems_[static_cast<std::size_t>(CardTop::Bandage)]->SetActive(true);
+>>>>>>> main
 }
 
 }  // namespace fh::game

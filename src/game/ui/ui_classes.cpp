@@ -1,7 +1,14 @@
 // The table of node classes that templates may name. A subsystem adds its panels, views and parts here.
 #include <memory>
 
+#include "game/board_tripeaks/solitaire_pyramid.hpp"
+#include "game/cardplay/coin_bonus.hpp"
+#include "game/cardplay/match_combo.hpp"
+#include "game/cardplay/solitare_match_score.hpp"
+#include "game/cardplay/undo_ctrl.hpp"
 #include "game/farm/farm_classes.hpp"
+#include "game/levels/ui/map_classes.hpp"
+#include "game/promotion/promotion_seams.hpp"
 #include "game/ui/backdrop.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/display_effects.hpp"
@@ -49,6 +56,13 @@ void RegisterGameClasses(engine::Templates& t) {
   t.Register<UINameInput>("UINameInput");
   t.Register<NameField>("NameField");
 
+  // The board and its display.
+  t.Register<SolitairePyramid>("SolitairePyramid");
+  t.Register<SolitareMatchScore>("SolitareMatchScore");
+  t.Register<CoinBonus>("CoinBonus");
+  t.Register<Combo>("Combo");
+  t.Register<UndoCtrl>("UndoCtrl");
+
   // Views and the curtain.
   t.Register<BottomViewController>("BottomViewController");
   t.Register<ViewGameController>("ViewGameController");
@@ -85,7 +99,8 @@ void RegisterGameClasses(engine::Templates& t) {
   Preset<Swing>(t, "FernSway", 2.5f, 2.2f);
   Preset<Swing>(t, "PictureSway", 5.0f, 0.9f);
   Preset<DelayShow>(t, "PopIn", 0.15f, 0.35f);
-
+  RegisterMapClasses(t);
+  RegisterPromotionClasses(t);
   RegisterFarmClasses(t);
 }
 
