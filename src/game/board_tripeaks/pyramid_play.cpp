@@ -24,32 +24,6 @@ using engine::Routine;
 using engine::Seconds;
 using engine::Vec2;
 
-<<<<<<< HEAD
-namespace {
-// Booster types as the economy numbers them.
-constexpr int kTurnover = 0;
-constexpr int kAdd3Cards = 1;
-constexpr int kAddJoker = 2;
-constexpr int kGiftTurnover = 4, kGiftAdd3 = 5, kGiftJoker = 6;
-
-bool Checked(int booster) {
-  auto& h = BoardLinks();
-  return h.boosterIsChecked && h.boosterIsChecked(booster);
-}
-int UnlimitedLeft(int booster) {
-  auto& h = BoardLinks();
-  return h.boosterUnlimitedLeft ? h.boosterUnlimitedLeft(booster) : 0;
-}
-void TakeOne(int booster) {
-  auto& h = BoardLinks();
-  if (h.boosterChangeCount) h.boosterChangeCount(booster, -1, true);
-}
-}  // namespace
-
-void SolitairePyramid::Awake() {
-  CardBoard::Awake();
-  if (!instance_) instance_ = HandleAs<SolitairePyramid>();
-=======
 void SolitairePyramid::Awake() {
   CardBoard::Awake();
   instance_ = HandleAs<SolitairePyramid>();
@@ -72,7 +46,6 @@ void SolitairePyramid::Awake() {
 
 void SolitairePyramid::RefreshTargets() {
   if (target) target->RefreshContent(*this);
->>>>>>> main
 }
 
 void SolitairePyramid::OnEnable() {
@@ -110,16 +83,8 @@ void SolitairePyramid::StartLevel() {
   levels.GenaratePyramidLevelData(level);
   levels.AddOneLevelPlayTimes(level);
 
-<<<<<<< HEAD
-  const bool jokerChecked = Checked(kAddJoker), add3Checked = Checked(kAdd3Cards);
-  if (jokerChecked && UnlimitedLeft(kAddJoker) <= 0) TakeOne(kAddJoker);
-  if (add3Checked && UnlimitedLeft(kAdd3Cards) <= 0) TakeOne(kAdd3Cards);
-  bool isUserJoker = jokerChecked || UnlimitedLeft(kAddJoker) > 0;
-  bool isUserAdd3 = add3Checked || UnlimitedLeft(kAdd3Cards) > 0;
-=======
   // The boosters chosen before the level (and a retry gift) are taken now and act in the opening routine.
   const PreLevelBoosters boosters = TakePreLevelBoosters(levels.GetLevelToTalTurnCount(level));
->>>>>>> main
 
   tableCards.clear();
   leftCards.clear();
@@ -145,24 +110,6 @@ void SolitairePyramid::StartLevel() {
     ++i;
   }
 
-<<<<<<< HEAD
-  int turnOverCount = levels.GetLevelToTalTurnCount(level);
-  if (Checked(kTurnover)) {
-    TakeOne(kTurnover);
-    ++turnOverCount;
-  }
-  if (UnlimitedLeft(kTurnover) > 0) ++turnOverCount;
-  if (hooks.takeRetryGift) {
-    const int gift = hooks.takeRetryGift();
-    if (gift == kGiftTurnover) ++turnOverCount;
-    if (gift == kGiftAdd3) isUserAdd3 = true;
-    if (gift == kGiftJoker) isUserJoker = true;
-  }
-  StartRoutine(AddPreBoostersCoroutine(isUserJoker, isUserAdd3, turnOverCount));
-  lastAcionTime = Now();
-  StartRoutine(RefreshFaceUp(0.6f));
-  guideMask->SetActive(false);
-=======
   StartRoutine(AddPreBoostersCoroutine(boosters.joker, boosters.add3, boosters.turnOver));
   lastAcionTime = Now();
   StartRoutine(RefreshFaceUp(0.6f));
@@ -171,7 +118,6 @@ void SolitairePyramid::StartLevel() {
   for (const char* name : {"StockSlot", "WasteSlot"})
     if (Node* slot = Find(name)) slot->size = {130.0f * cardScale, 170.0f * cardScale};
   RefreshTargets();
->>>>>>> main
   if (hooks.resetLevelVideoCards) hooks.resetLevelVideoCards();
   RefreshDrawOrder();
 }
@@ -373,10 +319,7 @@ void SolitairePyramid::TableCardToToReserve(CardController& card) {
         b->reserveCards[i]->SetSortOrder(static_cast<int>(i));
   }));
   pyramidCombo.Add(card.M().cardType);
-<<<<<<< HEAD
-=======
   RefreshTargets();
->>>>>>> main
   const int points = pyramidCombo.GetScoresToAdd(card.M().cardType);
   SetScore(Score() + points);
   AddScoreAnimation(card.position, points);
@@ -400,10 +343,7 @@ void SolitairePyramid::OnButtonLeftToRerversTaped(bool bAddUndo, bool checkMiss)
   if (!canGameResponse_ || leftCards.empty()) return;
   SolitaireMatchUndo::SetCanDoUndo(false);
   pyramidCombo.Reset();
-<<<<<<< HEAD
-=======
   RefreshTargets();
->>>>>>> main
   if (checkMiss) {
     CheckTipMiss();
     HideTips();
@@ -447,13 +387,6 @@ void SolitairePyramid::LandDraw(CardController& card) {
   card.M().isFaceUp = true;
   card.SetSortOrder(static_cast<int>(reserveCards.size()) + 1);
   reserveCards.push_back(&card);
-<<<<<<< HEAD
-  auto& dust = card.AddChild<engine::ParticleEmitter>("Dust");
-  dust.Load("coin_sparkle");
-  engine::World::Current().Invoke(dust, 0.9f, [h = dust.GetHandle()] {
-    if (Node* n = h.Get()) n->Destroy();
-  });
-=======
   auto& dust = card.AddChild<engine::Sprite>("Dust", "glow_soft");
   dust.size = {200, 90};
   dust.position = {0, -70};
@@ -463,7 +396,6 @@ void SolitairePyramid::LandDraw(CardController& card) {
   engine::Play(dust, engine::FadeTo(dust, 0.0f, 0.6f).Then([h = dust.GetHandle()] {
     if (Node* n = h.Get()) n->Destroy();
   }));
->>>>>>> main
   const CardType lucky = card.CheckShowLuckyAnimation();
   auto& hooks = BoardLinks();
   const bool sweep = lucky == CardType::LuckyRed || lucky == CardType::LuckyBlack;

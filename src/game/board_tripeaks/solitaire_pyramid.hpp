@@ -8,10 +8,7 @@
 #include <string>
 
 #include "game/board_tripeaks/pyramid_combo.hpp"
-<<<<<<< HEAD
-=======
 #include "game/board_tripeaks/pyramid_target.hpp"
->>>>>>> main
 #include "game/cardplay/card_board.hpp"
 #include "game/core/mono_singleton.hpp"
 
@@ -24,11 +21,8 @@ class SolitairePyramid : public CardBoard {
   [[nodiscard]] static SolitairePyramid* Instance() { return instance_.Get(); }
 
   PyramidCombo pyramidCombo;
-<<<<<<< HEAD
-=======
   engine::Handle<SolitairePyramidTarget> target;
   void RefreshTargets();
->>>>>>> main
 
   // --- play ---
   [[nodiscard]] static bool IsTwoCardsMatchable(const CardModel& card1, const CardModel& card2);
@@ -98,10 +92,7 @@ class SolitairePyramid : public CardBoard {
 
   static inline engine::Handle<SolitairePyramid> instance_;
   bool started_ = false;
-<<<<<<< HEAD
-=======
   int bombsPending_ = 0;  // fireworks on their way to a card, whose points are still to come
->>>>>>> main
 };
 
 }  // namespace fh::game

@@ -1,15 +1,5 @@
 #include "game/cardplay/board_hooks.hpp"
 
-<<<<<<< HEAD
-namespace fh::game {
-
-BoardHooks& BoardLinks() {
-  static BoardHooks hooks;
-  return hooks;
-}
-
-void ResetBoardLinks() { BoardLinks() = BoardHooks{}; }
-=======
 #include "game/core/system_porting.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/ui/bottom_views_manager.hpp"
@@ -62,6 +52,5 @@ BoardHooks& BoardLinks() {
 }
 
 void ResetBoardLinks() { BoardLinks() = StandIns(); }
->>>>>>> main
 
 }  // namespace fh::game

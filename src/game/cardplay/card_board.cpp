@@ -5,10 +5,7 @@
 
 #include "engine/context.hpp"
 #include "engine/draw_list.hpp"
-<<<<<<< HEAD
-=======
 #include "engine/label.hpp"
->>>>>>> main
 #include "engine/stage.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
@@ -122,14 +119,6 @@ void CardBoard::BuildParts() {
     catchAll.SetActive(!canGameResponse_);
     buttonCatchAll = catchAll.GetHandle();
   }
-<<<<<<< HEAD
-  if (!solitareMatchScore) {
-    if (auto* s = FindAs<SolitareMatchScore>("SolitareMatchScore")) {
-      solitareMatchScore = s->HandleAs<SolitareMatchScore>();
-    } else {
-      auto& score = AddChild<SolitareMatchScore>();
-      score.position = {0, 300};
-=======
   // The view's own display parts, when its template places them, are used in place of the board's.
   Node* view = this;
   while (view->Parent() && view->Parent()->Name() != "BottomViews") view = view->Parent();
@@ -139,7 +128,6 @@ void CardBoard::BuildParts() {
     } else {
       auto& score = AddChild<SolitareMatchScore>();
       score.position = {0, -48};
->>>>>>> main
       score.anchor = Vec2{0, 1};
       score.sortingLayer = engine::layer::kHud;
       score.inheritLayer = false;
@@ -154,20 +142,12 @@ void CardBoard::BuildParts() {
     }
   }
   if (!coinBonus) {
-<<<<<<< HEAD
-    if (auto* c = FindAs<CoinBonus>("CoinBonus")) {
-      coinBonus = c->HandleAs<CoinBonus>();
-    } else {
-      auto& meter = AddChild<CoinBonus>();
-      meter.position = {-440, 300};
-=======
     if (auto* c = dynamic_cast<CoinBonus*>(view->FindDeep("CoinBonus"))) {
       coinBonus = c->HandleAs<CoinBonus>();
     } else {
       auto& meter = AddChild<CoinBonus>();
       meter.position = {170, -48};
       meter.anchor = Vec2{-1, 1};
->>>>>>> main
       meter.sortingLayer = engine::layer::kHud;
       meter.inheritLayer = false;
       coinBonus = meter.HandleAs<CoinBonus>();
@@ -431,8 +411,6 @@ Routine CardBoard::InsertIntoStockCoroutine(std::shared_ptr<CardModel> model) {
   }));
 }
 
-<<<<<<< HEAD
-=======
 CardBoard::PreLevelBoosters CardBoard::TakePreLevelBoosters(int levelTurnOverCount) {
   // Booster types as the economy numbers them, and the retry gift's reward kinds.
   constexpr int kTurnover = 0, kAdd3Cards = 1, kAddJoker = 2;
@@ -543,5 +521,4 @@ bool CardBoard::ReplayMarks(const SolitaireMatchUndo& record) {
   return true;
 }
 
->>>>>>> main
 }  // namespace fh::game

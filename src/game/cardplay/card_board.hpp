@@ -6,10 +6,7 @@
 // Panels and boosters address the board in play through this class alone (CardBoard::InPlay()): undo, a joker
 // or a lucky suit card onto the waste, cards added to the stock, fireworks.
 #pragma once
-<<<<<<< HEAD
-=======
 #include <functional>
->>>>>>> main
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -102,8 +99,6 @@ class CardBoard : public engine::Node {
   engine::Routine AddCardsToLeftCardsCoroutine(int count);
   engine::Routine InsertIntoStockCoroutine(std::shared_ptr<CardModel> model);
 
-<<<<<<< HEAD
-=======
   // The pre-level boosters of a level start: the joker and three-cards boosters are taken unless their
   // unlimited time runs, a selected turn-over booster is always taken, and a pending retry gift is used once.
   struct PreLevelBoosters {
@@ -124,7 +119,6 @@ class CardBoard : public engine::Node {
   // Replays a record that only puts marks back (vines, keys and locks); false for any other kind.
   bool ReplayMarks(const SolitaireMatchUndo& record);
 
->>>>>>> main
   // Every card in exactly one pile, for the checks of tests and the driver.
   [[nodiscard]] std::vector<CardController*> AllCards() const;
 
