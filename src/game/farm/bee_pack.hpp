@@ -18,9 +18,8 @@ class BeePack : public engine::Controller {
   static constexpr int kProductBase = 13;
   static constexpr std::array<int, kPacks> titleIds = {324, 325, 326};
   // Gems, wild boosters, seconds of unlimited lives, picks, shovels, sickles.
-  static constexpr std::array<std::array<int, 6>, kPacks> itemCouns = {{{1000, 1, 7200, 20, 200, 20},
-                                                                        {500, 1, 3600, 10, 100, 10},
-                                                                        {100, 1, 1800, 5, 50, 5}}};
+  static constexpr std::array<std::array<int, 6>, kPacks> itemCouns = {
+      {{1000, 1, 7200, 20, 200, 20}, {500, 1, 3600, 10, 100, 10}, {100, 1, 1800, 5, 50, 5}}};
   static constexpr std::array<std::array<const char*, 2>, kPacks> prices = {
       {{"39.99", "5.99"}, {"19.99", "2.99"}, {"10.99", "0.99"}}};
 

@@ -46,7 +46,8 @@ void FernhollowItem::OnEnable() {
 void FernhollowItem::OnDisable() { levels_ = {}; }
 
 void FernhollowItem::RefreshContent() {
-  const bool gated = ReadInt("version") > kVersionWithGate && LevelDataManager::Instance().OpenLevelsCount() < openLevel;
+  const bool gated =
+      ReadInt("version") > kVersionWithGate && LevelDataManager::Instance().OpenLevelsCount() < openLevel;
   farm::Show(button_, !gated);
   farm::Show(objSeeds, !gated);
   farm::Show(objFinger, !HasShowTips());
@@ -100,9 +101,15 @@ void UpgradeTimes::OnDestroy() { subs_.clear(); }
 
 void UpgradeTimes::RefreshContent() {
   switch (UpgradeTimesModel::Instance().Steps()) {
-    case UpgradeSteps::Upgrade1: farm::SetText(textSteps, "1x"); break;
-    case UpgradeSteps::Upgrade10: farm::SetText(textSteps, "10x"); break;
-    case UpgradeSteps::UpgradeMax: farm::SetText(textSteps, farm::Text(kTextMax)); break;
+    case UpgradeSteps::Upgrade1:
+      farm::SetText(textSteps, "1x");
+      break;
+    case UpgradeSteps::Upgrade10:
+      farm::SetText(textSteps, "10x");
+      break;
+    case UpgradeSteps::UpgradeMax:
+      farm::SetText(textSteps, farm::Text(kTextMax));
+      break;
   }
 }
 

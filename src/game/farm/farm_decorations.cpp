@@ -27,7 +27,8 @@ engine::Routine BeeController::Loop() {
     if (!bee) co_return;
     // The bee buzzes in along a little loop while it shows.
     bee->position = {0, 0};
-    engine::Play(*bee, engine::PathTo(*bee, {{30, 18}, {60, 0}, {30, -14}, {0, 0}}, 4.6f).Eased(engine::Ease::InOutSine));
+    engine::Play(*bee,
+                 engine::PathTo(*bee, {{30, 18}, {60, 0}, {30, -14}, {0, 0}}, 4.6f).Eased(engine::Ease::InOutSine));
     co_await engine::Seconds{0.1f};
     if ((bee = skeletonAnimation.Get())) bee->scale = {1, 1};
     co_await engine::Seconds{4.6f};

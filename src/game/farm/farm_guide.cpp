@@ -81,9 +81,12 @@ engine::Node* FarmGuide::Target(Step step) const {
       while (view->Parent() && view->Parent()->Name() != "BottomViews") view = view->Parent();
       return view->FindDeep("ButtonPlay");
     }
-    case Step::UseSickle: return Parent() ? Parent()->FindDeep("SickleItem") : nullptr;
-    case Step::UseShovel: return Parent() ? Parent()->FindDeep("ShovelItem") : nullptr;
-    case Step::None: break;
+    case Step::UseSickle:
+      return Parent() ? Parent()->FindDeep("SickleItem") : nullptr;
+    case Step::UseShovel:
+      return Parent() ? Parent()->FindDeep("ShovelItem") : nullptr;
+    case Step::None:
+      break;
   }
   return nullptr;
 }
@@ -111,7 +114,8 @@ void FarmGuide::ShowStep(Step step) {
     target->inheritLayer = false;
   }
   if (finger) {
-    finger->position = target ? WorldToLocal(target->LocalToWorld({0, 0})) + engine::Vec2{30.0f, -40.0f} : engine::Vec2{};
+    finger->position =
+        target ? WorldToLocal(target->LocalToWorld({0, 0})) + engine::Vec2{30.0f, -40.0f} : engine::Vec2{};
     finger->SetActive(false);
     finger->alpha = 0.0f;
   }
@@ -136,12 +140,16 @@ void FarmGuide::EndStep(Step step) {
   engine::World::Current().Invoke(*this, kEndWait, [self, step] {
     if (!self) return;
     switch (step) {
-      case Step::FirstOpen: RunMapChain(); break;
+      case Step::FirstOpen:
+        RunMapChain();
+        break;
       case Step::PlayFirstGame:
         self->SetActive(false);
         RunMapChain();
         break;
-      default: self->CheckGuide(); break;
+      default:
+        self->CheckGuide();
+        break;
     }
   });
 }

@@ -5,8 +5,8 @@
 
 #include "engine/context.hpp"
 #include "engine/particles.hpp"
-#include "engine/stage.hpp"
 #include "engine/physics.hpp"
+#include "engine/stage.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
@@ -32,8 +32,8 @@ namespace {
 constexpr int kTextNoCash = 186;
 constexpr int kTextNothingToCollect = 315;
 constexpr int kTextLevel = 59;
-constexpr std::array<std::string_view, 4> kBedArt = {"farm/bed_field", "farm/bed_flowers", "farm/bed_orchard",
-                                                     "farm/bed_pen"};
+constexpr std::array<std::string_view, 4> kBedArt = {"art/farm/bed_field.svg", "art/farm/bed_flowers.svg",
+                                                     "art/farm/bed_orchard.svg", "art/farm/bed_pen.svg"};
 
 FarmLandModel& Model() { return FarmLandModel::Instance(); }
 BigNum Cash() { return DataManager::Instance().GetCurrentCash(); }
@@ -202,8 +202,14 @@ void FarmLand::RefreshContent() {
     int n = 0;
     BigNum cost(0.0f);
     switch (UpgradeTimesModel::Instance().Steps()) {
-      case UpgradeSteps::Upgrade1: n = std::min(FarmLandModel::kTopLevel - level, 1); cost = GetStepsCash(n); break;
-      case UpgradeSteps::Upgrade10: n = std::min(FarmLandModel::kTopLevel - level, 10); cost = GetStepsCash(n); break;
+      case UpgradeSteps::Upgrade1:
+        n = std::min(FarmLandModel::kTopLevel - level, 1);
+        cost = GetStepsCash(n);
+        break;
+      case UpgradeSteps::Upgrade10:
+        n = std::min(FarmLandModel::kTopLevel - level, 10);
+        cost = GetStepsCash(n);
+        break;
       case UpgradeSteps::UpgradeMax:
         model.GetMaxSpendCash(index, level, cash, n, cost);
         if (level < FarmLandModel::kTopLevel && n == 0) {
@@ -247,7 +253,9 @@ void FarmLand::RefreshUpgradeArrow() {
   arrow->scale = {size, size};
 }
 
-BigNum FarmLand::GetNextStepUpgradeCash(int k) const { return Model().GetUpgradeCash(index, Model().GetLevel(index) + k); }
+BigNum FarmLand::GetNextStepUpgradeCash(int k) const {
+  return Model().GetUpgradeCash(index, Model().GetLevel(index) + k);
+}
 
 BigNum FarmLand::GetStepsCash(int n) const {
   BigNum sum(0.0f);
@@ -305,7 +313,8 @@ void FarmLand::AddSeed() {
 
 void FarmLand::ShowSeedAnimation() {
   if (!ActiveInHierarchy()) return;
-  if (engine::Node* seed = animationSeed.Get()) engine::Play(*seed, engine::JumpTo(*seed, seed->position, 14.0f, 0.35f));
+  if (engine::Node* seed = animationSeed.Get())
+    engine::Play(*seed, engine::JumpTo(*seed, seed->position, 14.0f, 0.35f));
   const float m = Factor();
   std::string text = "+" + (Model().GetTotalOutput(index) / 2.0f).GetStringForShow();
   text += m > 1.0f ? "<color=#FFF600FF> x" + FloatText(m) + "</color> " : " x" + FloatText(m);
@@ -423,7 +432,8 @@ void FarmLand::OnButtonUpgradeTaped() {
     if (engine::Node* marker = objAddCoins.Get()) {
       auto& effect = marker->AddChild<engine::ParticleEmitter>("CoinEffect");
       effect.Load("coin_sparkle");
-      engine::Node* top = marker->Parent() && marker->Parent()->Parent() ? marker->Parent()->Parent()->Parent() : nullptr;
+      engine::Node* top =
+          marker->Parent() && marker->Parent()->Parent() ? marker->Parent()->Parent()->Parent() : nullptr;
       if (top) farm::ReparentKeepWorld(effect, *top);
       const auto h = effect.GetHandle();
       engine::World::Current().Invoke(*this, 1.0f, [h] {
@@ -441,7 +451,8 @@ void FarmLand::PopCropIcon() {
   engine::Node* board = objUpgrade.Get();
   if (!board) return;
   platform::Random& random = *engine::Ctx().random;
-  auto& icon = board->AddChild<engine::Label>("FarmItemIcon", std::string(FarmCrop::kProduce[static_cast<std::size_t>(index)]));
+  auto& icon =
+      board->AddChild<engine::Label>("FarmItemIcon", std::string(FarmCrop::kProduce[static_cast<std::size_t>(index)]));
   icon.size = {64, 64};
   icon.style.size = 44;
   icon.style.wrap = false;

@@ -29,8 +29,8 @@ class FarmCrop : public engine::Controller {
 
   // The produce of each plot, and which bed it grows in (0 a field, 1 flowers, 2 an orchard, 3 a pen).
   static constexpr std::array<std::string_view, FarmLandModel::kPlots> kProduce = {
-      "🥕", "🌽", "🍅", "🥔", "🍓", "🌻", "🥬", "🍆", "🌷", "🍎", "🐔", "🎃", "🍇", "🌹", "🐑",
-      "🍐", "🥦", "🐖", "🌸", "🍑", "🍋", "🐄", "🍒", "🍉", "🪻", "🐐", "🍍", "🦆", "🥥", "🐝"};
+      "🥕", "🌽",    "🍅", "🥔", "🍓", "🌻", "🥬", "🍆", "🌷", "🍎",    "🐔", "🎃", "🍇",    "🌹",    "🐑",
+      "🍐",    "🥦", "🐖", "🌸",    "🍑", "🍋", "🐄",    "🍒", "🍉", "🪻", "🐐", "🍍", "🦆", "🥥", "🐝"};
   static constexpr std::array<int, FarmLandModel::kPlots> kBed = {0, 0, 0, 0, 0, 1, 0, 0, 1, 2, 3, 0, 2, 1, 3,
                                                                   2, 0, 3, 1, 2, 2, 3, 2, 0, 1, 3, 0, 3, 2, 1};
   [[nodiscard]] static std::string BedArt(int plot);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scroll_area.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/stored_value.hpp"
@@ -105,8 +106,16 @@ void UIBooster::OnBind() {
   totolTimes = Bind<engine::Label>("Frame/Content/Active/Total").HandleAs<engine::Label>();
   objectFingerBuy = Bind<engine::Node>("Frame/Content/Shop/FingerBuy").GetHandle();
   objectFingerUse = Bind<engine::Node>("Frame/Content/Inventory/FingerUse").GetHandle();
-  // The owned-item rows: one per timed kind and duration, then one per cash kind.
-  engine::Node& rows = Bind<engine::Node>("Frame/Content/Inventory/Rows/Content");
+}
+
+// The owned-item rows: one per timed kind and duration, then one per cash kind; made at the first opening.
+void UIBooster::BuildRows() {
+  if (!inventoryBoosterItems.empty()) return;
+  auto self = HandleAs<UIBooster>();
+  engine::Node* strip = FindDeep("Rows");
+  auto* area = dynamic_cast<engine::ScrollArea*>(strip);
+  if (!area) return;
+  engine::Node& rows = area->Content();
   for (int r = 0; r < kRows + kCashKinds; ++r) {
     auto built = farm::BuildTemplate("FarmBoosterRow");
     if (!built) break;
@@ -136,6 +145,7 @@ void UIBooster::OnBind() {
 
 void UIBooster::OnEnter() {
   UIBasePanel::OnEnter();
+  BuildRows();
   if (bottomAds) bottomAds(false);
   RefreshContent();
 }
@@ -185,9 +195,8 @@ void UIBooster::RefreshContent() {
 
   for (int i = 0; i < kTimedBoosterTypes; ++i) {
     const auto type = static_cast<BOOSTER_TYPE>(i);
-    auto it = std::find_if(activeBoosters.begin(), activeBoosters.end(), [type](const auto& h) {
-      return h && h->boosterType == type;
-    });
+    auto it = std::find_if(activeBoosters.begin(), activeBoosters.end(),
+                           [type](const auto& h) { return h && h->boosterType == type; });
     const bool running = data.GetBoosterLeftTime(type) > 0.0;
     if (running && it == activeBoosters.end()) AddActiveItemToGridLayout(type);
     if (!running && it != activeBoosters.end()) {

@@ -19,7 +19,7 @@ namespace fh::game {
 class ActiveBoosterItem : public engine::Controller {
  public:
   static constexpr std::array<const char*, kTimedBoosterTypes> stringX = {"2x",  "4x",  "5x",   "10x",
-                                                                         "20x", "50x", "100x", "500x"};
+                                                                          "20x", "50x", "100x", "500x"};
   ActiveBoosterItem() : Controller("ActiveBoosterItem") {}
   BOOSTER_TYPE boosterType = BOOSTER_TYPE::BOOSTER_2X;
   void SetType(BOOSTER_TYPE type);
@@ -68,6 +68,7 @@ class UIBooster : public UIBasePanel {
 
  private:
   void AddActiveItemToGridLayout(BOOSTER_TYPE type);
+  void BuildRows();
   std::array<engine::Handle<engine::Label>, 8> textCost;
   engine::Handle<engine::Node> gameObjectInventory;
   std::vector<engine::Handle<engine::Node>> inventoryBoosterItems;  // kRows timed rows, then 4 cash rows

@@ -11,12 +11,12 @@ namespace fh::game {
 namespace {
 
 constexpr int kSlots = DailyLoginFarmModel::kDays;
-constexpr const char* kNormalArt = "farm/day_slot";
-constexpr const char* kCurrentArt = "farm/day_slot_current";
+constexpr const char* kNormalArt = "art/farm/day_slot.svg";
+constexpr const char* kCurrentArt = "art/farm/day_slot_current.svg";
 
 std::string FactorName(BOOSTER_TYPE type) {
   static constexpr std::array<const char*, kTimedBoosterTypes> kNames = {"2x",  "4x",  "5x",   "10x",
-                                                                        "20x", "50x", "100x", "500x"};
+                                                                         "20x", "50x", "100x", "500x"};
   return kNames[static_cast<std::size_t>(type)];
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/stored_value.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/core/utility.hpp"
@@ -12,7 +13,6 @@
 #include "game/farm/ui_booster.hpp"
 #include "game/farm/video_double_model_farm.hpp"
 #include "game/levels/level_data_manager.hpp"
-#include "game/core/stored_value.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_tips.hpp"
 
@@ -36,8 +36,7 @@ std::string FloatText(float value) {
 
 void WareHouseBoosters::OnBind() {
   for (int i = 0; i < kTimedBoosterTypes; ++i)
-    boosterItems[static_cast<std::size_t>(i)] =
-        Bind<engine::Node>("Frame/Icons/Icon" + std::to_string(i)).GetHandle();
+    boosterItems[static_cast<std::size_t>(i)] = Bind<engine::Node>("Frame/Icons/Icon" + std::to_string(i)).GetHandle();
   textTotalTimes = Bind<engine::Label>("Frame/Total").HandleAs<engine::Label>();
   rectTransform = Bind<engine::Node>("Frame").GetHandle();
   flowLight = Bind<engine::Node>("Glow").GetHandle();
@@ -87,12 +86,13 @@ BigNum WareHouseBoosters::GetIdleCashByTime(float timePassed, int cashType, int 
   const float rain = static_cast<float>(VideoDoubleModelFarm::Instance().GetDoubleLeftTime());
   BigNum total(0.0f);
   for (int i = 0; i < kTimedBoosterTypes; ++i) {
-    const float m = std::min(
-        static_cast<float>(BoosterDataManager::Instance().GetBoosterLeftTime(static_cast<BOOSTER_TYPE>(i))),
-        timePassed);
+    const float m =
+        std::min(static_cast<float>(BoosterDataManager::Instance().GetBoosterLeftTime(static_cast<BOOSTER_TYPE>(i))),
+                 timePassed);
     if (!(m > 0.0f)) continue;
     const float m2 = std::min(m, rain);
-    if (m + m2 > 0.0f) total = total + rate * static_cast<float>(kBoosterFactors[static_cast<std::size_t>(i)]) * (m + m2);
+    if (m + m2 > 0.0f)
+      total = total + rate * static_cast<float>(kBoosterFactors[static_cast<std::size_t>(i)]) * (m + m2);
   }
   if (total < BigNum(1.0f)) return rate * timePassed;
   return total;
