@@ -1,5 +1,6 @@
 #include "game/farm/farm_guide.hpp"
 
+#include "engine/button.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/farm/farm_land.hpp"
@@ -21,11 +22,20 @@ void RunMapChain() {
 
 }  // namespace
 
+void FarmGuide::Start() {
+  // The first tap on the farm's play button completes step 2; the button and its level belong to the map.
+  if (auto* play = dynamic_cast<engine::Button*>(Target(Step::PlayFirstGame)))
+    playTap_ = play->onClick.Subscribe([] {
+      if (!FinishPlayFirstGame()) SetFinishPlayFirstGame(true);
+    });
+}
+
 void FarmGuide::OnBind() {
-  dim_ = Bind<engine::Node>("Dim").GetHandle();
-  transformContent = Bind<engine::Node>("Box").GetHandle();
-  textContent = Bind<engine::Label>("Box/Text").HandleAs<engine::Label>();
-  transformFinger = Bind<engine::Node>("Finger").GetHandle();
+  panel_ = Bind<engine::Node>("Panel").GetHandle();
+  dim_ = Bind<engine::Node>("Panel/Dim").GetHandle();
+  transformContent = Bind<engine::Node>("Panel/Box").GetHandle();
+  textContent = Bind<engine::Label>("Panel/Box/Text").HandleAs<engine::Label>();
+  transformFinger = Bind<engine::Node>("Panel/Finger").GetHandle();
 }
 
 void FarmGuide::SetFinishFirstOpen(bool value) {
@@ -60,13 +70,13 @@ void FarmGuide::CheckGuideIfAny() {
 
 void FarmGuide::CheckGuide() {
   farm::Show(dim_, true);
-  SetActive(true);
+  farm::Show(panel_, true);
   if (!FinishFirstOpen()) return ShowStep(Step::FirstOpen);
   if (!FinishPlayFirstGame()) return ShowStep(Step::PlayFirstGame);
   if (IsReadyUseSickle() && !FinishUseSickle()) return ShowStep(Step::UseSickle);
   if (FarmGuideFlags::Instance().isReadyUseShovel && !FinishUseShovel()) return ShowStep(Step::UseShovel);
   showing_ = Step::None;
-  SetActive(false);
+  farm::Show(panel_, false);
 }
 
 engine::Node* FarmGuide::Target(Step step) const {
@@ -144,7 +154,7 @@ void FarmGuide::EndStep(Step step) {
         RunMapChain();
         break;
       case Step::PlayFirstGame:
-        self->SetActive(false);
+        farm::Show(self->panel_, false);
         RunMapChain();
         break;
       default:

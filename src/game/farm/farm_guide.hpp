@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/label.hpp"
+#include "game/core/action.hpp"
 #include "game/farm/farm_guide_flags.hpp"
 #include "game/farm/farm_view_util.hpp"
 
@@ -37,8 +38,14 @@ class FarmGuide : public FarmSingleton<FarmGuide> {
   // CheckGuide on the farm view's guide, when there is one.
   static void CheckGuideIfAny();
   [[nodiscard]] Step Showing() const { return showing_; }
+  // The guide shows (its dim, box and finger are up).
+  [[nodiscard]] bool Shown() const { return panel_ && panel_->ActiveSelf(); }
 
   void OnBind() override;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override { playTap_ = {}; }
 
  private:
   void ShowStep(Step step);
@@ -46,13 +53,14 @@ class FarmGuide : public FarmSingleton<FarmGuide> {
   [[nodiscard]] engine::Node* Target(Step step) const;
   void Restore();
 
-  engine::Handle<engine::Node> dim_, transformContent, transformFinger;
+  engine::Handle<engine::Node> panel_, dim_, transformContent, transformFinger;
   engine::Handle<engine::Label> textContent;
   engine::Handle<engine::Node> transformUseSickle, transformUseShovel;
   Step showing_ = Step::None;
   engine::Handle<engine::Node> lifted_;
   int liftedLayer_ = 0;
   bool liftedInherit_ = true;
+  Action<>::Subscription playTap_;
 };
 
 }  // namespace fh::game
