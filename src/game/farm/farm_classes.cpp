@@ -45,6 +45,7 @@ void RegisterFarmClasses(engine::Templates& t) {
   t.Register<RainItem>("RainItem");
   t.Register<DailyLoginFarmItem>("DailyLoginFarmItem");
   t.Register<FarmGuide>("FarmGuide");
+  t.Register<FarmDim>("FarmDim");
   t.Register<BeePack>("BeePack");
   t.Register<BeeController>("BeeController");
   t.Register<CowVideoIcon>("CowVideoIcon");

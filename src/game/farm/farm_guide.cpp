@@ -1,6 +1,7 @@
 #include "game/farm/farm_guide.hpp"
 
 #include "engine/button.hpp"
+#include "engine/draw_list.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/farm/farm_land.hpp"
@@ -21,6 +22,13 @@ void RunMapChain() {
 }
 
 }  // namespace
+
+void FarmDim::Draw(engine::DrawList& list) const {
+  const engine::Vec2 half = engine::World::Current().VisibleHalfSize();
+  const engine::Vec2 at = WorldToLocal({0.0f, 0.0f});
+  list.Quad({at.x - half.x - 8.0f, at.y - half.y - 8.0f, half.x * 2.0f + 16.0f, half.y * 2.0f + 16.0f}, nullptr,
+            {0, 0, 1, 1}, colour);
+}
 
 void FarmGuide::Start() {
   // The first tap on the farm's play button completes step 2; the button and its level belong to the map.

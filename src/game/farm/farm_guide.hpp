@@ -11,6 +11,15 @@
 
 namespace fh::game {
 
+// The tutorial's dim: an ink veil over the whole visible screen that takes every tap not meant for the target.
+class FarmDim : public engine::Node {
+ public:
+  FarmDim() : Node("Dim") { interactive = true; }
+  engine::Colour colour = engine::Colour::Hex(0x1c140c, 0.6f);
+  void Draw(engine::DrawList& list) const override;
+  bool HitTest(engine::Vec2) const override { return true; }
+};
+
 class FarmGuide : public FarmSingleton<FarmGuide> {
  public:
   static constexpr float kEndWait = 0.33f;

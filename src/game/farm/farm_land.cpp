@@ -39,19 +39,6 @@ FarmLandModel& Model() { return FarmLandModel::Instance(); }
 BigNum Cash() { return DataManager::Instance().GetCurrentCash(); }
 float Factor() { return WareHouseBoosters::totalTimes; }
 
-// The farm-wide last save time as it stood when this showing of the farm began: the first plot enabled in a
-// frame reads it, the others of that frame share it, so one plot's check does not hide the time from the next.
-platform::Ticks SnapshotLastSave() {
-  static std::uint64_t frame = ~0ull;
-  static platform::Ticks ticks = 0;
-  const std::uint64_t now = engine::World::Current().Frame();
-  if (now != frame) {
-    frame = now;
-    ticks = ReadInstant(FarmLand::LastSaveKey());
-  }
-  return ticks;
-}
-
 // How many of a plot's produce its crop shows: more as it grows.
 int CropCount(int level) { return level < 9 ? 1 : level < 49 ? 2 : 3; }
 
@@ -568,7 +555,8 @@ void FarmLand::UnlockChanged() {
   if (Model().UnlockCount() == index + 1) RefreshContent();
 }
 
-void FarmLand::Start() {
+// The lifetime subscriptions are taken at wake, so a network time that arrives before the first frame is seen.
+void FarmLand::Awake() {
   auto self = HandleAs<FarmLand>();
   lifeSubs_.push_back(TimeManager::Instance().notifyNetworkTimeGot.Subscribe([self] {
     if (self) self->CheckIdleCash();
@@ -595,7 +583,7 @@ void FarmLand::OnEnable() {
   }));
   enabledSubs_.push_back(UpgradeTimesModel::Instance().actionStepsChanged.Subscribe(refresh));
   idleSeeds = BigNum(0.0f);
-  lastTicks = SnapshotLastSave();
+  lastTicks = enablingLastSave;
   if (farm::NetworkTimeReady()) CheckIdleCash();
 }
 

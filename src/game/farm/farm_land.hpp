@@ -64,6 +64,9 @@ class FarmLand : public engine::Controller {
   static inline Action<> actionCollectTaped;
   // The farm-wide last save time.
   [[nodiscard]] static std::string LastSaveKey();
+  // The last save time as it stood when this showing of the farm began, before any plot's offline check moved
+  // it; the plot collection takes it as it is enabled, before its plots are.
+  static inline platform::Ticks enablingLastSave = 0;
 
   [[nodiscard]] int Index() const { return index; }
   void SetIndex(int plot);
@@ -93,7 +96,7 @@ class FarmLand : public engine::Controller {
   void OnBind() override;
 
  protected:
-  void Start() override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -4,6 +4,7 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/stored_value.hpp"
 #include "game/farm/farm_clock.hpp"
 #include "game/farm/farm_hooks.hpp"
 #include "game/farm/farm_land.hpp"
@@ -30,6 +31,7 @@ void FarmLandItems::OnBind() {
 
 void FarmLandItems::Awake() {
   FarmSingleton::Awake();
+  FarmLand::enablingLastSave = ReadInstant(FarmLand::LastSaveKey());
   InstallFarmHooks();
   if (farmLands.empty()) {
     farmLands.resize(createPoses.size());
@@ -49,6 +51,7 @@ void FarmLandItems::Awake() {
     }
   }
   shouldShowIdleSeed = false;
+  Subscribe();
   if (farm::NetworkTimeReady()) CheckIdleSeeds();
 }
 
@@ -57,7 +60,7 @@ FarmLand* FarmLandItems::Plot(int index) const {
   return farmLands[static_cast<std::size_t>(index)].Get();
 }
 
-void FarmLandItems::Start() {
+void FarmLandItems::Subscribe() {
   auto self = HandleAs<FarmLandItems>();
   networkTime_ = TimeManager::Instance().notifyNetworkTimeGot.Subscribe([self] {
     if (self) self->CheckIdleSeeds();
@@ -65,6 +68,7 @@ void FarmLandItems::Start() {
 }
 
 void FarmLandItems::OnEnable() {
+  FarmLand::enablingLastSave = ReadInstant(FarmLand::LastSaveKey());
   if (!shouldCheckIdle) return;
   shouldCheckIdle = false;
   CheckIdleSeeds();

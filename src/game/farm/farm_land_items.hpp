@@ -36,11 +36,11 @@ class FarmLandItems : public FarmSingleton<FarmLandItems> {
 
  protected:
   void Awake() override;
-  void Start() override;
   void OnEnable() override;
   void OnDestroy() override;
 
  private:
+  void Subscribe();
   Action<>::Subscription networkTime_;
 };
 

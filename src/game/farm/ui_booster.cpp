@@ -13,6 +13,7 @@
 #include "game/farm/ware_house_boosters.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
 namespace {
@@ -329,7 +330,14 @@ void ButtonFarmBooster::RefreshContent() {
   const bool open = LevelDataManager::Instance().OpenLevelsCount() >= WareHouseBoosters::kOpenFrom;
   if (engine::Button* b = button.Get()) b->SetEnabled(open);
   farm::Show(flowLight, open);
-  farm::Show(sgFinger, open && ReadInt(UIBooster::kUseFreeKey) == 0);
+  // The hand is one of the farm's pointers: it shows only while no other one does.
+  if (auto* hand = dynamic_cast<OnlyOneGuide*>(sgFinger.Get())) {
+    if (open && ReadInt(UIBooster::kUseFreeKey) == 0) {
+      hand->Show();
+    } else {
+      hand->Hide();
+    }
+  }
 }
 
 }  // namespace fh::game

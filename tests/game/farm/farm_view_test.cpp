@@ -1,0 +1,154 @@
+// The farm view as the player meets it: plots unlocked, upgraded, harvested by the sickle and checked for
+// offline earnings, on the farm map with its shell.
+#include <gtest/gtest.h>
+
+#include "game/core/data_manager.hpp"
+#include "game/core/data_util.hpp"
+#include "game/core/stored_value.hpp"
+#include "game/core/time_manager.hpp"
+#include "game/farm/farm_guide.hpp"
+#include "game/farm/farm_land.hpp"
+#include "game/farm/farm_land_items.hpp"
+#include "game/farm/farm_land_model.hpp"
+#include "game/farm/pick_item_model.hpp"
+#include "game/farm/shovel_item_model.hpp"
+#include "game/farm/ui_idle_seeds.hpp"
+#include "game/farm/upgrade_times_model.hpp"
+#include "game/levels/ui_maps_fixture.hpp"
+
+namespace fh::game {
+namespace {
+
+class FarmView : public MapsFixture {
+ protected:
+  void SetUp() override {
+    MapsFixture::SetUp();
+    ASSERT_FALSE(DataUtil::GetLayerData().has_value());
+    TimeManager::Instance().isNetworkTimeReady = true;
+    // Past the tutorial's first steps, so its dim stays away.
+    FarmGuide::SetFinishFirstOpen(true);
+    FarmGuide::SetFinishPlayFirstGame(true);
+  }
+  FarmLand& Plot(int i) { return *FarmLandItems::Instance()->Plot(i); }
+  static void Cash(const char* amount) {
+    DataManager& d = DataManager::Instance();
+    d.ChangeCash(0, BigNum(0.0f) - d.GetCurrentCash());
+    d.ChangeCash(0, BigNum(amount));
+  }
+  void OpenPlots(int n) {
+    for (int i = 0; i < n; ++i) FarmLandModel::Instance().SetOpened(i);
+  }
+};
+
+TEST_F(FarmView, UnlockingTakesExactlyThePriceAndAPickShortOpensTheOutOfToolsPanel) {
+  (void)DataManager::Instance();
+  Show(BottomViewType::ViewMapFarm);
+  PickItemModel::Instance().SetCount(0);
+  Cash("10");
+  Plot(0).OnButtonOpenTaped();
+  EXPECT_EQ(Stack().back(), UIPanelType::UIOutOfTools);
+  EXPECT_EQ(DataManager::Instance().GetCurrentCash().GetStringForShow(), "10") << "the cash is untouched";
+  EXPECT_FALSE(FarmLandModel::Instance().IsOpened(0));
+
+  PickItemModel::Instance().SetCount(1);
+  Plot(0).OnButtonOpenTaped();
+  EXPECT_TRUE(FarmLandModel::Instance().IsOpened(0));
+  EXPECT_EQ(PickItemModel::Instance().Count(), 0);
+  EXPECT_EQ(DataManager::Instance().GetCurrentCash().GetStringForShow(), "0");
+  EXPECT_EQ(Plot(1).Face(), "unlockable") << "the next plot can be bought now";
+  EXPECT_EQ(Plot(2).Face(), "locked");
+  Run(1.0f);
+  EXPECT_EQ(Plot(0).Face(), "producing");
+}
+
+TEST_F(FarmView, UpgradeStepsAndTheirGemBonus) {
+  OpenPlots(1);
+  Cash("1M");
+  Show(BottomViewType::ViewMapFarm);
+  ShovelItemModel::Instance().SetIsChecked(true);
+  EXPECT_EQ(Plot(0).Face(), "upgrade");
+  Plot(0).OnButtonUpgradeTaped();
+  EXPECT_EQ(FarmLandModel::Instance().GetLevel(0), 1);
+
+  const int gems = DataManager::Instance().GetGemsCount();
+  UpgradeTimesModel::Instance().ChangeSteps();  // 10x: shown levels 2 to 12 cross 10
+  EXPECT_EQ(Plot(0).UpgradeLevels(), 10);
+  Plot(0).OnButtonUpgradeTaped();
+  EXPECT_EQ(FarmLandModel::Instance().GetLevel(0), 11);
+  EXPECT_EQ(DataManager::Instance().GetGemsCount(), gems + 5);
+
+  // Max with too little for one level still offers that one level (and refuses to pay for it).
+  UpgradeTimesModel::Instance().ChangeSteps();
+  Cash("1");
+  Plot(0).RefreshContent();
+  EXPECT_EQ(Plot(0).UpgradeLevels(), 1);
+  Plot(0).OnButtonUpgradeTaped();
+  EXPECT_EQ(FarmLandModel::Instance().GetLevel(0), 11);
+  EXPECT_EQ(Stack().back(), UIPanelType::UITips);
+}
+
+TEST_F(FarmView, TheSicklesTouchCreditsWhatIsStoredWhenTheTokenArrives) {
+  OpenPlots(2);
+  Show(BottomViewType::ViewMapFarm);
+  FarmLandModel::Instance().ChangeCashSaved(0, BigNum("500"));
+  const BigNum before = DataManager::Instance().GetCurrentCash();
+  engine::Node other("Sickle");
+  engine::Node stranger("Leaf");
+  Plot(0).OnSickleTouch(stranger);
+  Run(1.1f);
+  EXPECT_EQ(DataManager::Instance().GetCurrentCash().GetStringForShow(), before.GetStringForShow())
+      << "only the sickle harvests";
+  Plot(0).OnSickleTouch(other);
+  EXPECT_EQ(FarmLandModel::Instance().GetCashSaved(0).GetStringForShow(), "500") << "nothing moves before arrival";
+  Run(1.05f);
+  EXPECT_GE(DataManager::Instance().GetCurrentCash().GetNum(), before.GetNum() + 500.0f);
+  EXPECT_EQ(FarmLandModel::Instance().GetCashSaved(0).GetStringForShow(), "0");
+  EXPECT_TRUE(FarmGuideFlags::Instance().isReadyUseShovel);
+}
+
+TEST_F(FarmView, OfflineEarningsAreATenthOfWholeCyclesAfterMoreThanTwoMinutes) {
+  OpenPlots(1);
+  Show(BottomViewType::ViewMapFarm);
+  struct Case {
+    double away;
+    bool offered;
+  };
+  for (const Case c : {Case{120.0, false}, Case{121.0, true}, Case{0.0, false}}) {
+    // The plot is shown again that long after the farm's last save.
+    FarmLand::enablingLastSave = c.away > 0.0 ? TimeManager::Instance().dateTime : 0;
+    TimeManager::Instance().dateTime += static_cast<platform::Ticks>(c.away * platform::kTicksPerSecond);
+    Plot(0).SetActive(false);
+    Plot(0).SetActive(true);
+    const float t = FarmLandModel::Instance().GetTotalTime(0);
+    const float expected =
+        FarmLandModel::Instance().GetTotalOutput(0).GetNum() * static_cast<float>(static_cast<int>(c.away / t)) / 10.0f;
+    if (c.offered) {
+      EXPECT_NEAR(Plot(0).IdleSeeds().GetNum(), expected, expected * 0.02f);
+      EXPECT_EQ(UIIdleSeeds::totolSeconds, 121);
+      EXPECT_EQ(ReadInstant(FarmLand::LastSaveKey()), TimeManager::Instance().dateTime) << "the check saves";
+    } else {
+      EXPECT_EQ(Plot(0).IdleSeeds().GetNum(), 0.0f) << c.away;
+    }
+  }
+  // The collection offers what plot 0 found, and the map chain shows it.
+  FarmLand::enablingLastSave = TimeManager::Instance().dateTime;
+  TimeManager::Instance().dateTime += 3600 * platform::kTicksPerSecond;
+  Plot(0).SetActive(false);
+  Plot(0).SetActive(true);
+  FarmLandItems::Instance()->CheckIdle();
+  EXPECT_TRUE(FarmLandItems::Instance()->shouldShowIdleSeed);
+  ViewMapController::CheckPopUp();
+  EXPECT_EQ(Stack().back(), UIPanelType::UIIdleSeeds);
+  EXPECT_FALSE(FarmLandItems::Instance()->shouldShowIdleSeed);
+}
+
+TEST_F(FarmView, OfflineToolBonusIsWholeHoursUpToFive) {
+  struct Case {
+    int seconds, bonus;
+  };
+  for (const Case c : {Case{3599, 0}, Case{3600, 1}, Case{21599, 5}, Case{100000, 5}})
+    EXPECT_EQ(UIIdleSeeds::ToolBonus(c.seconds), c.bonus) << c.seconds;
+}
+
+}  // namespace
+}  // namespace fh::game
