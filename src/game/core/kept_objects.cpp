@@ -9,6 +9,7 @@
 #include "game/core/system_notify.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/economy/lives_model.hpp"
+#include "game/farm/farm_hooks.hpp"
 #include "game/levels/level_data_manager.hpp"
 
 namespace fh::game {
@@ -43,6 +44,7 @@ void CreateKeptObjects() {
       auto& levels = LevelDataManager::Instance();
       levels.SetCurrentMoves(levels.CurrentMoves() + moves);
     };
+  InstallFarmHooks();
 }
 
 void WarmTemplate(std::string_view name) {

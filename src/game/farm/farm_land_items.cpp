@@ -6,7 +6,6 @@
 #include "game/core/data_manager.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/farm/farm_clock.hpp"
-#include "game/farm/farm_hooks.hpp"
 #include "game/farm/farm_land.hpp"
 #include "game/farm/farm_land_model.hpp"
 #include "game/farm/ui_idle_seeds.hpp"
@@ -32,7 +31,6 @@ void FarmLandItems::OnBind() {
 void FarmLandItems::Awake() {
   FarmSingleton::Awake();
   FarmLand::enablingLastSave = ReadInstant(FarmLand::LastSaveKey());
-  InstallFarmHooks();
   if (farmLands.empty()) {
     farmLands.resize(createPoses.size());
     for (std::size_t i = 0; i < createPoses.size(); ++i) {

@@ -13,7 +13,6 @@
 #include "game/farm/ware_house_boosters.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/ui/ui_manager.hpp"
-#include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
 namespace {
@@ -330,14 +329,7 @@ void ButtonFarmBooster::RefreshContent() {
   const bool open = LevelDataManager::Instance().OpenLevelsCount() >= WareHouseBoosters::kOpenFrom;
   if (engine::Button* b = button.Get()) b->SetEnabled(open);
   farm::Show(flowLight, open);
-  // The hand is one of the farm's pointers: it shows only while no other one does.
-  if (auto* hand = dynamic_cast<OnlyOneGuide*>(sgFinger.Get())) {
-    if (open && ReadInt(UIBooster::kUseFreeKey) == 0) {
-      hand->Show();
-    } else {
-      hand->Hide();
-    }
-  }
+  farm::Show(sgFinger, open && ReadInt(UIBooster::kUseFreeKey) == 0);
 }
 
 }  // namespace fh::game

@@ -7,6 +7,7 @@
 #include "game/core/stored_value.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/farm/farm_guide.hpp"
+#include "game/farm/farm_hooks.hpp"
 #include "game/farm/farm_land.hpp"
 #include "game/farm/farm_land_items.hpp"
 #include "game/farm/farm_land_model.hpp"
@@ -25,6 +26,7 @@ class FarmView : public MapsFixture {
     MapsFixture::SetUp();
     ASSERT_FALSE(DataUtil::GetLayerData().has_value());
     TimeManager::Instance().isNetworkTimeReady = true;
+    InstallFarmHooks();
     // Past the tutorial's first steps, so its dim stays away.
     FarmGuide::SetFinishFirstOpen(true);
     FarmGuide::SetFinishPlayFirstGame(true);
