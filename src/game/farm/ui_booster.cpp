@@ -22,6 +22,7 @@ constexpr std::array<const char*, kBoosterTimes> kDurationNames = {"5m", "10m", 
 constexpr int kCashKinds = 4;
 constexpr float kDaySeconds = 3600.0f * 24.0f;
 constexpr float kRowStep = 150.0f;
+constexpr float kRowsStart = -420.0f;  // the strip's left end, from its centre
 
 }  // namespace
 
@@ -167,7 +168,7 @@ void UIBooster::RefreshContent() {
   farm::Show(objectFingerUse, ReadInt(kUseFreeKey) == 0);
 
   bool anyOwned = false;
-  float x = 0.0f;
+  float x = kRowsStart;
   for (int r = 0; r < static_cast<int>(inventoryBoosterItems.size()); ++r) {
     const bool cash = r >= kRows;
     const auto type = static_cast<BOOSTER_TYPE>(cash ? kTimedBoosterTypes + (r - kRows) : r / kBoosterTimes);
