@@ -1,6 +1,7 @@
 // The table of node classes that templates may name. A subsystem adds its panels, views and parts here.
 #include <memory>
 
+#include "game/cardplay/level_flow_links.hpp"
 #include "game/ui/backdrop.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/display_effects.hpp"
@@ -71,6 +72,8 @@ void RegisterGameClasses(engine::Templates& t) {
   Preset<Swing>(t, "FernSway", 2.5f, 2.2f);
   Preset<Swing>(t, "PictureSway", 5.0f, 0.9f);
   Preset<DelayShow>(t, "PopIn", 0.15f, 0.35f);
+
+  RegisterLevelFlowClasses(t);  // the screens around a level
 }
 
 }  // namespace fh::game
