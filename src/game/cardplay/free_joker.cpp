@@ -18,7 +18,7 @@ namespace fh::game {
 void FreeJoker::OnBind() {
   objContent_ = Bind<engine::Node>("Content").GetHandle();
   objGuide_ = Bind<engine::Node>("Guide").GetHandle();
-  textCount_ = Bind<engine::Label>("Content/Count").HandleAs<engine::Label>();
+  textCount_ = Bind<engine::Label>("Content/Button/Count").HandleAs<engine::Label>();
   Bind<engine::Button>("Content/Button").onClick.Add([this] { OnButtonTaped(); });
 }
 

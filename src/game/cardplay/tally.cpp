@@ -144,10 +144,16 @@ engine::Routine GameEndWinPoints::ShowRoutine() {
   }
   if (engine::Node* avatar = transformRankFragmentEnd.Get())
     engine::Play(*avatar, engine::Punch(*avatar, {0.15f, 0.15f}, 0.4f));
+  const bool anyPoints = DataManager::Instance().GetPointsCount() > 0;
   if (engine::Button* ok = buttonOK.Get()) {
     ok->scale = {0, 0};
     engine::Play(*ok, engine::ScaleTo(*ok, {1, 1}, 0.3f).Eased(engine::Ease::OutBack));
-    ok->SetActive(DataManager::Instance().GetPointsCount() > 0);
+    ok->SetActive(anyPoints);
+  }
+  // Nothing to move to the shelves: without an OK button the tally ends here, or the panel would wait forever.
+  if (!anyPoints) {
+    co_await engine::Seconds{kEmptyFinishWait};
+    if (!transferRunning_ && actionFinishAddPoints) actionFinishAddPoints();
   }
 }
 

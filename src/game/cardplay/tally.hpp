@@ -31,6 +31,7 @@ class GameEndWinPoints : public engine::Controller {
   static constexpr float kCountUpTick = 0.05f;
   static constexpr float kFlightSeconds = 0.8f;
   static constexpr float kFlightGap = 0.08f;
+  static constexpr float kEmptyFinishWait = 0.9f;
 
   GameEndWinPoints() : Controller("GameEndWinPoints") {}
 
@@ -54,6 +55,7 @@ class GameEndWinPoints : public engine::Controller {
   // Moves all of the player's points onto the shelves; a second start while one runs changes nothing.
   void StartTransfer();
   [[nodiscard]] bool TransferRunning() const { return transferRunning_; }
+  [[nodiscard]] std::size_t InFlight() const { return inFlight_.size(); }
   void FinishGrow() { shouldWait = false; }
   void AddExpToShelf(int amount);
 

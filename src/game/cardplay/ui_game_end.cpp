@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
@@ -12,6 +13,7 @@
 #include "game/core/system_porting.hpp"
 #include "game/economy/points_model.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/localisation/multi_language_solitaire.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/scene_pieces.hpp"
 #include "game/ui/ui_manager.hpp"
@@ -47,6 +49,7 @@ void SetVideoButton(engine::Button* button, bool ready) {
 
 void UIGameEnd::OnBind() {
   UIPanelSingleton::OnBind();
+  title_ = Bind<engine::Label>("Frame/Title/Label").HandleAs<engine::Label>();
   objTypes[kWon] = Bind<engine::Node>("Frame/Content/Won").GetHandle();
   objTypes[kCounted] = Bind<engine::Node>("Frame/Content/Counted").GetHandle();
   objTypes[kFailed] = Bind<engine::Node>("Frame/Content/Failed").GetHandle();
@@ -91,6 +94,18 @@ void UIGameEnd::OnExit() {
 void UIGameEnd::RefreshContent() {
   for (int i = 0; i < 3; ++i)
     if (engine::Node* n = objTypes[static_cast<std::size_t>(i)].Get()) n->SetActive(i == type);
+  if (auto* t = title_.Get()) {
+    if (type == kFailed) {
+      t->textId.reset();
+      t->SetText(std::string(MultiLanguageSolitaire::GetLanguageStringById(kLevelTitle)) + " " +
+                 std::to_string(Levels().CurrentLevel()));
+    } else {
+      t->SetTextId(kWonTitle);
+    }
+  }
+  // Once counted, Next takes the OK button's place.
+  if (GameEndWinPoints* tally = gameEndWinPoints.Get(); tally && type != kWon)
+    if (engine::Button* ok = tally->buttonOK.Get()) ok->SetActive(false);
 }
 
 void UIGameEnd::WinFinishNotify() {

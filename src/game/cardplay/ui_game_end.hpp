@@ -5,6 +5,7 @@
 #pragma once
 #include "engine/button.hpp"
 #include "engine/handle.hpp"
+#include "engine/label.hpp"
 #include "game/cardplay/tally.hpp"
 #include "game/ui/ui_base_panel.hpp"
 
@@ -48,7 +49,10 @@ class UIGameEnd : public UIPanelSingleton<UIGameEnd> {
   void OnBind() override;
 
  private:
+  static constexpr int kWonTitle = 75;    // "Level completed!"
+  static constexpr int kLevelTitle = 59;  // the failed state's ribbon: "Level" and its number
   void FlyCoin(int i);
+  engine::Handle<engine::Label> title_;
 };
 
 }  // namespace fh::game

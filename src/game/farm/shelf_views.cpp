@@ -21,18 +21,18 @@ constexpr int kBloomStage = 7;
 ShelvesModel& Model() { return ShelvesModel::Instance(); }
 
 // The seven blooms and the coats of the animals' variants, in the hand of the shelf art.
-constexpr std::array<const char*, 7> kFlowerHeads = {"shelves/flower1", "shelves/flower2", "shelves/flower3",
-                                                     "shelves/flower4", "shelves/flower5", "shelves/flower6",
-                                                     "shelves/flower7"};
+constexpr std::array<const char*, 7> kFlowerHeads = {
+    "art/shelves/flower1.svg", "art/shelves/flower2.svg", "art/shelves/flower3.svg", "art/shelves/flower4.svg",
+    "art/shelves/flower5.svg", "art/shelves/flower6.svg", "art/shelves/flower7.svg"};
 constexpr std::array<engine::Colour, 5> kCoats = {
     engine::Colour{1.0f, 1.0f, 1.0f, 1.0f}, engine::Colour{1.0f, 0.86f, 0.68f, 1.0f},
     engine::Colour{0.82f, 0.9f, 1.0f, 1.0f}, engine::Colour{1.0f, 0.8f, 0.84f, 1.0f},
     engine::Colour{0.9f, 1.0f, 0.8f, 1.0f}};
 
 const char* AnimalArt(int type) {
-  if (type <= 10) return "shelves/cattle";
-  if (type <= 14) return "shelves/sheep";
-  return "shelves/chicken";
+  if (type <= 10) return "art/shelves/cattle.svg";
+  if (type <= 14) return "art/shelves/sheep.svg";
+  return "art/shelves/chicken.svg";
 }
 int AnimalVariant(int type) { return type <= 10 ? type - 7 : type <= 14 ? type - 11 : type - 15; }
 
@@ -58,8 +58,8 @@ void ShelfSlot::Build(int shelf, int item) {
   auto& art = AddChild<engine::Node>("Art");
   art_ = art.GetHandle();
   if (IsFlower()) {
-    pot_ = Picture(art, "Pot", "shelves/pot", {86, 70}, {0, -30}).HandleAs<engine::Sprite>();
-    plant_ = Picture(art, "Plant", "shelves/sprout1", {96, 110}, {0, 28}).HandleAs<engine::Sprite>();
+    pot_ = Picture(art, "Pot", "art/shelves/pot.svg", {86, 70}, {0, -30}).HandleAs<engine::Sprite>();
+    plant_ = Picture(art, "Plant", "art/shelves/sprout1.svg", {96, 110}, {0, 28}).HandleAs<engine::Sprite>();
     head_ = Picture(art, "Bloom", kFlowerHeads[static_cast<std::size_t>(itemType)], {92, 92}, {0, 62})
                 .HandleAs<engine::Sprite>();
     art.scale = {0.65f / 0.65f, 1.0f};
@@ -67,7 +67,7 @@ void ShelfSlot::Build(int shelf, int item) {
     auto& animal = Picture(art, "Animal", AnimalArt(itemType), {104, 96}, {0, -4});
     animal.colour = kCoats[static_cast<std::size_t>(AnimalVariant(itemType)) % kCoats.size()];
     plant_ = animal.HandleAs<engine::Sprite>();
-    crate_ = Picture(art, "NotReady", "shelves/crate", {92, 84}, {0, -10}).HandleAs<engine::Sprite>();
+    crate_ = Picture(art, "NotReady", "art/shelves/crate.svg", {92, 84}, {0, -10}).HandleAs<engine::Sprite>();
     art.scale = {0.9f, 0.9f};
   }
   auto& bar = AddChild<engine::Node>("Slider");
@@ -175,8 +175,9 @@ void ShelfSlot::DrawStage(int stage) {
   shownStage_ = stage;
   if (!IsFlower()) return;
   // Stages 1 to 4 are the sprout growing; from 5 the bloom opens, full at 7.
-  static constexpr std::array<const char*, 5> kPlants = {"shelves/sprout1", "shelves/sprout1", "shelves/sprout2",
-                                                         "shelves/sprout3", "shelves/sprout4"};
+  static constexpr std::array<const char*, 5> kPlants = {"art/shelves/sprout1.svg", "art/shelves/sprout1.svg",
+                                                         "art/shelves/sprout2.svg", "art/shelves/sprout3.svg",
+                                                         "art/shelves/sprout4.svg"};
   static constexpr std::array<float, 8> kHeadScale = {0, 0, 0, 0, 0, 0.5f, 0.75f, 1.0f};
   if (engine::Sprite* plant = plant_.Get()) plant->SetArt(kPlants[static_cast<std::size_t>(std::min(stage, 4))]);
   if (engine::Sprite* head = head_.Get()) {
@@ -314,9 +315,9 @@ void ShelfController::SetIndex(int index) {
 void ShelfController::CreateItems() {
   if (!slots_.empty()) return;
   size = {600, kHeight};
-  auto& plank = Picture(*this, "Plank", "shelves/shelf", {600, 64}, {0, -60});
+  auto& plank = Picture(*this, "Plank", "art/shelves/shelf.svg", {600, 64}, {0, -60});
   plank.preserveAspect = false;
-  auto& bottom = Picture(*this, "Bottom", "shelves/shelf_foot", {600, 40}, {0, -100});
+  auto& bottom = Picture(*this, "Bottom", "art/shelves/shelf_foot.svg", {600, 40}, {0, -100});
   bottom.preserveAspect = false;
   bottom_ = bottom.GetHandle();
   for (int i = 0; i < ShelvesModel::kSlots; ++i) {
@@ -326,7 +327,7 @@ void ShelfController::CreateItems() {
     slots_.push_back(slot.HandleAs<ShelfSlot>());
   }
   auto& lock = AddChild<engine::Node>("Lock");
-  auto& cover = Picture(lock, "Cover", "shelves/shelf_cover", {600, 170}, {0, 0});
+  auto& cover = Picture(lock, "Cover", "art/shelves/shelf_cover.svg", {600, 170}, {0, 0});
   cover.preserveAspect = false;
   Picture(lock, "Padlock", "icon_lock", {72, 72}, {0, 4});
   lock_ = lock.GetHandle();
@@ -351,7 +352,10 @@ engine::Node* ShelfController::GetPointsAddPos() const {
 
 // --- the column ---
 
-void ShelvesController::OnBind() { createPos_ = Bind<engine::Node>("Rows").GetHandle(); }
+void ShelvesController::OnBind() {
+  createPos_ = Bind<engine::Node>("Rows").GetHandle();
+  baseY_ = createPos_->position.y;
+}
 
 void ShelvesController::OnEnable() {
   Model().Init();
@@ -399,7 +403,7 @@ void ShelvesController::ScrollToCurrentShelf() {
   engine::Node* rows = createPos_.Get();
   if (!rows) return;
   engine::World::Current().KillTween(scroll_);
-  const float to = -static_cast<float>(Model().curShelfIndex) * ShelfController::kHeight;
+  const float to = baseY_ - static_cast<float>(Model().curShelfIndex) * ShelfController::kHeight;
   scroll_ = engine::Play(*rows, engine::MoveTo(*rows, {rows->position.x, to}, 2.0f).Eased(engine::Ease::InOutQuad));
 }
 

@@ -120,6 +120,7 @@ class ShelvesController : public engine::Controller {
   std::vector<engine::Handle<ShelfController>> listShelfController_;
   Action<>::Subscription growToken_;
   engine::TweenId scroll_;
+  float baseY_ = 0.0f;  // where the rows stand with shelf 0 current
   bool built_ = false;
 };
 

@@ -1,0 +1,45 @@
+// The screens around a level on the shell's test scene: repository templates, an in-memory store, a virtual
+// clock and a world stepped by hand, with the host's commands and the sounds recorded.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "../ui/ui_fixture.hpp"
+#include "game/cardplay/level_flow_hooks.hpp"
+#include "game/cardplay/level_flow_links.hpp"
+#include "game/cardplay/view_finish_controller.hpp"
+#include "game/core/audio_manager.hpp"
+#include "game/core/data_manager.hpp"
+#include "game/core/system_notify.hpp"
+#include "game/farm/shelf_views.hpp"
+#include "game/levels/level_data_manager.hpp"
+#include "platform/recording_host.hpp"
+
+namespace fh::game {
+
+class LevelFlowFixture : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    engine::Context ctx = engine::Ctx();
+    ctx.host = &host;
+    engine::InstallContext(ctx);
+    LevelFlowHooks::Reset();
+    LinkLevelFlow();
+    ViewFinishController::ResetStatics();
+    (void)DataManager::Instance();  // the first-run grants come first, as at start-up
+  }
+  void TearDown() override {
+    LevelFlowHooks::Reset();
+    ViewFinishController::ResetStatics();
+    ShelvesController::actionGrowFinish.Clear();
+    UiFixture::TearDown();
+  }
+
+  LevelDataManager& levels() { return LevelDataManager::Instance(); }
+  int Points() { return store.GetInt("points_count", 0); }
+
+  platform::RecordingHost host;
+};
+
+}  // namespace fh::game
