@@ -7,6 +7,9 @@
 #include "../ui/ui_fixture.hpp"
 #include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/level_flow_links.hpp"
+#include "game/cardplay/ui_add_moves.hpp"
+#include "game/cardplay/ui_game_end.hpp"
+#include "game/cardplay/ui_play.hpp"
 #include "game/cardplay/view_finish_controller.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/data_manager.hpp"
@@ -28,6 +31,13 @@ class LevelFlowFixture : public UiFixture {
     LinkLevelFlow();
     ViewFinishController::ResetStatics();
     (void)DataManager::Instance();  // the first-run grants come first, as at start-up
+    // Every level is one small deal with the targets 1000, 1500 and 2000.
+    LevelDataManager::Instance().levelSource = [](std::string_view, ScrambleForm) -> std::optional<std::string> {
+      return std::string(kLevel);
+    };
+    UIAddMoves::levelVideoAddCardsTimes = 0;
+    UIPlay::isRetry = false;
+    UIGameEnd::type = UIGameEnd::kWon;
   }
   void TearDown() override {
     LevelFlowHooks::Reset();
@@ -39,6 +49,9 @@ class LevelFlowFixture : public UiFixture {
   LevelDataManager& levels() { return LevelDataManager::Instance(); }
   int Points() { return store.GetInt("points_count", 0); }
 
+  static constexpr std::string_view kLevel =
+      "<LevelData><handCardCount>10</handCardCount><targetScore>1000</targetScore><mapSize>1,3,7</mapSize>"
+      "<map>0,0,0,1,0,0,0,0,0,1,0,1,0,0,0,1,0,1,0,1,0</map></LevelData>";
   platform::RecordingHost host;
 };
 
