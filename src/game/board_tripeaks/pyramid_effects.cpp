@@ -130,7 +130,10 @@ Routine SolitairePyramid::FireworksRoutine(Vec2 startPos) {
   SetCanGameResponse(false);
   HideTips();
   int passes = 5;
-  auto qualifies = [](const CardController* c) {
+  // A card fired at is never chosen again, even while its bomb is still on the way.
+  std::vector<const CardController*> firedAt;
+  auto qualifies = [&firedAt](const CardController* c) {
+    if (std::find(firedAt.begin(), firedAt.end(), c) != firedAt.end()) return false;
     const CardModel& m = c->M();
     return m.isFaceUp && !m.IsTriangle() && !m.IsLetter() && !m.IsKindFillCard() && !m.IsVine();
   };
@@ -152,7 +155,9 @@ Routine SolitairePyramid::FireworksRoutine(Vec2 startPos) {
       engine::World::Current().Invoke(rocket, 0.61f, [h = rocket.GetHandle()] {
         if (Node* n = h.Get()) n->Destroy();
       });
+      ++bombsPending_;
       StartRoutine(BombTableCard(c));
+      firedAt.push_back(c);
       ++fired;
       co_await Seconds{0.2f};
       if (fired == 5) {
@@ -186,7 +191,10 @@ Routine SolitairePyramid::BombTableCard(CardController* card) {
   auto cardH = card->HandleAs<CardController>();
   co_await Seconds{0.5f};
   CardController* c = cardH.Get();
-  if (!c || !Contains(tableCards, c)) co_return;
+  if (!c || !Contains(tableCards, c)) {
+    --bombsPending_;
+    co_return;
+  }
   RemoveFrom(tableCards, c);
   RefreshFaceUpRightNow();
   CheckSpecialCardRemove(*c);
@@ -202,10 +210,12 @@ Routine SolitairePyramid::BombTableCard(CardController* card) {
   // Out of the table already; it joins the stock after the blast.
   limbo.push_back(c);
   co_await Seconds{0.1f};
+  --bombsPending_;
   if (!(c = cardH.Get())) co_return;
   RemoveFrom(limbo, c);
   TableCardToToLeftCards(*c, false);
   pyramidCombo.Add(c->M().cardType);
+  RefreshTargets();
   const int points = pyramidCombo.GetScoresToAdd(c->M().cardType);
   SetScore(Score() + points);
   AddScoreAnimation(c->M().pos, points);

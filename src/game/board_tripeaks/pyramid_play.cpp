@@ -24,30 +24,28 @@ using engine::Routine;
 using engine::Seconds;
 using engine::Vec2;
 
-namespace {
-// Booster types as the economy numbers them.
-constexpr int kTurnover = 0;
-constexpr int kAdd3Cards = 1;
-constexpr int kAddJoker = 2;
-constexpr int kGiftTurnover = 4, kGiftAdd3 = 5, kGiftJoker = 6;
-
-bool Checked(int booster) {
-  auto& h = BoardLinks();
-  return h.boosterIsChecked && h.boosterIsChecked(booster);
-}
-int UnlimitedLeft(int booster) {
-  auto& h = BoardLinks();
-  return h.boosterUnlimitedLeft ? h.boosterUnlimitedLeft(booster) : 0;
-}
-void TakeOne(int booster) {
-  auto& h = BoardLinks();
-  if (h.boosterChangeCount) h.boosterChangeCount(booster, -1, true);
-}
-}  // namespace
-
 void SolitairePyramid::Awake() {
   CardBoard::Awake();
-  if (!instance_) instance_ = HandleAs<SolitairePyramid>();
+  instance_ = HandleAs<SolitairePyramid>();
+  if (!target) {
+    auto& t = AddChild<SolitairePyramidTarget>();
+    t.Build();
+    t.anchor = Vec2{1, 1};
+    t.position = {-110, -50};
+    t.inheritLayer = false;
+    t.sortingLayer = engine::layer::kHud;
+    target = t.HandleAs<SolitairePyramidTarget>();
+  }
+  for (const char* name : {"StockSlot", "WasteSlot"}) {
+    auto& slot =
+        AddChild<engine::Sprite>(name, name[0] == 'S' ? "art/cards/stock_marker.svg" : "art/cards/waste_marker.svg");
+    slot.position = name[0] == 'S' ? StockPlace(0) : WastePlace();
+    slot.SetSiblingIndex(1);
+  }
+}
+
+void SolitairePyramid::RefreshTargets() {
+  if (target) target->RefreshContent(*this);
 }
 
 void SolitairePyramid::OnEnable() {
@@ -85,11 +83,8 @@ void SolitairePyramid::StartLevel() {
   levels.GenaratePyramidLevelData(level);
   levels.AddOneLevelPlayTimes(level);
 
-  const bool jokerChecked = Checked(kAddJoker), add3Checked = Checked(kAdd3Cards);
-  if (jokerChecked && UnlimitedLeft(kAddJoker) <= 0) TakeOne(kAddJoker);
-  if (add3Checked && UnlimitedLeft(kAdd3Cards) <= 0) TakeOne(kAdd3Cards);
-  bool isUserJoker = jokerChecked || UnlimitedLeft(kAddJoker) > 0;
-  bool isUserAdd3 = add3Checked || UnlimitedLeft(kAdd3Cards) > 0;
+  // The boosters chosen before the level (and a retry gift) are taken now and act in the opening routine.
+  const PreLevelBoosters boosters = TakePreLevelBoosters(levels.GetLevelToTalTurnCount(level));
 
   tableCards.clear();
   leftCards.clear();
@@ -115,22 +110,14 @@ void SolitairePyramid::StartLevel() {
     ++i;
   }
 
-  int turnOverCount = levels.GetLevelToTalTurnCount(level);
-  if (Checked(kTurnover)) {
-    TakeOne(kTurnover);
-    ++turnOverCount;
-  }
-  if (UnlimitedLeft(kTurnover) > 0) ++turnOverCount;
-  if (hooks.takeRetryGift) {
-    const int gift = hooks.takeRetryGift();
-    if (gift == kGiftTurnover) ++turnOverCount;
-    if (gift == kGiftAdd3) isUserAdd3 = true;
-    if (gift == kGiftJoker) isUserJoker = true;
-  }
-  StartRoutine(AddPreBoostersCoroutine(isUserJoker, isUserAdd3, turnOverCount));
+  StartRoutine(AddPreBoostersCoroutine(boosters.joker, boosters.add3, boosters.turnOver));
   lastAcionTime = Now();
   StartRoutine(RefreshFaceUp(0.6f));
   guideMask->SetActive(false);
+  const float cardScale = kCardScaleFactor * levels.pyramid().levelScale;
+  for (const char* name : {"StockSlot", "WasteSlot"})
+    if (Node* slot = Find(name)) slot->size = {130.0f * cardScale, 170.0f * cardScale};
+  RefreshTargets();
   if (hooks.resetLevelVideoCards) hooks.resetLevelVideoCards();
   RefreshDrawOrder();
 }
@@ -332,6 +319,7 @@ void SolitairePyramid::TableCardToToReserve(CardController& card) {
         b->reserveCards[i]->SetSortOrder(static_cast<int>(i));
   }));
   pyramidCombo.Add(card.M().cardType);
+  RefreshTargets();
   const int points = pyramidCombo.GetScoresToAdd(card.M().cardType);
   SetScore(Score() + points);
   AddScoreAnimation(card.position, points);
@@ -355,6 +343,7 @@ void SolitairePyramid::OnButtonLeftToRerversTaped(bool bAddUndo, bool checkMiss)
   if (!canGameResponse_ || leftCards.empty()) return;
   SolitaireMatchUndo::SetCanDoUndo(false);
   pyramidCombo.Reset();
+  RefreshTargets();
   if (checkMiss) {
     CheckTipMiss();
     HideTips();
@@ -398,11 +387,15 @@ void SolitairePyramid::LandDraw(CardController& card) {
   card.M().isFaceUp = true;
   card.SetSortOrder(static_cast<int>(reserveCards.size()) + 1);
   reserveCards.push_back(&card);
-  auto& dust = card.AddChild<engine::ParticleEmitter>("Dust");
-  dust.Load("coin_sparkle");
-  engine::World::Current().Invoke(dust, 0.9f, [h = dust.GetHandle()] {
+  auto& dust = card.AddChild<engine::Sprite>("Dust", "glow_soft");
+  dust.size = {200, 90};
+  dust.position = {0, -70};
+  dust.colour = engine::Colour{1, 0.96f, 0.85f, 0.7f};
+  dust.SetSiblingIndex(0);
+  engine::Play(dust, engine::ScaleTo(dust, {1.5f, 1.2f}, 0.6f).Eased(Ease::OutCubic));
+  engine::Play(dust, engine::FadeTo(dust, 0.0f, 0.6f).Then([h = dust.GetHandle()] {
     if (Node* n = h.Get()) n->Destroy();
-  });
+  }));
   const CardType lucky = card.CheckShowLuckyAnimation();
   auto& hooks = BoardLinks();
   const bool sweep = lucky == CardType::LuckyRed || lucky == CardType::LuckyBlack;

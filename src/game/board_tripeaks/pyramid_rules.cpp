@@ -125,7 +125,7 @@ Routine SolitairePyramid::DoFinishAnimation() {
   if (s > 0) co_await Seconds{0.1f};
   co_await Seconds{std::max(0.5f, 0.2f * static_cast<float>(n) + 0.6f - 0.1f * static_cast<float>(s))};
   // Every point is in the score before the result is taken: the stock cards' and the coins still flying.
-  while (*unpaid > 0) co_await engine::NextFrame{};
+  while (*unpaid > 0 || bombsPending_ > 0 || !limbo.empty()) co_await engine::NextFrame{};
   if (coinBonus) coinBonus->SettleCoins();
   if (BoardLinks().showGameWin) BoardLinks().showGameWin();
 }
@@ -158,9 +158,10 @@ void SolitairePyramid::ReplayRecord() {
   CardController* c = record->listCards.empty() ? nullptr : record->listCards.front().Get();
   switch (record->userAction) {
     case UserAction::TurnOneCard: {
-      // Only the card that draw turned goes back, and only while it is still the waste's top.
+      // Only the card that draw turned goes back, and only while it is still the waste's top; a record that no
+      // longer matches the piles is dropped.
       if (!c || WasteTop() != c) {
-        chain();
+        SolitaireMatchUndo::SetCanDoUndo(true);
         return;
       }
       SetCanGameResponse(false);
@@ -195,7 +196,7 @@ void SolitairePyramid::ReplayRecord() {
     }
     case UserAction::TableToReserve: {
       if (!c || !Contains(reserveCards, c)) {
-        chain();
+        SolitaireMatchUndo::SetCanDoUndo(true);
         return;
       }
       SetCanGameResponse(false);
@@ -221,6 +222,7 @@ void SolitairePyramid::ReplayRecord() {
       c->M().location = CardLocation::Table;
       SetScore(record->score);
       pyramidCombo.Subtract(c->M().cardType);
+      RefreshTargets();
       TryUndoLeavesCards();
       TryUndoChainCards();
       SolitaireMatchUndo::SetCanDoUndo(true);

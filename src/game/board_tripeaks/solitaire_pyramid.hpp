@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/board_tripeaks/pyramid_combo.hpp"
+#include "game/board_tripeaks/pyramid_target.hpp"
 #include "game/cardplay/card_board.hpp"
 #include "game/core/mono_singleton.hpp"
 
@@ -20,6 +21,8 @@ class SolitairePyramid : public CardBoard {
   [[nodiscard]] static SolitairePyramid* Instance() { return instance_.Get(); }
 
   PyramidCombo pyramidCombo;
+  engine::Handle<SolitairePyramidTarget> target;
+  void RefreshTargets();
 
   // --- play ---
   [[nodiscard]] static bool IsTwoCardsMatchable(const CardModel& card1, const CardModel& card2);
@@ -89,6 +92,7 @@ class SolitairePyramid : public CardBoard {
 
   static inline engine::Handle<SolitairePyramid> instance_;
   bool started_ = false;
+  int bombsPending_ = 0;  // fireworks on their way to a card, whose points are still to come
 };
 
 }  // namespace fh::game

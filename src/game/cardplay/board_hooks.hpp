@@ -1,6 +1,7 @@
 // Where a board reaches the parts of the game built around it: panels, boosters, the free jokers, the quests,
-// the panda meters and the level-won flow. Each hook starts empty (nothing happens, and a question answers
-// "no") and is set by the subsystem that owns the real thing.
+// the panda meters and the level-won flow. Panels open through the shell's stack and a won level is recorded
+// by a stand-in until the level display's win flow replaces it; every other hook starts empty (nothing
+// happens, and a question answers "no") and is set by the subsystem that owns the real thing.
 #pragma once
 #include <functional>
 #include <string>

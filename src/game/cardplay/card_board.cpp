@@ -5,6 +5,7 @@
 
 #include "engine/context.hpp"
 #include "engine/draw_list.hpp"
+#include "engine/label.hpp"
 #include "engine/stage.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
@@ -118,12 +119,15 @@ void CardBoard::BuildParts() {
     catchAll.SetActive(!canGameResponse_);
     buttonCatchAll = catchAll.GetHandle();
   }
+  // The view's own display parts, when its template places them, are used in place of the board's.
+  Node* view = this;
+  while (view->Parent() && view->Parent()->Name() != "BottomViews") view = view->Parent();
   if (!solitareMatchScore) {
-    if (auto* s = FindAs<SolitareMatchScore>("SolitareMatchScore")) {
+    if (auto* s = dynamic_cast<SolitareMatchScore*>(view->FindDeep("SolitareMatchScore"))) {
       solitareMatchScore = s->HandleAs<SolitareMatchScore>();
     } else {
       auto& score = AddChild<SolitareMatchScore>();
-      score.position = {0, 300};
+      score.position = {0, -48};
       score.anchor = Vec2{0, 1};
       score.sortingLayer = engine::layer::kHud;
       score.inheritLayer = false;
@@ -138,11 +142,12 @@ void CardBoard::BuildParts() {
     }
   }
   if (!coinBonus) {
-    if (auto* c = FindAs<CoinBonus>("CoinBonus")) {
+    if (auto* c = dynamic_cast<CoinBonus*>(view->FindDeep("CoinBonus"))) {
       coinBonus = c->HandleAs<CoinBonus>();
     } else {
       auto& meter = AddChild<CoinBonus>();
-      meter.position = {-440, 300};
+      meter.position = {170, -48};
+      meter.anchor = Vec2{-1, 1};
       meter.sortingLayer = engine::layer::kHud;
       meter.inheritLayer = false;
       coinBonus = meter.HandleAs<CoinBonus>();
@@ -404,6 +409,116 @@ Routine CardBoard::InsertIntoStockCoroutine(std::shared_ptr<CardModel> model) {
   engine::Play(card, engine::MoveTo(card, StockPlace(at), 0.5f).Then([h = glow.GetHandle()] {
     if (Node* g = h.Get()) g->Destroy();
   }));
+}
+
+CardBoard::PreLevelBoosters CardBoard::TakePreLevelBoosters(int levelTurnOverCount) {
+  // Booster types as the economy numbers them, and the retry gift's reward kinds.
+  constexpr int kTurnover = 0, kAdd3Cards = 1, kAddJoker = 2;
+  constexpr int kGiftTurnover = 4, kGiftAdd3 = 5, kGiftJoker = 6;
+  auto& h = BoardLinks();
+  auto checked = [&h](int b) { return h.boosterIsChecked && h.boosterIsChecked(b); };
+  auto unlimited = [&h](int b) { return h.boosterUnlimitedLeft ? h.boosterUnlimitedLeft(b) : 0; };
+  auto takeOne = [&h](int b) {
+    if (h.boosterChangeCount) h.boosterChangeCount(b, -1, true);
+  };
+  PreLevelBoosters use;
+  const bool joker = checked(kAddJoker), add3 = checked(kAdd3Cards);
+  if (joker && unlimited(kAddJoker) <= 0) takeOne(kAddJoker);
+  if (add3 && unlimited(kAdd3Cards) <= 0) takeOne(kAdd3Cards);
+  use.joker = joker || unlimited(kAddJoker) > 0;
+  use.add3 = add3 || unlimited(kAdd3Cards) > 0;
+  use.turnOver = levelTurnOverCount;
+  if (checked(kTurnover)) {
+    takeOne(kTurnover);
+    ++use.turnOver;
+  }
+  if (unlimited(kTurnover) > 0) ++use.turnOver;
+  if (h.takeRetryGift) {
+    const int gift = h.takeRetryGift();
+    if (gift == kGiftTurnover) ++use.turnOver;
+    if (gift == kGiftAdd3) use.add3 = true;
+    if (gift == kGiftJoker) use.joker = true;
+  }
+  return use;
+}
+
+CardController& CardBoard::FlyOntoWaste(std::shared_ptr<CardModel> model, Vec2 startPos, float growDelay,
+                                        std::function<void(CardController&)> landed) {
+  const std::uint64_t ticket = SolitaireMatchUndo::Announce();
+  model->location = CardLocation::Reserve1;
+  model->isFaceUp = true;
+  CardController& card = MakeCard(*rootReserves, model, 200);
+  card.position = startPos;
+  card.RefreshContent();
+  const float s = kCardScaleFactor * model->scale;
+  card.scale = {0, 0};
+  card.SetSortOrder(200);
+  constexpr float kFlight = 0.5f;
+  engine::Play(card, engine::ScaleTo(card, {s, s}, 0.8333333f).Eased(Ease::OutBack).Delayed(growDelay));
+  engine::Play(card, engine::RotateTo(card, card.rotation + 720.0f, kFlight));
+  limbo.push_back(&card);
+  auto self = HandleAs<CardBoard>();
+  auto cardH = card.HandleAs<CardController>();
+  engine::Play(card, engine::MoveTo(card, WastePlace(), kFlight).Then([self, cardH, ticket, landed] {
+    CardBoard* b = self.Get();
+    CardController* c = cardH.Get();
+    if (!b || !c) return;
+    RemoveFrom(b->limbo, c);
+    c->SetSortOrder(static_cast<int>(b->reserveCards.size()) + 1);
+    b->reserveCards.push_back(c);
+    c->M().pos = c->position;
+    SolitaireMatchUndo::Withdraw(ticket);
+    SolitaireMatchUndo::Clear();
+    if (landed) landed(*c);
+  }));
+  return card;
+}
+
+void CardBoard::MarkTips(bool withPointers) {
+  if (!withPointers) {
+    if (tipsCards.size() <= 2)
+      for (CardController* c : tipsCards) c->SetGuide(true);
+    return;
+  }
+  for (CardController* c : tipsCards) {
+    c->SetGuide(true);
+    c->guideLayer = true;
+    auto& pointer = c->imageGuide->AddChild<engine::Label>("CardGuide", "\u261d");
+    pointer.style.size = 64;
+    pointer.style.colour = 0xFFFFF4D9;
+    pointer.style.outlineWidth = 4;
+    pointer.size = {90, 90};
+    pointer.position = {20, -70};
+    pointer.rotation = -c->rotation;
+    pointer.alpha = 0.0f;
+    engine::Play(pointer, engine::FadeTo(pointer, 1.0f, 0.3f));
+    engine::Play(pointer, engine::MoveTo(pointer, {20, -50}, 0.5f).Eased(Ease::InOutSine).Looped(-1, true));
+  }
+}
+
+bool CardBoard::ReplayMarks(const SolitaireMatchUndo& record) {
+  static constexpr CardTop kKeys[] = {CardTop::KeyGray, CardTop::KeyBlue, CardTop::KeyGreen, CardTop::KeyRed,
+                                      CardTop::KeyPurple};
+  static constexpr CardTop kLocks[] = {CardTop::LockGray, CardTop::LockBlue, CardTop::LockGreen, CardTop::LockRed,
+                                       CardTop::LockPurple};
+  const auto action = record.userAction;
+  if (action == UserAction::VineGreenRemove || action == UserAction::VineRedRemove) {
+    const CardTop vine = action == UserAction::VineGreenRemove ? CardTop::VineGreen : CardTop::VineRed;
+    for (const auto& h : record.listCards)
+      if (CardController* card = h.Get()) {
+        card->M().Set(vine);
+        card->RefreshContent();
+      }
+    return true;
+  }
+  const int colour = static_cast<int>(action) - static_cast<int>(UserAction::KeyLockGray);
+  if (colour < 0 || colour > 4) return false;
+  for (std::size_t i = 0; i < record.listCards.size(); ++i)
+    if (CardController* card = record.listCards[i].Get()) {
+      card->M().Set(static_cast<int>(i) < record.param ? kKeys[colour] : kLocks[colour]);
+      card->RefreshContent();
+    }
+  return true;
 }
 
 }  // namespace fh::game

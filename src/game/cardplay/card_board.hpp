@@ -6,6 +6,7 @@
 // Panels and boosters address the board in play through this class alone (CardBoard::InPlay()): undo, a joker
 // or a lucky suit card onto the waste, cards added to the stock, fireworks.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,26 @@ class CardBoard : public engine::Node {
   CardController& MakeCard(engine::Node& root, std::shared_ptr<CardModel> model, int index);
   engine::Routine AddCardsToLeftCardsCoroutine(int count);
   engine::Routine InsertIntoStockCoroutine(std::shared_ptr<CardModel> model);
+
+  // The pre-level boosters of a level start: the joker and three-cards boosters are taken unless their
+  // unlimited time runs, a selected turn-over booster is always taken, and a pending retry gift is used once.
+  struct PreLevelBoosters {
+    bool joker = false;
+    bool add3 = false;
+    int turnOver = 0;
+  };
+  [[nodiscard]] static PreLevelBoosters TakePreLevelBoosters(int levelTurnOverCount);
+
+  // A new card flown from `startPos` onto the waste: it spins in, grows after `growDelay`, and joins the waste
+  // when it lands. Nothing can be undone while it flies, and the stack is cleared when it lands.
+  CardController& FlyOntoWaste(std::shared_ptr<CardModel> model, engine::Vec2 startPos, float growDelay,
+                               std::function<void(CardController&)> landed);
+
+  // Marks the offered cards: a glow on one or two of them, or, for a guided step, a glow and a pointer on each.
+  void MarkTips(bool withPointers);
+
+  // Replays a record that only puts marks back (vines, keys and locks); false for any other kind.
+  bool ReplayMarks(const SolitaireMatchUndo& record);
 
   // Every card in exactly one pile, for the checks of tests and the driver.
   [[nodiscard]] std::vector<CardController*> AllCards() const;

@@ -19,97 +19,60 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Colour kInk = Colour::Hex(0x3b2a1c);
-constexpr Colour kBerry = Colour::Hex(0xd9434e);
-constexpr Colour kHoney = Colour::Hex(0xffc23d);
-constexpr Colour kSky = Colour::Hex(0x9fd8ef);
-constexpr Colour kFern = Colour::Hex(0x3f8f4a);
 constexpr Colour kTransparent{1.0f, 1.0f, 1.0f, 0.0f};
 
-std::uint32_t Argb(Colour c) {
-  auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return byte(c.a) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
-}
+std::string CardArt(std::string_view name) { return "art/cards/" + std::string(name) + ".svg"; }
 
-Label& AddText(Node& parent, const std::string& name, std::string text, float size, Colour colour, Vec2 at, Vec2 box) {
-  auto& label = parent.AddChild<Label>(name, std::move(text));
-  label.style.size = size;
-  label.style.colour = Argb(colour);
-  label.style.wrap = false;
-  label.position = at;
-  label.size = box;
-  return label;
-}
-
-Sprite& AddSprite(Node& parent, const std::string& name, const std::string& art, Vec2 at, Vec2 box,
-                  Colour colour = {}) {
+Sprite& AddSprite(Node& parent, const std::string& name, const std::string& art, Vec2 at, Vec2 box) {
   auto& sprite = parent.AddChild<Sprite>(name, art);
   sprite.position = at;
   sprite.size = box;
-  sprite.colour = colour;
   return sprite;
 }
 
-// The look of each mark until the card art names its own pictures: a glyph or a picture, with its colour.
-struct TopLook {
-  const char* glyph;
-  const char* art;
-  Colour colour;
-  Vec2 at;
-  float size;
-};
+// The pictures by type and suit, as the card art lays them out.
+constexpr std::string_view kFaces[] = {"card_face", "card_face_gold", "card_face_blue"};
+constexpr std::string_view kBacks[] = {"card_back", "card_back_gold", "card_back_blue"};
+constexpr std::string_view kSuits[] = {"suit_spade", "suit_heart", "suit_club", "suit_diamond"};
+constexpr std::string_view kCourts[] = {"court_jack", "court_queen", "court_king"};
 
-constexpr Colour kGray = Colour::Hex(0x9a9a9a);
-constexpr Colour kBlue = Colour::Hex(0x3f7fd9);
-constexpr Colour kGreen = Colour::Hex(0x3f8f4a);
-constexpr Colour kRed = Colour::Hex(0xd9434e);
-constexpr Colour kPurple = Colour::Hex(0x8a4fc9);
+std::string_view TopArt(CardTop top) {
+  static constexpr std::string_view kTops[kCardTopCount] = {"top_bandage",
+                                                            "top_key_gray",
+                                                            "top_key_blue",
+                                                            "top_key_green",
+                                                            "top_key_red",
+                                                            "top_lock_gray",
+                                                            "top_lock_blue",
+                                                            "top_lock_green",
+                                                            "top_lock_red",
+                                                            "top_moss_green",
+                                                            "top_moss_red",
+                                                            "top_vine_green",
+                                                            "top_vine_red",
+                                                            "top_leaves_1",
+                                                            "top_chain_1",
+                                                            "top_add",
+                                                            "top_subtract",
+                                                            "top_lucky",
+                                                            "top_upper_triangle",
+                                                            "top_lower_triangle",
+                                                            "top_remove_letter",
+                                                            "top_letter",
+                                                            "top_spade",
+                                                            "top_heart",
+                                                            "top_club",
+                                                            "top_diamond",
+                                                            "top_remove_letter_red",
+                                                            "top_letter_red",
+                                                            "top_key_purple",
+                                                            "top_lock_purple"};
+  return kTops[static_cast<std::size_t>(top)];
+}
 
-TopLook LookOf(CardTop top) {
-  switch (top) {
-    case CardTop::Bandage:
-      return {"\u2716", nullptr, Colour::Hex(0xf5e6c8), {0, 0}, 72};
-    case CardTop::KeyGray:
-      return {"\u26bf", nullptr, kGray, {30, -40}, 40};
-    case CardTop::KeyBlue:
-      return {"\u26bf", nullptr, kBlue, {30, -40}, 40};
-    case CardTop::KeyGreen:
-      return {"\u26bf", nullptr, kGreen, {30, -40}, 40};
-    case CardTop::KeyRed:
-      return {"\u26bf", nullptr, kRed, {30, -40}, 40};
-    case CardTop::KeyPurple:
-      return {"\u26bf", nullptr, kPurple, {30, -40}, 40};
-    case CardTop::LockGray:
-      return {nullptr, "icon_lock", kGray, {0, -10}, 70};
-    case CardTop::LockBlue:
-      return {nullptr, "icon_lock", kBlue, {0, -10}, 70};
-    case CardTop::LockGreen:
-      return {nullptr, "icon_lock", kGreen, {0, -10}, 70};
-    case CardTop::LockRed:
-      return {nullptr, "icon_lock", kRed, {0, -10}, 70};
-    case CardTop::LockPurple:
-      return {nullptr, "icon_lock", kPurple, {0, -10}, 70};
-    case CardTop::MossGreen:
-      return {"\u2618", nullptr, kGreen, {-30, -52}, 36};
-    case CardTop::MossRed:
-      return {"\u2618", nullptr, kRed, {-30, -52}, 36};
-    case CardTop::VineGreen:
-      return {nullptr, "particle_leaf", Colour::Hex(0x3f8f4a, 0.85f), {0, 0}, 120};
-    case CardTop::VineRed:
-      return {nullptr, "particle_leaf", Colour::Hex(0xd9434e, 0.85f), {0, 0}, 120};
-    case CardTop::Leaves:
-      return {nullptr, "particle_leaf", Colour::Hex(0x5fb04a), {0, 0}, 110};
-    case CardTop::Chain:
-      return {"\u26d3", nullptr, kInk, {0, 0}, 64};
-    case CardTop::Add:
-      return {"\u25b2", nullptr, kFern, {40, 58}, 24};
-    case CardTop::Subtract:
-      return {"\u25bc", nullptr, kBerry, {40, 58}, 24};
-    case CardTop::Lucky:
-      return {"\u2605", nullptr, kHoney, {36, -56}, 34};
-    default:
-      return {nullptr, nullptr, {}, {0, 0}, 0};
-  }
+// Leaf and chain pictures exist for 1 to 5 layers; more show as five.
+std::string CountArt(const char* stem, int n) {
+  return CardArt(std::string(stem) + std::to_string(std::clamp(n, 1, 5)));
 }
 
 }  // namespace
@@ -163,85 +126,60 @@ CardController::CardController() : Node("CardSolitaireMatch") {
 }
 
 void CardController::Build() {
-  auto& shadow = AddSprite(*this, "Shadow", "glow_soft", {0, -6}, {150, 196}, Colour{0, 0, 0, 0.45f});
+  constexpr Vec2 kFace{110.0f, 150.0f};
+  AddSprite(*this, "BaseShadow", CardArt("card_shadow"), {0, -2}, {130, 170});
+  auto& shadow = AddSprite(*this, "Shadow", CardArt("card_shadow"), {0, -2}, {130, 170});
   shadow.SetActive(false);
   imageShadow = shadow.HandleAs<Sprite>();
-
-  auto& guide = AddSprite(*this, "Guide", "glow_soft", {0, 0}, {176, 226}, kHoney);
+  auto& select = AddSprite(*this, "Select", CardArt("card_select"), {0, 0}, {150, 190});
+  select.SetActive(false);
+  imageSelect = select.HandleAs<Sprite>();
+  auto& guide = AddSprite(*this, "Guide", CardArt("card_hint"), {0, 0}, {150, 190});
   guide.SetActive(false);
   imageGuide = guide.HandleAs<Sprite>();
 
-  auto& turnOver = AddChild<Node>("TurnOver");
-  AddSprite(turnOver, "Face", "panel_body", {0, 0}, {kCardWidth, kCardHeight}, kFern);
-  AddText(turnOver, "Arrows", "\u21bb", 64, Colour::Hex(0xfff4d9), {0, 0}, {100, 100});
+  auto& turnOver = AddSprite(*this, "TurnOver", CardArt("turnover_face"), {0, 0}, kFace);
   turnOver.SetActive(false);
   objTurnOver_ = turnOver.GetHandle();
 
   auto& side = AddChild<CardSide>();
   side_ = side.HandleAs<CardSide>();
-  auto& back = side.AddChild<Node>("Back");
-  auto& backImage = AddSprite(back, "Image", "panel_body", {0, 0}, {kCardWidth, kCardHeight}, Colour::Hex(0x3f8f4a));
-  imageBack_ = backImage.HandleAs<Sprite>();
-  AddSprite(back, "Inner", "panel_body", {0, 0}, {kCardWidth - 22, kCardHeight - 22}, Colour::Hex(0x23512f));
-  AddText(back, "Leaf", "\u2766", 56, Colour::Hex(0xffc23d), {0, 0}, {100, 100});
+  auto& back = AddSprite(side, "Back", CardArt("card_back"), {0, 0}, kFace);
+  imageBack_ = back.HandleAs<Sprite>();
   side.back = back.GetHandle();
 
   auto& front = side.AddChild<Node>("Front");
   side.front = front.GetHandle();
-  auto& face = AddSprite(front, "Face", "panel_body", {0, 0}, {kCardWidth, kCardHeight});
-  imageFront_ = face.HandleAs<Sprite>();
+  imageFront_ = AddSprite(front, "Face", CardArt("card_face"), {0, 0}, kFace).HandleAs<Sprite>();
 
   auto& normal = front.AddChild<Node>("Normal");
   objNormal_ = normal.GetHandle();
   auto& content = normal.AddChild<Node>("Content");
   objNormalContent_ = content.GetHandle();
-  imageNumbers_[0] = AddText(content, "Number0", "", 40, kInk, {-32, 52}, {56, 46}).HandleAs<Label>();
-  imageKinds_[0] = AddText(content, "Kind0", "", 30, kInk, {-32, 18}, {48, 36}).HandleAs<Label>();
-  bigKind_ = AddText(content, "KindBig", "", 72, kInk, {8, -28}, {96, 90}).HandleAs<Label>();
-  imageNumbers_[1] = AddText(content, "Number1", "", 26, kInk, {36, 58}, {40, 30}).HandleAs<Label>();
-  imageKinds_[1] = imageKinds_[0];
+  imageNumbers_[0] = AddSprite(content, "Number", CardArt("rank_black_01"), {-26, 43}, {50, 56}).HandleAs<Sprite>();
+  imageKinds_[0] = AddSprite(content, "Kind", CardArt("suit_spade"), {16, 48}, {36, 36}).HandleAs<Sprite>();
+  imageKinds_[1] = AddSprite(content, "KindCentre", CardArt("suit_spade"), {0, -28}, {68, 68}).HandleAs<Sprite>();
+  aceWreath_ = AddSprite(content, "AceWreath", CardArt("ace_wreath"), {0, -27}, {92, 84}).GetHandle();
+  aceKind_ = AddSprite(content, "AceKind", CardArt("suit_spade"), {0, -29}, {76, 76}).HandleAs<Sprite>();
+  court_ = AddSprite(content, "Court", CardArt("court_jack"), {0, -25}, {86, 76}).HandleAs<Sprite>();
 
-  auto& joker = front.AddChild<Node>("Joker");
-  AddText(joker, "Star", "\u2605", 80, kBerry, {0, 12}, {100, 96});
-  AddText(joker, "Word", "JOKER", 22, kInk, {0, -52}, {104, 30});
+  auto& joker = AddSprite(front, "Joker", CardArt("joker_face"), {0, 0}, kFace);
   joker.SetActive(false);
   objJoker_ = joker.GetHandle();
-
-  auto& lucky = front.AddChild<Node>("Lucky");
-  luckyText_ = AddText(lucky, "Symbol", "\u2618", 76, kFern, {0, 6}, {100, 100}).HandleAs<Label>();
+  auto& lucky = AddSprite(front, "Lucky", CardArt("lucky_black_face"), {0, 0}, kFace);
   lucky.SetActive(false);
   objLucky_ = lucky.GetHandle();
+  luckyFace_ = lucky.HandleAs<Sprite>();
 
-  auto& tops = front.AddChild<Node>("Tops");
+  // The marks lie over the turning side, so they show on a card face down as well.
+  auto& tops = AddChild<Node>("Tops");
+  objTops_ = tops.GetHandle();
   for (int t = 0; t < kCardTopCount; ++t) {
-    const TopLook look = LookOf(static_cast<CardTop>(t));
-    const std::string name = std::string(CardTopName(static_cast<CardTop>(t)));
-    Node* item = nullptr;
-    if (look.art) {
-      item = &AddSprite(tops, name, look.art, look.at, {look.size, look.size}, look.colour);
-    } else if (look.glyph) {
-      auto& label =
-          AddText(tops, name, look.glyph, look.size, look.colour, look.at, {look.size * 1.6f, look.size * 1.3f});
-      label.style.outlineWidth = 2.0f;
-      item = &label;
-    } else {
-      item = &tops.AddChild<Node>(name);
-    }
-    item->SetActive(false);
-    objTopItems_[static_cast<std::size_t>(t)] = item->GetHandle();
+    const auto top = static_cast<CardTop>(t);
+    auto& item = AddSprite(tops, std::string(CardTopName(top)), CardArt(TopArt(top)), {0, 0}, kFace);
+    item.SetActive(false);
+    objTopItems_[static_cast<std::size_t>(t)] = item.GetHandle();
   }
-  leavesCount_ = AddText(*objTopItems_[static_cast<std::size_t>(CardTop::Leaves)], "Count", "", 36,
-                         Colour::Hex(0xfff4d9), {0, 0}, {60, 44})
-                     .HandleAs<Label>();
-  leavesCount_->style.outlineWidth = 3.0f;
-  chainsCount_ = AddText(*objTopItems_[static_cast<std::size_t>(CardTop::Chain)], "Count", "", 30,
-                         Colour::Hex(0xfff4d9), {28, -26}, {50, 40})
-                     .HandleAs<Label>();
-  chainsCount_->style.outlineWidth = 3.0f;
-
-  auto& select = AddSprite(*this, "Select", "glow_soft", {0, 0}, {150, 196}, Colour::Hex(0xfff4d9, 0.8f));
-  select.SetActive(false);
-  imageSelect = select.HandleAs<Sprite>();
 }
 
 void CardController::SetModel(std::shared_ptr<CardModel> model) {
@@ -265,60 +203,59 @@ void CardController::SetPos(Vec2 pos) {
 void CardController::RefreshContent() {
   CardModel& m = *model_;
   imageFront_->colour = Colour{};
-  imageBack_->colour = Colour::Hex(0x3f8f4a);
+  imageBack_->colour = Colour{};
   objNormalContent_->SetActive(true);
   const bool plain = m.cardType == CardType::normal || m.cardType == CardType::gold || m.cardType == CardType::blue;
   const bool lucky = m.cardType >= CardType::LuckyBlack;
   side_->SetActive(m.cardType != CardType::turnover);
   objTurnOver_->SetActive(m.cardType == CardType::turnover);
   objNormal_->SetActive(plain);
+  objTops_->SetActive(plain);
+  imageFront_->SetActive(plain);
   objJoker_->SetActive(m.cardType == CardType::joker);
   objLucky_->SetActive(lucky);
   if (lucky) {
-    static constexpr const char* kLuckyGlyph[] = {"\u2618", "\u2618", "\u2660", "\u2665", "\u2663", "\u2666"};
-    const int k = static_cast<int>(m.cardType) - static_cast<int>(CardType::LuckyBlack);
     const bool red =
         m.cardType == CardType::LuckyRed || m.cardType == CardType::LuckyHeart || m.cardType == CardType::LuckyDiamond;
-    luckyText_->SetText(kLuckyGlyph[k]);
-    luckyText_->style.colour = Argb(red ? kBerry : kInk);
-    imageFront_->colour = Colour::Hex(0xfff0a8);
+    luckyFace_->SetArt(CardArt(red ? "lucky_red_face" : "lucky_black_face"));
   }
   if (plain) {
-    if (m.cardType == CardType::gold) {
-      imageFront_->colour = kHoney;
-      imageBack_->colour = Colour::Hex(0xc98a12);
-    } else if (m.cardType == CardType::blue) {
-      imageFront_->colour = kSky;
-      imageBack_->colour = Colour::Hex(0x3f7fd9);
+    const auto t = static_cast<std::size_t>(m.cardType);
+    imageBack_->SetArt(CardArt(kBacks[t]));
+    imageFront_->SetArt(CardArt(kFaces[t]));
+    const bool hasSuit = m.cardKind != CardKind::joker && m.cardKind != CardKind::invalid;
+    if (hasSuit)
+      for (auto& k : imageKinds_) k->SetArt(CardArt(kSuits[static_cast<std::size_t>(m.cardKind)]));
+    if (hasSuit) aceKind_->SetArt(CardArt(kSuits[static_cast<std::size_t>(m.cardKind)]));
+    const bool ranked = m.number >= 1 && m.number <= 13;
+    if (ranked) {
+      char name[24];
+      std::snprintf(name, sizeof name, "rank_%s_%02d", IsRedKind(m.cardKind) ? "red" : "black", m.number);
+      imageNumbers_[0]->SetArt(CardArt(name));
     }
-    const Colour ink = IsRedKind(m.cardKind) ? kBerry : kInk;
-    const std::string suit(SuitSymbol(m.cardKind));
-    for (auto& k : imageKinds_) {
-      k->SetText(suit);
-      k->style.colour = Argb(ink);
-    }
-    bigKind_->SetText(suit);
-    bigKind_->style.colour = Argb(ink);
-    if (m.number >= 0) {
-      for (auto& n : imageNumbers_) {
-        n->SetText(RankText(m.number));
-        n->style.colour = Argb(ink);
-      }
-    }
-    for (int t = 0; t < kCardTopCount; ++t)
-      objTopItems_[static_cast<std::size_t>(t)]->SetActive(m.isTopsValid[static_cast<std::size_t>(t)]);
+    imageNumbers_[0]->SetActive(ranked);
+    imageKinds_[0]->SetActive(hasSuit);
+    imageKinds_[1]->SetActive(hasSuit && ranked && m.number >= 2 && m.number <= 10);
+    aceWreath_->SetActive(m.number == 1);
+    aceKind_->SetActive(hasSuit && m.number == 1);
+    court_->SetActive(m.number >= 11 && m.number <= 13);
+    if (m.number >= 11 && m.number <= 13) court_->SetArt(CardArt(kCourts[static_cast<std::size_t>(m.number - 11)]));
+    for (int i = 0; i < kCardTopCount; ++i)
+      objTopItems_[static_cast<std::size_t>(i)]->SetActive(m.isTopsValid[static_cast<std::size_t>(i)]);
     if (m.IsTriangle()) {
       imageFront_->colour = kTransparent;
       imageBack_->colour = kTransparent;
       objNormalContent_->SetActive(false);
     }
     if (m.Has(CardTop::Leaves)) {
-      objTopItems_[static_cast<std::size_t>(CardTop::Leaves)]->SetActive(leftLeaves_ >= 1);
-      leavesCount_->SetText(std::to_string(leftLeaves_));
+      auto& leaves = static_cast<Sprite&>(*objTopItems_[static_cast<std::size_t>(CardTop::Leaves)]);
+      leaves.SetActive(leftLeaves_ >= 1);
+      if (leftLeaves_ >= 1) leaves.SetArt(CountArt("top_leaves_", leftLeaves_));
     }
     if (m.Has(CardTop::Chain)) {
-      objTopItems_[static_cast<std::size_t>(CardTop::Chain)]->SetActive(leftChains_ >= 1);
-      chainsCount_->SetText(std::to_string(leftChains_));
+      auto& chain = static_cast<Sprite&>(*objTopItems_[static_cast<std::size_t>(CardTop::Chain)]);
+      chain.SetActive(leftChains_ >= 1);
+      if (leftChains_ >= 1) chain.SetArt(CountArt("top_chain_", leftChains_));
     }
   }
   rotation = -m.angle;
@@ -408,10 +345,15 @@ CardType CardController::CheckShowLuckyAnimation() {
   const CardType type = model_->cardType;
   if (type < CardType::LuckyBlack) return CardType::normal;
   // The lucky face's own animation: a happy bounce of its symbol.
-  Node& symbol = *luckyText_;
+  Node& symbol = *luckyFace_;
   engine::World::Current().KillTweens(symbol);
   symbol.scale = {1, 1};
-  engine::Play(symbol, engine::Punch(symbol, {0.35f, 0.35f}, 0.6f));
+  engine::Play(symbol, engine::Punch(symbol, {0.2f, 0.2f}, 0.6f));
+  // The suit triggers show the suit's own face.
+  static constexpr std::string_view kSuitFaces[] = {"lucky_spade_face", "lucky_heart_face", "lucky_club_face",
+                                                    "lucky_diamond_face"};
+  if (type >= CardType::LuckySpade)
+    luckyFace_->SetArt(CardArt(kSuitFaces[static_cast<int>(type) - static_cast<int>(CardType::LuckySpade)]));
   return type;
 }
 
@@ -548,8 +490,9 @@ void CardController::ArrowCardTryChangeNum(bool isUndo) {
   int& n = model_->number;
   n = up ? (n >= 13 ? 1 : n + 1) : (n <= 1 ? 13 : n - 1);
   auto self = HandleAs<CardController>();
-  for (auto& label : imageNumbers_) {
-    Node& l = *label;
+  for (auto& number : imageNumbers_) {
+    if (!number) continue;
+    Node& l = *number;
     engine::World::Current().KillTweens(l);
     engine::Play(l, engine::FadeTo(l, 0.0f, 0.3f).Then([self] {
       if (CardController* c = self.Get()) c->RefreshContent();
@@ -560,9 +503,21 @@ void CardController::ArrowCardTryChangeNum(bool isUndo) {
 
 void CardController::RemoveBandage() {
   model_->Set(CardTop::Bandage, false);
+  // The two plasters peel off one after the other, turning away and fading.
   Node& bandage = *objTopItems_[static_cast<std::size_t>(CardTop::Bandage)];
-  engine::Play(bandage, engine::ScaleTo(bandage, {1.4f, 1.4f}, 0.4f).Eased(Ease::OutQuad));
-  engine::Play(bandage, engine::FadeTo(bandage, 0.0f, 0.45f));
+  bandage.SetActive(false);
+  for (int i = 0; i < 2; ++i) {
+    auto& strip = AddSprite(*this, "BandageStrip", CardArt("bandage_strip"), {0, -27}, {92, 24});
+    const float turn = i == 0 ? 34.0f : -34.0f;
+    strip.rotation = turn;
+    const float delay = 0.15f * static_cast<float>(i);
+    const Vec2 away{i == 0 ? 60.0f : -60.0f, 30.0f};
+    engine::Play(strip, engine::RotateTo(strip, turn * 2.5f, 0.35f).Eased(Ease::OutCubic).Delayed(delay));
+    engine::Play(strip, engine::MoveTo(strip, away, 0.35f).Eased(Ease::OutCubic).Delayed(delay));
+    engine::Play(strip, engine::FadeTo(strip, 0.0f, 0.35f).Delayed(delay).Then([h = strip.GetHandle()] {
+      if (Node* n = h.Get()) n->Destroy();
+    }));
+  }
   auto self = HandleAs<CardController>();
   engine::World::Current().Invoke(*this, 0.5f, [self] {
     if (CardController* c = self.Get()) c->RefreshContent();
@@ -571,10 +526,7 @@ void CardController::RemoveBandage() {
 
 void CardController::RestoreBandage() {
   model_->Set(CardTop::Bandage, true);
-  Node& bandage = *objTopItems_[static_cast<std::size_t>(CardTop::Bandage)];
-  engine::World::Current().KillTweens(bandage);
-  bandage.scale = {1, 1};
-  bandage.alpha = 1.0f;
+  objTopItems_[static_cast<std::size_t>(CardTop::Bandage)]->SetActive(true);
 }
 
 }  // namespace fh::game

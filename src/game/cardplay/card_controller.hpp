@@ -129,14 +129,15 @@ class CardController : public engine::Node {
   engine::Handle<engine::Node> objNormalContent_;
   engine::Handle<engine::Node> objJoker_;
   engine::Handle<engine::Node> objLucky_;
-  engine::Handle<engine::Label> luckyText_;
+  engine::Handle<engine::Sprite> luckyFace_;
   engine::Handle<engine::Node> objTurnOver_;
-  std::array<engine::Handle<engine::Label>, 2> imageNumbers_;
-  std::array<engine::Handle<engine::Label>, 2> imageKinds_;
-  engine::Handle<engine::Label> bigKind_;
+  std::array<engine::Handle<engine::Sprite>, 1> imageNumbers_;
+  std::array<engine::Handle<engine::Sprite>, 2> imageKinds_;  // the corner suit and the centre suit
+  engine::Handle<engine::Node> aceWreath_;
+  engine::Handle<engine::Sprite> aceKind_;
+  engine::Handle<engine::Sprite> court_;
+  engine::Handle<engine::Node> objTops_;
   std::array<engine::Handle<engine::Node>, kCardTopCount> objTopItems_;
-  engine::Handle<engine::Label> leavesCount_;
-  engine::Handle<engine::Label> chainsCount_;
 };
 
 // Rank as printed on a card: "A", "2" … "10", "J", "Q", "K"; empty for none.

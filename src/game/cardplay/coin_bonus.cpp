@@ -135,7 +135,7 @@ void CoinBonus::ShowGold() {
   for (int i = 0; i < kCoins; ++i) {
     auto& coin = parent->AddChild<engine::Sprite>("RotateCoin", "icon_coin");
     coin.size = {56, 56};
-    coin.position = position;
+    coin.position = parent->WorldToLocal(LocalToWorld({120, 0}));
     coin.SetActive(i < 5);
     Spin(coin);
     coins.push_back(coin.GetHandle());

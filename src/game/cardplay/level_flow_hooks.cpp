@@ -7,6 +7,8 @@
 #include "game/core/stored_value.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
+#include "game/ui/ui_setting.hpp"
 #include "platform/system_clock.hpp"
 
 namespace fh::game {
@@ -38,8 +40,8 @@ bool DailyWinValid() { return GameSwitches::isTestMode || (OpenLevels() > kDaily
 
 LevelFlowHooks Neighbours() {
   LevelFlowHooks h;
-  h.mapCheckPopUp = [] {};
-  h.mapShowPlayAtEnd = [] {};
+  h.mapCheckPopUp = [] { ViewMapController::CheckPopUp(); };
+  h.mapShowPlayAtEnd = [] { ViewMapController::shouldShowPlay = true; };
   h.notifyQuest = [](int, int) {};
   h.addPassLevelCounters = AddPassLevelCounters;
   h.dailyWinIsFirstWin = [] { return ReadInt("DailydayFirstWin") == 1; };
@@ -61,7 +63,7 @@ LevelFlowHooks Neighbours() {
   h.farmTotalOutput = [] { return BigNum(0.0f); };
   h.farmGuideFlag = [](const char* key) { return ReadInt(key) == 1; };
   h.setFarmGuideFlag = [](const char* key, bool on) { WriteInt(key, on ? 1 : 0); };
-  h.prepareSettingsInLevel = [] {};
+  h.prepareSettingsInLevel = [] { UISetting::currentType = BottomViewType::ViewSolitairePyramid; };
   return h;
 }
 

@@ -1,8 +1,9 @@
 // Where the screens around a level reach parts of the game that stand beside them: the maps' pop-up chain,
 // the quests, the daily win, the weekly race, the farm's output and tutorial, the settings panel and the
-// win-moves wheel. Each member starts as the least working version of its neighbour (the daily win, the
-// weekly race, the pass-level counters and the tutorial flags keep their own preferences; the farm's output
-// is 0, no quest counts, the wheel is never available) until the owner puts in its own.
+// win-moves wheel. Each member starts as the neighbour itself where it stands (the maps' chain, the settings
+// panel) or as the least working version of it (the daily win, the weekly race, the pass-level counters and
+// the tutorial flags keep their own preferences; the farm's output is 0, no quest counts, the wheel is never
+// available) until the owner puts in its own.
 #pragma once
 #include <functional>
 

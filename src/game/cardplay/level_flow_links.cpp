@@ -22,6 +22,10 @@
 #include "game/economy/piggy_bank_model.hpp"
 #include "game/farm/shelf_views.hpp"
 #include "game/farm/shelves_model.hpp"
+#include "game/farm/shovel_item_model.hpp"
+#include "game/levels/ui/map_farm.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
+#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_tips.hpp"
 
@@ -112,6 +116,12 @@ void LinkLevelFlow() {
     if (UIAddMoves* offer = UIAddMoves::Instance(); offer && offer->isActive) offer->OnCloseAnimationFinshied();
   };
   h.countRetryVideo = [] { UIPlay::AddTodayFreeBoosterVideoTimes(); };
+
+  PanelHooks::Live().checkFinishPopUp = [] { ViewFinishController::CheckPopUp(); };
+  MapUIController::playItem = [] { PlayCurrentItem::Play(); };
+  MapHooks& map = MapHooks::Live();
+  map.shovelCheckAction = [] { return &ShovelItemModel::Instance().actionCheckChanged; };
+  map.shovelChecked = [] { return ShovelItemModel::Instance().IsChecked(); };
 
   PiggyBankModel::queuePiggyPanel = [] { ViewFinishController::AddWinPanels(UIPanelType::UIPiggyBank); };
   ShelvesModel::questProgress = [](int type, int amount) { LevelFlowHooks::Live().notifyQuest(type, amount); };

@@ -50,7 +50,7 @@ void PlayCurrentItem::RefreshContent() {
   if (auto* t = textLevelNumber.Get()) t->SetText(std::to_string(Levels().HighestPlayableLevel()));
 }
 
-void PlayCurrentItem::OnButtonPlayTaped() {
+void PlayCurrentItem::Play() {
   auto& hooks = LevelFlowHooks::Live();
   // The farm tutorial's sickle step comes first once it is due.
   if (hooks.farmGuideFlag(kGuideSickleReady) && !hooks.farmGuideFlag(kGuideUseSickle)) return;

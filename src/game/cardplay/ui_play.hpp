@@ -21,7 +21,9 @@ class PlayCurrentItem : public engine::Controller {
   engine::Handle<engine::Label> textLevelNumber;
 
   void RefreshContent();
-  void OnButtonPlayTaped();
+  void OnButtonPlayTaped() { Play(); }
+  // What a tap on the farm map's play button does, wherever that button stands.
+  static void Play();
   // The lives panel to open without a life; the level it should start once a life is at hand.
   static inline int openPlayLevelForLives = -1;
 

@@ -7,6 +7,7 @@
 #include "game/core/time_manager.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/localisation/language.hpp"
+#include "game/promotion/ad_manager.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 
 namespace fh::game {
@@ -15,6 +16,7 @@ void GameManager::Awake() {
   MonoSingleton::Awake();
   Language::Init();
   CreateKeptObjects();
+  AdManager::Create();
 }
 
 void GameManager::Start() {

@@ -1,13 +1,26 @@
 // The table of node classes that templates may name. A subsystem adds its panels, views and parts here.
 #include <memory>
 
+#include "game/board_tripeaks/solitaire_pyramid.hpp"
+#include "game/cardplay/coin_bonus.hpp"
 #include "game/cardplay/level_flow_links.hpp"
+#include "game/cardplay/match_combo.hpp"
+#include "game/cardplay/solitare_match_score.hpp"
+#include "game/cardplay/undo_ctrl.hpp"
+#include "game/levels/ui/map_classes.hpp"
+#include "game/promotion/promotion_seams.hpp"
 #include "game/ui/backdrop.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/display_effects.hpp"
+#include "game/ui/name_field.hpp"
 #include "game/ui/scene_pieces.hpp"
 #include "game/ui/scroll_page.hpp"
+#include "game/ui/ui_avatar.hpp"
 #include "game/ui/ui_base_panel.hpp"
+#include "game/ui/ui_language.hpp"
+#include "game/ui/ui_name_input.hpp"
+#include "game/ui/ui_rate_us.hpp"
+#include "game/ui/ui_setting.hpp"
 #include "game/ui/ui_successful.hpp"
 #include "game/ui/ui_templates.hpp"
 #include "game/ui/ui_tips.hpp"
@@ -35,6 +48,20 @@ void RegisterGameClasses(engine::Templates& t) {
   t.Register<UIGuide>("UIGuide");
   t.Register<OnlyOneGuide>("OnlyOneGuide");
   t.Register<AnimationFinishHandler>("AnimationFinishHandler");
+  t.Register<UISetting>("UISetting");
+  t.Register<UILanguage>("UILanguage");
+  t.Register<UIRateUs>("UIRateUs");
+  t.Register<RateItem>("RateItem");
+  t.Register<UIAvatar>("UIAvatar");
+  t.Register<UINameInput>("UINameInput");
+  t.Register<NameField>("NameField");
+
+  // The board and its display.
+  t.Register<SolitairePyramid>("SolitairePyramid");
+  t.Register<SolitareMatchScore>("SolitareMatchScore");
+  t.Register<CoinBonus>("CoinBonus");
+  t.Register<Combo>("Combo");
+  t.Register<UndoCtrl>("UndoCtrl");
 
   // Views and the curtain.
   t.Register<BottomViewController>("BottomViewController");
@@ -72,7 +99,8 @@ void RegisterGameClasses(engine::Templates& t) {
   Preset<Swing>(t, "FernSway", 2.5f, 2.2f);
   Preset<Swing>(t, "PictureSway", 5.0f, 0.9f);
   Preset<DelayShow>(t, "PopIn", 0.15f, 0.35f);
-
+  RegisterMapClasses(t);
+  RegisterPromotionClasses(t);
   RegisterLevelFlowClasses(t);  // the screens around a level
 }
 

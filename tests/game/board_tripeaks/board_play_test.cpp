@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "board_fixture.hpp"
+#include "game/board_tripeaks/board_driver.hpp"
 
 namespace fh::game {
 namespace {
@@ -185,6 +188,25 @@ TEST_F(BoardFixture, TheFinishPaysEveryPointBeforeTheWinFlowAndInputStaysShut) {
   const int stockLeft = 6, tableLeft = 3;
   EXPECT_EQ(scoreAtWin, 1000 + 1500 + 2000 + 500 * (stockLeft + tableLeft));
   EXPECT_EQ(board->Score(), scoreAtWin) << "nothing is paid after the win flow";
+}
+
+TEST_F(BoardFixture, TheDriverSeesThePilesAsJson) {
+  EXPECT_EQ(BoardStateJson(), "") << "no board, no state";
+  Start(Peak({0, 1, 2, 3, 4, 5}, {6, 9}, {1, 1, 1, 7, 1, 1}));
+  const auto state = nlohmann::json::parse(BoardStateJson());
+  EXPECT_EQ(state["score"], 0);
+  EXPECT_EQ(state["canRespond"], true);
+  ASSERT_EQ(state["table"].size(), 6u);
+  ASSERT_EQ(state["stock"].size(), 1u);
+  ASSERT_EQ(state["waste"].size(), 1u);
+  const auto& bandaged = state["table"][3];
+  EXPECT_EQ(bandaged["index"], 3);
+  EXPECT_EQ(bandaged["number"], 4);
+  EXPECT_EQ(bandaged["type"], "normal");
+  EXPECT_EQ(bandaged["tops"], nlohmann::json::array({"Bandage"}));
+  EXPECT_EQ(bandaged["faceUp"], true);
+  EXPECT_EQ(state["waste"][0]["number"], 7);
+  EXPECT_EQ(state["stock"][0]["index"], 199);
 }
 
 }  // namespace

@@ -131,6 +131,8 @@ TEST_F(LevelRound, TheFinishChainTakesEachMemberOncePerShowing) {
   ViewFinishController::CheckPopUp();
   EXPECT_TRUE(ViewFinishController::isNewBoosterChecked) << "Wild unlocks at 6";
   EXPECT_TRUE(ViewFinishController::isNameInputChecked);
+  EXPECT_EQ(Stack(), std::vector<T>{T::UINameInput});
+  ui().GetPanel(T::UINameInput)->OnCloseAnimationFinshied();  // its close runs the chain again
   EXPECT_TRUE(ViewFinishController::isWeeklyChecked);
   EXPECT_TRUE(ui().IsOpen(T::UIGameEnd)) << "members that cannot show yet are passed over";
   EXPECT_EQ(ViewFinishController::boosterUnlockType, static_cast<int>(BoosterType::Wild));

@@ -1,0 +1,63 @@
+#include "game/promotion/promotion_seams.hpp"
+
+#include "engine/template.hpp"
+#include "engine/world.hpp"
+#include "game/core/system_notify.hpp"
+#include "game/promotion/ad_manager.hpp"
+#include "game/promotion/bottom_ads.hpp"
+#include "game/promotion/ui_big_ad.hpp"
+#include "game/promotion/ui_more_games.hpp"
+#include "game/promotion/video_buttons.hpp"
+#include "game/ui/panel_hooks.hpp"
+#include "game/ui/ui_manager.hpp"
+
+namespace fh::game {
+
+void promo::ConnectSceneViews() {
+  UIBasePanel::bottomAds = [](bool show) {
+    BottomAds* strip = BottomAds::Instance();
+    if (!strip) return;
+    if (show) {
+      strip->Show();
+    } else {
+      strip->Hide();
+    }
+  };
+  PanelHooks& hooks = PanelHooks::Live();
+  hooks.tryShowBigAd = [](bool isShowExit) { return UIBigAd::TryToShow(isShowExit); };
+  hooks.moreGameCount = [] { return AdManager::moreGameCount; };
+  hooks.leftAdUrl = [] {
+    const AdManager* manager = AdManager::Instance();
+    return manager ? manager->leftAdUrl : std::vector<std::string>{};
+  };
+  SystemNotify::Instance().handlers.countGiftVideo = [] {
+    VideoGiftItem::SetVideoWatchTimesToday(VideoGiftItem::VideoWatchTimesToday() + 1);
+  };
+
+  if (!engine::World::HasCurrent()) return;
+  engine::Node& panels = UIManager::Instance().Root();
+  if (!panels.Find("BottomAds")) {
+    panels.Adopt(BottomAds::Build());
+    if (auto* strip = BottomAds::Instance()) strip->SetSiblingIndex(1);  // over the mask, under every panel
+  }
+  engine::Node& scene = engine::World::Current().SceneRoot();
+  if (!scene.FindDeep("StartAd")) scene.Adopt(StartAd::Build());
+}
+
+void RegisterPromotionClasses(engine::Templates& t) {
+  t.Register<PromoPicture>("PromoPicture");
+  t.Register<UIBigAd>("UIBigAd");
+  t.Register<UIMoreGames>("UIMoreGames");
+  t.Register<MoreAdContent>("MoreAdContent");
+  t.Register<MoreAdButton>("MoreAdButton");
+  t.Register<MoreGamesItem>("MoreGamesItem");
+  t.Register<MoreAdCountTip>("MoreAdCountTip");
+  t.Register<LeftAd>("LeftAd");
+  t.Register<VideoGiftItem>("VideoGiftItem");
+  t.Register<VideoButton>("VideoButton");
+  t.Register<VideoStatus>("VideoStatus");
+  t.Register<ShareButton>("ShareButton");
+  t.Register<WatchAd>("WatchAd");
+}
+
+}  // namespace fh::game
