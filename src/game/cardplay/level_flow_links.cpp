@@ -20,6 +20,7 @@
 #include "game/economy/booster_model.hpp"
 #include "game/economy/game_items.hpp"
 #include "game/economy/piggy_bank_model.hpp"
+#include "game/economy/ui_break_heart.hpp"
 #include "game/farm/shelf_views.hpp"
 #include "game/farm/shelves_model.hpp"
 #include "game/farm/shovel_item_model.hpp"
@@ -69,6 +70,7 @@ void RegisterLevelFlowClasses(engine::Templates& t) {
   t.Register<UILevelCompleted>("UILevelCompleted");
   t.Register<ShelvesController>("ShelvesController");
   t.Register<GameItems>("GameItems");
+  t.Register<UIBreakHeart>("UIBreakHeart");
   LinkLevelFlow();
 }
 

@@ -68,6 +68,12 @@ void UIGameEnd::OnBind() {
 
 void UIGameEnd::OnEnter() {
   UIPanelSingleton::OnEnter();
+  if (engine::Node* failed = objTypes[kFailed].Get()) {
+    for (const char* part : {"Heart", "Message", "ButtonClaim"})
+      if (engine::Node* n = failed->Find(part)) n->SetActive(true);
+    if (engine::Node* retry = failed->Find("ButtonRetry")) retry->position.x = kCentreRight;
+    if (engine::Node* map = failed->Find("ButtonMap")) map->position.x = -kCentreRight;
+  }
   if (bottomAds) bottomAds(false);
   // Whether the videos can be asked for is decided once, at opening.
   const bool ready = SystemNotify::Instance().isVideoReady;
@@ -222,7 +228,14 @@ void UIGameEnd::VideoFinishedFailedDoublePoints() {
   }
   DataManager::Instance().ChangePointsCount(Levels().CurrentPoints());
   if (GameEndWinPoints* tally = gameEndWinPoints.Get()) {
-    // The failed state shows no tally, but its transfer carries the points to the shelves all the same.
+    // The kept points fly onto the shelves, which now take the right half: the failed state's buttons move
+    // to the left one and its message gives way.
+    if (engine::Node* failed = objTypes[kFailed].Get()) {
+      for (const char* part : {"Heart", "Message", "ButtonClaim"})
+        if (engine::Node* n = failed->Find(part)) n->SetActive(false);
+      if (engine::Node* retry = failed->Find("ButtonRetry")) retry->position.x = kLeftColumnNear;
+      if (engine::Node* map = failed->Find("ButtonMap")) map->position.x = kLeftColumnFar;
+    }
     tally->SetActive(true);
     tally->InitContent();
     tally->StartTransfer();

@@ -49,8 +49,12 @@ class UIGameEnd : public UIPanelSingleton<UIGameEnd> {
   void OnBind() override;
 
  private:
-  static constexpr int kWonTitle = 75;    // "Level completed!"
-  static constexpr int kLevelTitle = 59;  // the failed state's ribbon: "Level" and its number
+  static constexpr int kWonTitle = 75;  // "Level completed!"
+  static constexpr int kLevelTitle = 59;
+  // Where the failed state's two buttons stand: either side of the centre, or in the left column.
+  static constexpr float kCentreRight = 140.0f;
+  static constexpr float kLeftColumnNear = -140.0f;
+  static constexpr float kLeftColumnFar = -380.0f;  // the failed state's ribbon: "Level" and its number
   void FlyCoin(int i);
   engine::Handle<engine::Label> title_;
 };
