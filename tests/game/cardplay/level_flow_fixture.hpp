@@ -31,7 +31,8 @@ class LevelFlowFixture : public UiFixture {
     LinkLevelFlow();
     ViewFinishController::ResetStatics();
     (void)DataManager::Instance();  // the first-run grants come first, as at start-up
-    // Every level is one small deal with the targets 1000, 1500 and 2000.
+    // Every level is one small deal with the targets 1000, 1500 and 2000, two free jokers and pandas of
+    // spades, hearts and clubs.
     LevelDataManager::Instance().levelSource = [](std::string_view, ScrambleForm) -> std::optional<std::string> {
       return std::string(kLevel);
     };
@@ -51,7 +52,8 @@ class LevelFlowFixture : public UiFixture {
 
   static constexpr std::string_view kLevel =
       "<LevelData><handCardCount>10</handCardCount><targetScore>1000</targetScore><mapSize>1,3,7</mapSize>"
-      "<map>0,0,0,1,0,0,0,0,0,1,0,1,0,0,0,1,0,1,0,1,0</map></LevelData>";
+      "<map>0,0,0,1,0,0,0,0,0,1,0,1,0,0,0,1,0,1,0,1,0</map><bossCardCount>2</bossCardCount>"
+      "<PandaBooster>1,1,1,0</PandaBooster></LevelData>";
   platform::RecordingHost host;
 };
 

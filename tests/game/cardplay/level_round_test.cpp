@@ -316,6 +316,41 @@ TEST_F(LevelRound, FreeJokersGoOneATapUntilNoneIsLeft) {
   EXPECT_FALSE(joker.FindAs<engine::Node>("Content")->ActiveSelf());
 }
 
+TEST_F(LevelRound, PandasShowFromTheirOpenLevelWhenTheLevelAllowsThem) {
+  auto& model = PandaBoosterModel::Instance();
+  (void)levels().GetLevelTargetScore(12, 0);  // the level is read
+  struct Row {
+    int open;
+    bool spade, heart, club, diamond;
+  };
+  for (Row r : {Row{10, true, false, false, false}, {13, true, true, false, false}, {25, true, true, true, false}}) {
+    store.SetInt("open_level_count", r.open);
+    EXPECT_EQ(model.IsValid(CardType::LuckySpade), r.spade) << r.open;
+    EXPECT_EQ(model.IsValid(CardType::LuckyHeart), r.heart) << r.open;
+    EXPECT_EQ(model.IsValid(CardType::LuckyClub), r.club) << r.open;
+    EXPECT_EQ(model.IsValid(CardType::LuckyDiamond), r.diamond) << "the level's flag is off";
+  }
+  store.SetInt("open_level_count", 10);
+  EnterLevel();
+  Run(0.2f);
+  PandaBooster* spade = PandaBooster::OfKind(0);
+  ASSERT_NE(spade, nullptr);
+  EXPECT_EQ(PandaBooster::OfKind(1), nullptr) << "hidden for the level";
+  store.SetInt("panda_booster_progress_LuckySpade", 99);
+  spade->SetProgress(spade->Progress() + 3);
+  EXPECT_EQ(model.GetProgress(CardType::LuckySpade), 100) << "capped";
+  EXPECT_TRUE(spade->FindAs<engine::Node>("Button/Free")->ActiveSelf());
+  spade->OnButtonTaped();
+  auto* panel = ui().GetPanelAs<UIPandaBooster>(T::UIPandaBooster);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->FreeEnabled());
+  auto& board = Board();
+  panel->OnButtonFreeTaped();
+  EXPECT_EQ(board.calls, std::vector<std::string>{"lucky LuckySpade"});
+  EXPECT_EQ(model.GetProgress(CardType::LuckySpade), 0);
+  EXPECT_EQ(FreeJoker::Instance()->count, 2) << "the level's free jokers";
+}
+
 TEST_F(LevelRound, PandasChargeToAFullMeterAndABoughtOneKeepsItsCharge) {
   auto& model = PandaBoosterModel::Instance();
   store.SetInt("version", 0);
