@@ -12,6 +12,7 @@
 #include "game/core/template_classes.hpp"
 #include "game/localisation/language.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
+#include "game/promotion/ui_big_ad.hpp"
 
 namespace fh::game {
 namespace {
@@ -50,6 +51,7 @@ std::optional<std::string> Boot(const Settings& settings) {
   // Labels that show a text id read it here, and again whenever the player picks another language.
   engine::Label::TextLookup() = [](int id) { return std::string(MultiLanguageSolitaire::GetLanguageStringById(id)); };
   Language::languageChangeAction.Add([] { engine::Label::TextsChanged(); });
+  UIBigAd::quitApplication = [] { RequestQuit(); };  // the promotion's exit button leaves the game
   if (auto* templates = engine::Ctx().templates) {
     RegisterTemplateClasses(*templates);
     SetTemplateHooks(*templates);

@@ -3,6 +3,7 @@
 
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
 #include "game/cardplay/coin_bonus.hpp"
+#include "game/cardplay/level_flow_links.hpp"
 #include "game/cardplay/match_combo.hpp"
 #include "game/cardplay/solitare_match_score.hpp"
 #include "game/cardplay/undo_ctrl.hpp"
@@ -101,6 +102,7 @@ void RegisterGameClasses(engine::Templates& t) {
   Preset<DelayShow>(t, "PopIn", 0.15f, 0.35f);
   RegisterMapClasses(t);
   RegisterPromotionClasses(t);
+  RegisterLevelFlowClasses(t);  // the screens around a level
   RegisterFarmClasses(t);
 }
 
