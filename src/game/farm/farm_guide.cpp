@@ -30,12 +30,19 @@ void FarmDim::Draw(engine::DrawList& list) const {
             {0, 0, 1, 1}, colour);
 }
 
-void FarmGuide::Start() {
-  // The first tap on the farm's play button completes step 2; the button and its level belong to the map.
-  if (auto* play = dynamic_cast<engine::Button*>(Target(Step::PlayFirstGame)))
-    playTap_ = play->onClick.Subscribe([] {
-      if (!FinishPlayFirstGame()) SetFinishPlayFirstGame(true);
-    });
+void FarmGuide::SetFlag(std::string_view key, bool value) {
+  struct Setter {
+    const char* key;
+    void (*set)(bool);
+  };
+  static constexpr std::array<Setter, 6> kSetters = {{{FarmGuideFlags::kFirstOpen, &SetFinishFirstOpen},
+                                                      {FarmGuideFlags::kPlayFirstGame, &SetFinishPlayFirstGame},
+                                                      {FarmGuideFlags::kUseSickleReady, &SetIsReadyUseSickle},
+                                                      {FarmGuideFlags::kUseSickle, &SetFinishUseSickle},
+                                                      {FarmGuideFlags::kUseShovelReady, &SetIsReadyUseShovel},
+                                                      {FarmGuideFlags::kUseShovel, &SetFinishUseShovel}}};
+  for (const Setter& s : kSetters)
+    if (key == s.key) return s.set(value);
 }
 
 void FarmGuide::OnBind() {

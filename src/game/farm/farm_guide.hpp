@@ -3,6 +3,7 @@
 // finger. The steps are marked done where the player performs them; CheckGuide shows the next due step.
 #pragma once
 #include <array>
+#include <string_view>
 
 #include "engine/label.hpp"
 #include "game/core/action.hpp"
@@ -42,6 +43,9 @@ class FarmGuide : public FarmSingleton<FarmGuide> {
   [[nodiscard]] static bool FinishUseShovel() { return FarmGuideFlags::Get(FarmGuideFlags::kUseShovel); }
   static void SetFinishUseShovel(bool value);
 
+  // A flag by its key, through its own setter.
+  static void SetFlag(std::string_view key, bool value);
+
   // Shows the first due step, or hides the guide.
   void CheckGuide();
   // CheckGuide on the farm view's guide, when there is one.
@@ -51,10 +55,6 @@ class FarmGuide : public FarmSingleton<FarmGuide> {
   [[nodiscard]] bool Shown() const { return panel_ && panel_->ActiveSelf(); }
 
   void OnBind() override;
-
- protected:
-  void Start() override;
-  void OnDestroy() override { playTap_ = {}; }
 
  private:
   void ShowStep(Step step);
@@ -69,7 +69,6 @@ class FarmGuide : public FarmSingleton<FarmGuide> {
   engine::Handle<engine::Node> lifted_;
   int liftedLayer_ = 0;
   bool liftedInherit_ = true;
-  Action<>::Subscription playTap_;
 };
 
 }  // namespace fh::game

@@ -1,6 +1,8 @@
 // The farm's entries in the host bridge, the game clock's tick and the core's research bonus.
 #include "game/farm/farm_hooks.hpp"
 
+#include "game/cardplay/level_flow_hooks.hpp"
+#include "game/cardplay/ui_play.hpp"
 #include "game/core/core_hooks.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/farm/bee_pack.hpp"
@@ -35,6 +37,17 @@ void InstallFarmHooks() {
     return ResearchModel::Instance().CurrentPercentage(colour, item);
   };
   DailyLoginFarmModel::RegisterTick();
+
+  // The screens around a level: the farm's output per cycle, and the tutorial's flags through the guide, so a
+  // step marked done there ends on the farm view as well.
+  LevelFlowHooks& flow = LevelFlowHooks::Live();
+  flow.farmTotalOutput = [] { return FarmLandItems::GetTotalOutPut(); };
+  flow.farmGuideFlag = [](const char* key) { return FarmGuideFlags::Get(key); };
+  flow.setFarmGuideFlag = [](const char* key, bool on) { FarmGuide::SetFlag(key, on); };
+
+  // Out of tools without a life: the lives panel starts the newest level once a life is back.
+  if (!FarmHooks::Live().livesPanelPlayLevel)
+    FarmHooks::Live().livesPanelPlayLevel = [](int level) { PlayCurrentItem::openPlayLevelForLives = level; };
 
   // The farm map's rows of the pop-up chain.
   MapHooks& map = MapHooks::Live();
