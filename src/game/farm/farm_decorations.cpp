@@ -22,7 +22,7 @@ void BeeController::OnEnable() {
 
 engine::Routine BeeController::Loop() {
   for (;;) {
-    co_await engine::Seconds{engine::Ctx().random->Range(1.0f, 3.0f)};
+    co_await engine::Seconds{random_.Range(1.0f, 3.0f)};
     engine::Node* bee = skeletonAnimation.Get();
     if (!bee) co_return;
     // The bee buzzes in along a little loop while it shows.

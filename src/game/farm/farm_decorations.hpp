@@ -6,6 +6,7 @@
 #include "engine/label.hpp"
 #include "engine/routine.hpp"
 #include "game/ui/ui_base_panel.hpp"
+#include "platform/random.hpp"
 
 namespace fh::game {
 
@@ -20,6 +21,8 @@ class BeeController : public engine::Controller {
  private:
   engine::Routine Loop();
   engine::Handle<engine::Node> skeletonAnimation;
+  // The bee's own dice: a decoration never moves the game's random stream, so a seeded run deals alike.
+  platform::Random random_{0xBEE};
 };
 
 class CowVideoIcon : public engine::Controller {
