@@ -166,10 +166,7 @@ void GameUIController::RefreshTime() {
 void GameUIController::OnButtonSettingTadped() {
   PlayUiEffect("button_taped");
   LevelFlowHooks::Live().prepareSettingsInLevel();
-  UIManager& ui = UIManager::Instance();
-  ui.OpenPanel(UIPanelType::UISetting);
-  // Until the settings panel stands, its exit (the quit panel) opens in its place.
-  if (!ui.IsOpen(UIPanelType::UISetting)) ui.OpenPanel(UIPanelType::UIQuitLevel);
+  UIManager::Instance().OpenPanel(UIPanelType::UISetting);
 }
 
 void GameUIController::ShowGameWin() {
