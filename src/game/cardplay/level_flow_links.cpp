@@ -18,6 +18,7 @@
 #include "game/cardplay/view_finish_controller.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/economy/booster_model.hpp"
+#include "game/economy/currency_counters.hpp"
 #include "game/economy/game_items.hpp"
 #include "game/economy/piggy_bank_model.hpp"
 #include "game/economy/ui_break_heart.hpp"
@@ -71,6 +72,10 @@ void RegisterLevelFlowClasses(engine::Templates& t) {
   t.Register<ShelvesController>("ShelvesController");
   t.Register<GameItems>("GameItems");
   t.Register<UIBreakHeart>("UIBreakHeart");
+  t.Register<TopCoinsItem>("TopCoinsItem");
+  t.Register<TopGemsItem>("TopGemsItem");
+  t.Register<TotalPointsItem>("TotalPointsItem");
+  t.Register<PointsItem>("PointsItem");
   LinkLevelFlow();
 }
 
