@@ -41,6 +41,8 @@ class LevelFlowFixture : public UiFixture {
     UIGameEnd::type = UIGameEnd::kWon;
   }
   void TearDown() override {
+    // The views' disable steps still reach the store: let them run while it is there.
+    world.SceneRoot().SetActive(false);
     LevelFlowHooks::Reset();
     ViewFinishController::ResetStatics();
     ShelvesController::actionGrowFinish.Clear();
