@@ -96,9 +96,10 @@ std::optional<std::string> Application::Start() {
 
 void Application::Stop() {
   if (!world_) return;
-  game::Shutdown();
+  // The scenes go first, while every model they may touch on the way out still stands; then the models.
   stage_.reset();
   world_.reset();
+  game::Shutdown();
   textures_.reset();
   templates_.reset();
   if (prefs_) prefs_->Commit();
