@@ -29,74 +29,32 @@ void SolitairePyramid::AddCardsToLeftCards(int count) { StartRoutine(AddCardsToL
 void SolitairePyramid::AddJokerToReserveCards(Vec2 startPos) {
   SolitaireMatchUndo::Clear();
   // While the joker flies, nothing can be undone: the stack is cleared again when it lands.
-  const std::uint64_t ticket = SolitaireMatchUndo::Announce();
   auto model = std::make_shared<CardModel>();
   model->cardType = CardType::joker;
   model->cardKind = CardKind::joker;
-  model->location = CardLocation::Reserve1;
   model->scale = LevelDataManager::Instance().pyramid().levelScale;
-  CardController& card = MakeCard(*rootReserves, model, 200);
-  card.SetName("CardSolitaireMatch");
-  card.position = startPos;
-  card.RefreshContent();
-  const float s = kCardScaleFactor * model->scale;
-  card.scale = {0, 0};
-  card.SetSortOrder(200);
-  engine::Play(card, engine::ScaleTo(card, {s, s}, 0.8333333f).Eased(Ease::OutBack));
-  engine::Play(card, engine::RotateTo(card, card.rotation + 720.0f, kFlight));
   auto self = HandleAs<SolitairePyramid>();
-  auto cardH = card.HandleAs<CardController>();
-  limbo.push_back(&card);
-  engine::Play(card, engine::MoveTo(card, WastePlace(), kFlight).Then([self, cardH, ticket] {
-    SolitairePyramid* b = self.Get();
-    CardController* c = cardH.Get();
-    if (!b || !c) return;
-    RemoveFrom(b->limbo, c);
-    c->SetSortOrder(static_cast<int>(b->reserveCards.size()) + 1);
-    b->reserveCards.push_back(c);
-    c->M().pos = c->position;
-    SolitaireMatchUndo::Withdraw(ticket);
-    SolitaireMatchUndo::Clear();
-    b->CheckGameEnd();
-  }));
+  CardController& card = FlyOntoWaste(model, startPos, 0.0f, [self](CardController&) {
+    if (SolitairePyramid* b = self.Get()) b->CheckGameEnd();
+  });
+  card.SetName("CardSolitaireMatch");
 }
 
 void SolitairePyramid::AddLuckCardToReserveCards(CardType cardType, Vec2 startPos) {
-  const std::uint64_t ticket = SolitaireMatchUndo::Announce();
   auto model = std::make_shared<CardModel>();
   model->cardType = cardType;
   model->cardKind = static_cast<CardKind>(static_cast<int>(cardType) - 7);
-  model->location = CardLocation::Reserve1;
   model->scale = LevelDataManager::Instance().pyramid().levelScale;
-  CardController& card = MakeCard(*rootReserves, model, 200);
-  card.position = startPos;
-  card.RefreshContent();
+  auto self = HandleAs<SolitairePyramid>();
+  CardController& card = FlyOntoWaste(model, startPos, 0.5f, [self](CardController& landed) {
+    landed.CheckShowLuckyAnimation();
+    if (SolitairePyramid* b = self.Get()) b->CheckGameEnd();
+  });
   auto& trail = card.AddChild<engine::ParticleEmitter>("ParticleCardTrail");
   trail.Load("coin_sparkle");
   engine::World::Current().Invoke(trail, 1.0f, [h = trail.GetHandle()] {
     if (Node* n = h.Get()) n->Destroy();
   });
-  const float s = kCardScaleFactor * model->scale;
-  card.scale = {0, 0};
-  card.SetSortOrder(200);
-  engine::Play(card, engine::ScaleTo(card, {s, s}, 0.8333333f).Eased(Ease::OutBack).Delayed(0.5f));
-  engine::Play(card, engine::RotateTo(card, card.rotation + 720.0f, kFlight));
-  auto self = HandleAs<SolitairePyramid>();
-  auto cardH = card.HandleAs<CardController>();
-  limbo.push_back(&card);
-  engine::Play(card, engine::MoveTo(card, WastePlace(), kFlight).Then([self, cardH, ticket] {
-    SolitairePyramid* b = self.Get();
-    CardController* c = cardH.Get();
-    if (!b || !c) return;
-    RemoveFrom(b->limbo, c);
-    c->SetSortOrder(static_cast<int>(b->reserveCards.size()) + 1);
-    b->reserveCards.push_back(c);
-    c->CheckShowLuckyAnimation();
-    c->M().pos = c->position;
-    SolitaireMatchUndo::Withdraw(ticket);
-    SolitaireMatchUndo::Clear();
-    b->CheckGameEnd();
-  }));
 }
 
 void SolitairePyramid::TableCardToToLeftCards(CardController& card, bool cleanUp) {

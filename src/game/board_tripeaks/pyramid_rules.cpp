@@ -291,28 +291,6 @@ std::vector<CardController*>& SolitairePyramid::FindTipsCards() {
   return tipsCards;
 }
 
-void SolitairePyramid::MarkTips(bool withPointers) {
-  if (!withPointers) {
-    if (tipsCards.size() <= 2)
-      for (CardController* c : tipsCards) c->SetGuide(true);
-    return;
-  }
-  for (CardController* c : tipsCards) {
-    c->SetGuide(true);
-    c->guideLayer = true;
-    auto& pointer = c->imageGuide->AddChild<engine::Label>("CardGuide", "\u261d");
-    pointer.style.size = 64;
-    pointer.style.colour = 0xFFFFF4D9;
-    pointer.style.outlineWidth = 4;
-    pointer.size = {90, 90};
-    pointer.position = {20, -70};
-    pointer.rotation = -c->rotation;
-    pointer.alpha = 0.0f;
-    engine::Play(pointer, engine::FadeTo(pointer, 1.0f, 0.3f));
-    engine::Play(pointer, engine::MoveTo(pointer, {20, -50}, 0.5f).Eased(Ease::InOutSine).Looped(-1, true));
-  }
-}
-
 void SolitairePyramid::CheckTips() {
   if (GuidSteps() > 0) return;
   const double limit = LevelDataManager::Instance().CurrentLevel() == 2 ? 4.0 : 8.0;

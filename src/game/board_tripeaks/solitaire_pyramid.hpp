@@ -86,7 +86,6 @@ class SolitairePyramid : public CardBoard {
   void LandDraw(CardController& card);
   void Refuse(CardController& card);
   void ReplayRecord();
-  void MarkTips(bool withPointers);
   [[nodiscard]] int GuidSteps() const;
   void AddScoreAnimation(engine::Vec2 at, int score);
 
