@@ -1,5 +1,7 @@
 #include "game/levels/ui/map_chests.hpp"
 
+#include "game/localisation/language.hpp"
+
 #include "game/levels/ui/map_text.hpp"
 
 #include <string>
@@ -59,6 +61,9 @@ void LevelChestItem::Start() {
   opened_ = LevelChestModel::Instance().actionChestOpened.Subscribe([self] {
     if (LevelChestItem* item = self.Get()) item->Refresh();
   });
+  language_ = Language::languageChangeAction.Subscribe([self] {
+    if (LevelChestItem* item = self.Get()) item->Refresh();
+  });
   Refresh();
 }
 
@@ -110,6 +115,9 @@ void StarChestItem::Start() {
   });
   starChanged_ = chest.actionStarChanged.Subscribe([self] {
     if (StarChestItem* item = self.Get()) item->OnStarChanged();
+  });
+  language_ = Language::languageChangeAction.Subscribe([self] {
+    if (StarChestItem* item = self.Get()) item->Refresh();
   });
   Refresh();
 }

@@ -35,6 +35,7 @@ class LevelChestItem : public engine::Controller {
 
  private:
   Action<>::Subscription opened_;
+  Action<>::Subscription language_;  // the captions are built from texts
   engine::TweenId wobble_;
 };
 
@@ -69,6 +70,7 @@ class StarChestItem : public engine::Controller {
  private:
   Action<>::Subscription starChanged_;
   Action<>::Subscription chestChanged_;
+  Action<>::Subscription language_;
   engine::TweenId fill_;
   engine::TweenId wobble_;
 };

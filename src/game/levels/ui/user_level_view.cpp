@@ -1,5 +1,7 @@
 #include "game/levels/ui/user_level_view.hpp"
 
+#include "game/localisation/language.hpp"
+
 #include "game/levels/ui/map_text.hpp"
 
 #include <cstdio>
@@ -72,6 +74,7 @@ void UserLevel::OnEnable() {
   };
   exp_ = model.acionExpChanged.Subscribe(refresh);
   avatar_ = model.actionAvatarFrameChanged.Subscribe(refresh);
+  language_ = Language::languageChangeAction.Subscribe(refresh);  // the name may be the default text
   level_ = model.acionLevelChanged.Subscribe([self] {
     if (UserLevel* badge = self.Get()) badge->OnLevelChanged();
   });
@@ -82,6 +85,7 @@ void UserLevel::OnDisable() {
   exp_.Reset();
   avatar_.Reset();
   level_.Reset();
+  language_.Reset();
 }
 
 void UserLevel::Refresh() {

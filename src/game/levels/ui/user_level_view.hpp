@@ -73,7 +73,7 @@ class UserLevel : public engine::Controller {
 
  private:
   static engine::Handle<UserLevel>& slot();
-  Action<>::Subscription exp_, level_, avatar_;
+  Action<>::Subscription exp_, level_, avatar_, language_;
   engine::TweenId fill_;
 };
 
