@@ -3,6 +3,7 @@
 #include "engine/template.hpp"
 #include "engine/world.hpp"
 #include "game/core/system_notify.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
 #include "game/promotion/ad_manager.hpp"
 #include "game/promotion/bottom_ads.hpp"
 #include "game/promotion/ui_big_ad.hpp"
@@ -25,6 +26,8 @@ void promo::ConnectSceneViews() {
   };
   PanelHooks& hooks = PanelHooks::Live();
   hooks.tryShowBigAd = [](bool isShowExit) { return UIBigAd::TryToShow(isShowExit); };
+  // The farm map's chain row of the full-screen promotion.
+  MapHooks::Live().bigAdOpened = [] { return UIBigAd::TryToShow(false); };
   hooks.moreGameCount = [] { return AdManager::moreGameCount; };
   hooks.leftAdUrl = [] {
     const AdManager* manager = AdManager::Instance();
