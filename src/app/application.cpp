@@ -166,7 +166,7 @@ void Application::Frame(float dt, bool draw) {
     if (!lastCommitError_.empty())
       std::fprintf(stderr, "fernhollow: cannot save the game, will keep trying: %s\n", lastCommitError_.c_str());
   }
-  if (game::QuitRequested()) quit_ = true;
+  if (game::QuitRequested() || host_->QuitRequested()) quit_ = true;
   if (draw) stage_->Draw(window_->GetRenderer());
 }
 
@@ -192,9 +192,7 @@ void Application::Run() {
     }
     if (!wasVisible) {
       wasVisible = true;
-      game::OnHostMessage(
-          {"NotifyOnResume",
-           std::to_string(std::chrono::duration_cast<std::chrono::seconds>(begin - hiddenSince).count())});
+      Background(static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(begin - hiddenSince).count()));
     }
     const float dt = std::chrono::duration<float>(begin - last).count();
     last = begin;

@@ -10,7 +10,7 @@ class DesktopHost : public RecordingHost {
  public:
   void SaveParam(int command) override;
   void SendStatistics(std::string_view text) override;
-  [[nodiscard]] bool QuitRequested() const { return quit_; }
+  [[nodiscard]] bool QuitRequested() const override { return quit_; }
 
  private:
   bool quit_ = false;

@@ -18,6 +18,8 @@ class Host {
   virtual void SendStatistics(std::string_view text) = 0;
   // The next message for SystemNotify, delivered between frames on the main thread.
   virtual std::optional<HostMessage> PollMessage() = 0;
+  // The host ends the application (its exit dialog was answered); the game only asks.
+  [[nodiscard]] virtual bool QuitRequested() const { return false; }
 };
 
 }  // namespace fh::platform

@@ -190,7 +190,7 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
     auto s = Number(w[1]);
     if (!s || *s < 0) return "SECONDS must be a number";
     clock_->Advance(*s);
-    host_->Deliver({"NotifyOnResume", std::to_string(static_cast<long long>(*s))});
+    app_->Background(*s);
     Frames(kFrame);
     return std::nullopt;
   }

@@ -57,7 +57,7 @@ std::optional<std::string> Boot(const Settings& settings) {
     SetTemplateHooks(*templates);
   }
   try {
-    RegisterScenes(settings);
+    RegisterScenes();
     engine::World::Current().KeptRoot().AddChild<SceneLoader>();
     SceneManager::Load("scene_start");
   } catch (const std::exception& e) {

@@ -15,7 +15,7 @@ std::unique_ptr<engine::Node> BuildGameScene() { return std::make_unique<GameMan
 
 }  // namespace
 
-void RegisterScenes(const Settings&) {
+void RegisterScenes() {
   SceneManager::Register("scene_start", [] { return FromTemplate("scenes/scene_start"); });
   SceneManager::Register("scene_story", [] { return FromTemplate("scenes/scene_story"); });
   SceneManager::Register("scene_game", BuildGameScene);

@@ -2,13 +2,12 @@
 #pragma once
 #include <string>
 
-#include "game/core/settings.hpp"
 #include "platform/host.hpp"
 
 namespace fh::game {
 
 // Makes "scene_start", "scene_story" and "scene_game" known to the scene manager.
-void RegisterScenes(const Settings& settings);
+void RegisterScenes();
 
 void DeliverHostMessage(const platform::HostMessage& message);
 void RequestQuit();
