@@ -50,9 +50,9 @@ void CreateKeptObjects() {
 void WarmTemplate(std::string_view name) {
   engine::Templates* templates = engine::Ctx().templates;
   if (!templates) return;
-  const std::vector<std::string> known = templates->List();
-  if (std::find(known.begin(), known.end(), name) == known.end()) return;  // built by a later part of the game
-  std::unique_ptr<engine::Node> copy = templates->Build(name);             // parsed and kept; the copy never wakes
+  // A template that a later part of the game brings may not be there yet; look for its one file, not the list.
+  if (!engine::Ctx().assets->Find("templates/" + std::string(name) + ".xml")) return;
+  std::unique_ptr<engine::Node> copy = templates->Build(name);  // parsed and kept; the copy never wakes
 }
 
 void PlayInit(engine::Node& screen) {
