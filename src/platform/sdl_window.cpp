@@ -84,6 +84,7 @@ class SdlRenderer : public Renderer {
       if (it == textures_.end()) return;
       t = it->second;
     }
+    if (DrawUpright(t, v)) return;
     // Large triangles come out torn on SDL's software rasteriser, so big quads go as a grid of small ones.
     // The quads are parallelograms, so the grid's corners are exact.
     auto extent = [&](int a, int b) { return std::hypot(v[a].x - v[b].x, v[a].y - v[b].y); };
@@ -121,6 +122,43 @@ class SdlRenderer : public Renderer {
   }
 
   void End() override { SDL_RenderPresent(r_); }
+
+  // Most quads are upright rectangles showing an upright part of their texture: those go as one copy, which
+  // every renderer does fast, the software one far faster than triangles. False when the quad is turned.
+  bool DrawUpright(SDL_Texture* t, const Vertex (&v)[4]) {
+    constexpr float e = 0.01f;
+    auto same = [](float a, float b) { return std::abs(a - b) < e; };
+    if (!same(v[0].y, v[1].y) || !same(v[3].y, v[2].y) || !same(v[0].x, v[3].x) || !same(v[1].x, v[2].x)) return false;
+    if (!same(v[0].v, v[1].v) || !same(v[3].v, v[2].v) || !same(v[0].u, v[3].u) || !same(v[1].u, v[2].u)) return false;
+    auto byte = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    // Edges snap to whole pixels, each edge on its own, so that the pieces of a nine-slice meet without a seam.
+    auto px = [](float f) { return static_cast<int>(std::lround(f)); };
+    const int x0 = px(std::min(v[0].x, v[1].x)), x1 = px(std::max(v[0].x, v[1].x));
+    const int y0 = px(std::min(v[0].y, v[3].y)), y1 = px(std::max(v[0].y, v[3].y));
+    const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    if (!t) {
+      SDL_SetRenderDrawColor(r_, byte(v[0].r), byte(v[0].g), byte(v[0].b), byte(v[0].a));
+      SDL_RenderFillRect(r_, &dst);
+      return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    const float u0 = std::min(v[0].u, v[1].u), u1 = std::max(v[0].u, v[1].u);
+    const float t0 = std::min(v[0].v, v[3].v), t1 = std::max(v[0].v, v[3].v);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                       static_cast<int>(std::lround(t0 * static_cast<float>(th))),
+                       std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw)))),
+                       std::max(1, static_cast<int>(std::lround((t1 - t0) * static_cast<float>(th))))};
+    int flip = SDL_FLIP_NONE;
+    if ((v[1].x - v[0].x) * (v[1].u - v[0].u) < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if ((v[3].y - v[0].y) * (v[3].v - v[0].v) < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(t, byte(v[0].r), byte(v[0].g), byte(v[0].b));
+    SDL_SetTextureAlphaMod(t, byte(v[0].a));
+    SDL_RenderCopyEx(r_, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+  }
 
   Image ReadPixels() override {
     Image img;

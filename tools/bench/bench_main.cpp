@@ -1,0 +1,494 @@
+// The benchmark: runs the real game off-screen on a virtual clock and prints one JSON object of medians.
+//   frame_ratio         a whole frame of the busiest board and of a full farm (the worse of the two) over a bare
+//                       loop that draws the same quads with the same textures on the same renderer
+//   update_ms           a frame without drawing, on the board, the farm and the map
+//   worst_frame_ms      the slowest frame without drawing while a panel opens or a level starts
+//   start_ms            process start to the first frame drawn (a child process of this one)
+//   peak_mb             the peak resident size, and rss_growth_mb its growth between level 20 and level 200
+//   hidden_cpu_percent  the processor used by the real frame loop while the window is hidden
+//   late_ratio          a map frame with 500 open levels over one with 5
+// The figures are goals of the game's speed, not pass marks: the program always ends with 0 when it ran.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/application.hpp"
+#include "engine/context.hpp"
+#include "game/board_tripeaks/board_driver.hpp"
+#include "game/core/driver_api.hpp"
+#include "game/core/scene_manager.hpp"
+#include "game/farm/farm_land_model.hpp"
+#include "game/levels/level_data_manager.hpp"
+#include "platform/recording_host.hpp"
+#include "platform/system_clock.hpp"
+#include "platform/window.hpp"
+
+extern char** environ;
+
+namespace {
+
+using namespace fh;
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60.0f;
+
+double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// A renderer that passes every call on and keeps the quads of the frame being drawn, so that a bare loop can
+// draw exactly them again.
+class RecordingRenderer : public platform::Renderer {
+ public:
+  explicit RecordingRenderer(platform::Renderer& inner) : inner_(inner) {}
+  struct Quad {
+    std::uint64_t texture;
+    platform::Vertex v[4];
+    std::optional<platform::PixelRect> clip;
+  };
+
+  std::uint64_t Upload(const platform::Image& image) override { return inner_.Upload(image); }
+  void Release(std::uint64_t texture) override { inner_.Release(texture); }
+  void Begin(float r, float g, float b) override {
+    frame_.clear();
+    clear_ = {r, g, b};
+    inner_.Begin(r, g, b);
+  }
+  void DrawQuad(std::uint64_t texture, const platform::Vertex (&v)[4],
+                std::optional<platform::PixelRect> clip) override {
+    Quad q{texture, {v[0], v[1], v[2], v[3]}, clip};
+    frame_.push_back(q);
+    inner_.DrawQuad(texture, v, clip);
+  }
+  void End() override { inner_.End(); }
+  platform::Image ReadPixels() override { return inner_.ReadPixels(); }
+  [[nodiscard]] int Width() const override { return inner_.Width(); }
+  [[nodiscard]] int Height() const override { return inner_.Height(); }
+
+  // The bare loop's frame: the last frame's quads straight onto the inner renderer.
+  void Replay() {
+    inner_.Begin(clear_[0], clear_[1], clear_[2]);
+    for (const auto& q : frame_) inner_.DrawQuad(q.texture, q.v, q.clip);
+    inner_.End();
+  }
+  [[nodiscard]] std::size_t QuadCount() const { return frame_.size(); }
+
+ private:
+  platform::Renderer& inner_;
+  std::vector<Quad> frame_;
+  std::array<float, 3> clear_{};
+};
+
+// The off-screen surface with the recording renderer; it can pretend to be hidden and then ask to quit.
+class BenchWindow : public platform::Window {
+ public:
+  BenchWindow(int w, int h) : inner_(platform::Window::Offscreen(w, h)), renderer_(inner_->GetRenderer()) {}
+  std::vector<platform::Event> PollEvents() override {
+    if (quitAt_ && Clock::now() >= *quitAt_) return {{platform::Event::Kind::Quit}};
+    return {};
+  }
+  platform::Renderer& GetRenderer() override { return renderer_; }
+  [[nodiscard]] bool Visible() const override { return !hidden_; }
+  void StartTextInput() override {}
+  void StopTextInput() override {}
+
+  RecordingRenderer& Recorder() { return renderer_; }
+  void HideUntilQuit(Clock::time_point quitAt) {
+    hidden_ = true;
+    quitAt_ = quitAt;
+  }
+
+ private:
+  std::unique_ptr<platform::Window> inner_;
+  RecordingRenderer renderer_;
+  bool hidden_ = false;
+  std::optional<Clock::time_point> quitAt_;
+};
+
+// The game as the driver runs it: virtual clock, recording host, no audio device.
+class Game {
+ public:
+  Game(const std::string& dataDir, int w, int h) {
+    app::Options options;
+    options.dataDir = dataDir;
+    options.seed = 7;
+    options.width = w;
+    options.height = h;
+    options.silent = true;
+    options.locale = "en_US";
+    auto window = std::make_unique<BenchWindow>(w, h);
+    window_ = window.get();
+    auto clock = std::make_unique<platform::VirtualClock>(platform::TicksFromCivil(2027, 1, 4, 9, 0, 0));
+    clock_ = clock.get();
+    app_ = std::make_unique<app::Application>(options, std::move(window), std::move(clock),
+                                              std::make_unique<platform::RecordingHost>());
+  }
+
+  // Boots the game; with `skipStory` a save that has seen the opening story is made first.
+  bool Start(bool skipStory = true) {
+    if (skipStory) {
+      if (auto err = app_->Start()) {
+        std::fprintf(stderr, "fernhollow-bench: %s\n", err->c_str());
+        return false;
+      }
+      app_->Prefs().SetInt("has_show_story", 1);
+      app_->Stop();
+    }
+    if (auto err = app_->Start()) {
+      std::fprintf(stderr, "fernhollow-bench: %s\n", err->c_str());
+      return false;
+    }
+    game::SetDriverTouch({[this](engine::Vec2 p) { Tap(p); }, [this](double s) { Run(s); }});
+    for (int i = 0; i < 60 * 30; ++i) {
+      Frame(false);
+      const auto& scene = game::SceneManager::Current();
+      if (!scene.empty() && scene != "scene_start") return true;
+    }
+    std::fprintf(stderr, "fernhollow-bench: the loading scene did not end\n");
+    return false;
+  }
+
+  // One frame; its length in milliseconds.
+  double Frame(bool draw) {
+    clock_->Advance(kFrame);
+    const auto t = Clock::now();
+    app_->Frame(kFrame, draw);
+    return MsSince(t);
+  }
+  void Run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame) + 1 && app_->Running(); ++i) Frame(false);
+  }
+  void Tap(engine::Vec2 p) {
+    app_->GetStage().PointerDown(p);
+    Frame(false);
+    app_->GetStage().PointerUp(p);
+    Frame(false);
+  }
+  bool Command(const std::string& command, std::vector<std::string> args = {}) {
+    if (auto err = game::DriverCommand(command, args)) {
+      std::fprintf(stderr, "fernhollow-bench: %s: %s\n", command.c_str(), err->c_str());
+      return false;
+    }
+    return true;
+  }
+  // Frames without drawing while `what` happens; the slowest of them.
+  double Worst(const std::function<void()>& what, double seconds) {
+    double worst = 0;
+    clock_->Advance(kFrame);
+    const auto t = Clock::now();
+    what();
+    app_->Frame(kFrame, false);
+    worst = MsSince(t);
+    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) worst = std::max(worst, Frame(false));
+    return worst;
+  }
+
+  std::vector<double> Frames(int n, bool draw) {
+    std::vector<double> out;
+    for (int i = 0; i < n; ++i) out.push_back(Frame(draw));
+    return out;
+  }
+  std::vector<double> BareFrames(int n) {
+    std::vector<double> out;
+    for (int i = 0; i < n; ++i) {
+      const auto t = Clock::now();
+      window_->Recorder().Replay();
+      out.push_back(MsSince(t));
+    }
+    return out;
+  }
+
+  app::Application& App() { return *app_; }
+  BenchWindow& Window() { return *window_; }
+
+ private:
+  BenchWindow* window_ = nullptr;
+  platform::VirtualClock* clock_ = nullptr;
+  std::unique_ptr<app::Application> app_;
+};
+
+double ResidentMb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PeakMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+double MonotonicMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// The level of the committed set with the most table cards.
+int BusiestLevel() {
+  auto& levels = game::LevelDataManager::Instance();
+  int best = 1, most = -1;
+  for (int level = 1; level <= game::LevelDataManager::levelIndexMax; ++level) {
+    if (levels.TryParsePyramidLevelXml(level)) continue;
+    if (levels.pyramid().tableCardsCount > most) {
+      most = levels.pyramid().tableCardsCount;
+      best = level;
+    }
+  }
+  return best;
+}
+
+// Child mode: boot and draw one frame, then print the monotonic instant of its end.
+int FirstFrame(const std::string& dataDir) {
+  Game game(dataDir, 1280, 720);
+  if (auto err = game.App().Start()) return 1;
+  game.Frame(true);
+  std::printf("%.3f\n", MonotonicMs());
+  game.App().Stop();
+  return 0;
+}
+
+// Plays `levels` levels by taps from a save with every level open; prints the peak and the growth.
+int Memory(const std::string& dataDir, int levels) {
+  Game game(dataDir, 1280, 720);
+  if (!game.Start()) return 1;
+  game::LevelDataManager::Instance().SetOpenLevelsCount(500);
+  double at20 = 0;
+  int played = 0;
+  for (int i = 1; i <= levels; ++i) {
+    game.Command("set", {"CurrentLevel", std::to_string((i - 1) % 500 + 1)});
+    game.Command("view", {"ViewSolitairePyramid"});
+    game.Run(3);
+    game.Frame(true);
+    if (game.Command("autoplay")) ++played;
+    game.Run(6);
+    game.Frame(true);
+    game.Command("view", {"ViewMap"});
+    game.Run(1);
+    game.Frame(true);
+    if (i == 20) at20 = ResidentMb();
+  }
+  nlohmann::json out;
+  out["peak_mb"] = PeakMb();
+  out["rss_growth_mb"] = ResidentMb() - at20;
+  out["levels_played"] = played;
+  std::cout << out.dump() << "\n";
+  return 0;
+}
+
+// Runs this program again with `args`; what it printed, or nothing when it failed.
+std::optional<std::string> RunChild(const std::string& self, std::vector<std::string> args) {
+  int fds[2];
+  if (pipe(fds) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  std::vector<char*> argv{const_cast<char*>(self.c_str())};
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (rc != 0) {
+    close(fds[0]);
+    return std::nullopt;
+  }
+  std::string out;
+  char buf[4096];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.empty()) return std::nullopt;
+  return out;
+}
+
+// Process start to first frame: the child prints the monotonic instant at which its first frame was drawn.
+std::optional<double> StartMs(const std::string& self, const std::string& dataDir) {
+  const double before = MonotonicMs();
+  const auto out = RunChild(self, {"--first-frame", "--data-dir", dataDir});
+  if (!out) return std::nullopt;
+  // The last line is the instant; the game may print lines of its own before it.
+  const auto line = out->find_last_of('\n', out->size() >= 2 ? out->size() - 2 : 0);
+  return std::stod(line == std::string::npos ? *out : out->substr(line + 1)) - before;
+}
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Fernhollow's benchmark: one JSON object of medians"};
+  std::string dataDir;
+  bool firstFrame = false;
+  int levels = 200;
+  int frames = 120;
+  cli.add_option("--data-dir", dataDir, "Folder for the saved games (default: a new temporary folder)");
+  cli.add_option("--levels", levels, "Levels to play for the memory figure")->check(CLI::Range(20, 2000));
+  cli.add_option("--frames", frames, "Frames measured for each median")->check(CLI::Range(10, 100000));
+  bool memory = false;
+  cli.add_flag("--memory", memory, "Play the levels and print the memory figures (used by peak_mb)");
+  cli.add_flag("--first-frame", firstFrame, "Boot, draw one frame and print when it ended (used by start_ms)");
+  CLI11_PARSE(cli, argc, argv);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+
+  bool ownDir = false;
+  if (dataDir.empty()) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "fernhollow-bench-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+      std::perror("fernhollow-bench");
+      return 1;
+    }
+    dataDir = tmpl;
+    ownDir = !firstFrame && !memory;
+  }
+  if (firstFrame) return FirstFrame(dataDir);
+  if (memory) return Memory(dataDir, levels);
+  auto dir = [&](const char* name) {
+    const auto p = std::filesystem::path(dataDir) / name;
+    std::filesystem::create_directories(p);
+    return p.string();
+  };
+
+  nlohmann::json out;
+
+  // Start: a fresh save each time, then the same save again (the usual case).
+  {
+    std::vector<double> runs;
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    for (int i = 0; i < 5; ++i) {
+      if (auto ms = StartMs(self, dir("start"))) runs.push_back(*ms);
+    }
+    out["start_ms"] = Median(runs);
+  }
+
+  double worst = 0;
+  std::vector<double> updates;
+  double frameRatio = 0;
+  {
+    Game game(dir("play"), 1280, 720);
+    if (!game.Start()) return 1;
+    game.Run(2);
+
+    // The busiest board: its whole frame against the bare loop of the same quads.
+    const int busiest = BusiestLevel();
+    out["busiest_level"] = busiest;
+    game.Command("set", {"CurrentLevel", std::to_string(busiest)});
+    const double boardStart = game.Worst([&] { game.Command("view", {"ViewSolitairePyramid"}); }, 3);
+    out["worst_level_start_ms"] = boardStart;
+    worst = std::max(worst, boardStart);
+    game.Frames(10, true);
+    const double board = Median(game.Frames(frames, true));
+    const double boardBare = Median(game.BareFrames(frames));
+    out["board_quads"] = game.Window().Recorder().QuadCount();
+    const double boardUpdate = Median(game.Frames(frames, false));
+    updates.push_back(boardUpdate);
+    out["board_frame_ms"] = board;
+    out["board_bare_ms"] = boardBare;
+
+    // A full farm: every plot opened and grown.
+    auto& farm = game::FarmLandModel::Instance();
+    for (int plot = 0; plot < 30; ++plot) {
+      farm.SetOpened(plot);
+      farm.SetLevel(plot, 200);
+    }
+    worst = std::max(worst, game.Worst([&] { game.Command("view", {"ViewMapFarm"}); }, 2));
+    game.Frames(10, true);
+    const double farmFrame = Median(game.Frames(frames, true));
+    const double farmBare = Median(game.BareFrames(frames));
+    out["farm_quads"] = game.Window().Recorder().QuadCount();
+    updates.push_back(Median(game.Frames(frames, false)));
+    out["farm_frame_ms"] = farmFrame;
+    out["farm_bare_ms"] = farmBare;
+    frameRatio = std::max(board / std::max(boardBare, 1e-6), farmFrame / std::max(farmBare, 1e-6));
+
+    // The map with 5 open levels, then with 500.
+    auto mapFrame = [&](int open) {
+      game::LevelDataManager::Instance().SetOpenLevelsCount(open);
+      game.Command("view", {"ViewMapFarm"});
+      game.Run(0.5);
+      worst = std::max(worst, game.Worst([&] { game.Command("view", {"ViewMap"}); }, 2));
+      game.Frames(10, true);
+      return Median(game.Frames(frames, true));
+    };
+    const double map5 = mapFrame(5);
+    out["map5_quads"] = game.Window().Recorder().QuadCount();
+    updates.push_back(Median(game.Frames(frames, false)));
+    const double map500 = mapFrame(500);
+    out["map500_quads"] = game.Window().Recorder().QuadCount();
+    out["map5_frame_ms"] = map5;
+    out["map500_frame_ms"] = map500;
+    out["late_ratio"] = map500 / std::max(map5, 1e-6);
+
+    // Panels opening over the map.
+    double worstPanel = 0;
+    for (const char* panel : {"UISetting", "UILanguage", "UIAvatar", "UILevelRank", "UIHelp"}) {
+      const double ms = game.Worst([&] { game.Command("open", {panel}); }, 1);
+      if (ms > worstPanel) {
+        worstPanel = ms;
+        out["worst_panel"] = panel;
+      }
+      worst = std::max(worst, ms);
+      game.App().GetWorld().PressBack();
+      game.Run(1);
+    }
+    out["worst_panel_ms"] = worstPanel;
+  }
+  out["frame_ratio"] = frameRatio;
+  out["update_ms"] = Median(updates);
+  out["worst_frame_ms"] = worst;
+
+  // Memory: a game of its own in a child process, so that the figures are those of one game.
+  {
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    if (auto memory = RunChild(self, {"--memory", "--levels", std::to_string(levels), "--data-dir", dir("levels")})) {
+      const auto figures = nlohmann::json::parse(*memory, nullptr, false);
+      if (figures.is_object()) out.update(figures);
+    }
+  }
+
+  // The real frame loop with the window hidden.
+  {
+    Game game(dir("hidden"), 1280, 720);
+    if (!game.Start()) return 1;
+    const auto wall = Clock::now();
+    const double cpu = CpuSeconds();
+    game.Window().HideUntilQuit(Clock::now() + std::chrono::seconds(3));
+    game.App().Run();
+    const double seconds = std::chrono::duration<double>(Clock::now() - wall).count();
+    out["hidden_cpu_percent"] = 100.0 * (CpuSeconds() - cpu) / seconds;
+  }
+
+  if (ownDir) std::filesystem::remove_all(dataDir);
+  std::cout << out.dump() << "\n";
+  return 0;
+}
