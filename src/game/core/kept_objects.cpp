@@ -9,6 +9,7 @@
 #include "game/core/system_notify.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/economy/lives_model.hpp"
+#include "game/economy/store_hooks.hpp"
 #include "game/farm/farm_hooks.hpp"
 #include "game/levels/level_data_manager.hpp"
 
@@ -45,6 +46,7 @@ void CreateKeptObjects() {
       levels.SetCurrentMoves(levels.CurrentMoves() + moves);
     };
   InstallFarmHooks();
+  InstallStoreHooks();
 }
 
 void WarmTemplate(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "game/core/utility.hpp"
 #include "game/economy/booster_model.hpp"
 #include "game/economy/lives_model.hpp"
+#include "game/economy/purchase_request.hpp"
 #include "game/farm/pick_item_model.hpp"
 #include "game/farm/shovel_item_model.hpp"
 #include "game/farm/sickle_item_model.hpp"
@@ -40,12 +41,12 @@ void BeePack::NotifyUserHaveBought(int pack) {
 
 void BeePack::OnButtonBuyTaped(int pack) {
   farm::PlayEffect("button_taped");
-  SystemPorting::BuyItem(static_cast<InAppPurchaseItem>(kProductBase + pack));
+  RequestPurchase(static_cast<InAppPurchaseItem>(kProductBase + pack));  // a double tap asks once
 }
 
 void BeePack::OnBind() {
   textTitle = Bind<engine::Label>("Title").HandleAs<engine::Label>();
-  textLeftTime = Bind<engine::Label>("LeftTime").HandleAs<engine::Label>();
+  textLeftTime = Bind<engine::Label>("Clock/LeftTime").HandleAs<engine::Label>();
   for (int i = 0; i < kColumns; ++i)
     textItemCount.push_back(Bind<engine::Label>("Items/Item" + std::to_string(i) + "/Count").HandleAs<engine::Label>());
   for (int i = 0; i < 2; ++i)

@@ -1,0 +1,52 @@
+#include "game/economy/store_hooks.hpp"
+
+#include "game/core/core_hooks.hpp"
+#include "game/core/system_notify.hpp"
+#include "game/economy/all_packs_model.hpp"
+#include "game/economy/free_coins.hpp"
+#include "game/economy/premium_delibery.hpp"
+#include "game/economy/ui_all_packs.hpp"
+#include "game/economy/ui_piggy_bank.hpp"
+#include "game/economy/ui_store.hpp"
+#include "game/farm/bee_pack.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
+#include "game/ui/ui_manager.hpp"
+
+namespace fh::game {
+
+void InstallStoreHooks() {
+  SystemNotify::Handlers& h = SystemNotify::Instance().handlers;
+  h.storeBought = [](InAppPurchaseItem item) { UIStore::NotifyUserHaveBought(item); };
+  h.closePiggyBankPanel = [] {
+    if (UIPiggyBank* panel = UIPiggyBank::Instance(); panel && panel->isActive) panel->OnCloseAnimationFinshied();
+  };
+  h.piggyBankBought = [] { UIPiggyBank::NotifyUserHaveBought(); };
+  h.moreGemsChest = [] {
+    if (UIGemsTreasueBox* panel = UIGemsTreasueBox::Instance()) panel->VideoFinished();
+  };
+  // A coin or gem charge the wallet refuses opens the store.
+  Hooks().openStore = [] { UIManager::Instance().OpenPanel(UIPanelType::UIStore); };
+
+  AllPacksModel::openPanel = [] { UIManager::Instance().OpenPanel(UIPanelType::UIAllPacks); };
+  MapHooks::Live().offerPackOpened = [] { return AllPacksModel::Instance().CheckAllPack() >= 0; };
+  BeePack::packLeftTime = [](BeePackType type) {
+    return AllPacksModel::Instance().GetPackLeftTime(static_cast<AllPackType>(type));
+  };
+}
+
+void RegisterStoreClasses(engine::Templates& t) {
+  t.Register<UIStore>("UIStore");
+  t.Register<UIPurchaseSuccessful>("UIPurchaseSuccessful");
+  t.Register<UIAllPacks>("UIAllPacks");
+  t.Register<AllPacksItem>("AllPacksItem");
+  t.Register<StarterPackIcon>("StarterPackIcon");
+  t.Register<UIPiggyBank>("UIPiggyBank");
+  t.Register<PiggyItem>("PiggyItem");
+  t.Register<FreeCoins>("FreeCoins");
+  t.Register<FreeCoinsTip>("FreeCoinsTip");
+  t.Register<UIGemsTreasueBox>("UIGemsTreasueBox");
+  t.Register<UIFreeGift>("UIFreeGift");
+  t.Register<PremiumDelibery>("PremiumDelibery");
+}
+
+}  // namespace fh::game
