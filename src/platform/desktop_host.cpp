@@ -42,7 +42,7 @@ void DesktopHost::SaveParam(int command) {
     const int product = command - 50;
     const bool bought = Ask(
         "Purchase", "This is a desktop build: no money moves. Take item " + std::to_string(product) + " as if bought?",
-        "Take it", "Cancel");
+        "Buy", "Cancel");
     if (bought) Deliver({"NotifyItemBought", std::to_string(product)});
   } else if (command == kShare) {
     Deliver({"NotifyShareCompleted", ""});

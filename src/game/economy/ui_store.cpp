@@ -184,4 +184,10 @@ void UIStore::OnCloseAnimationFinshied() {
   AllPacksModel::Instance().CheckAllPack();
 }
 
+void UIPurchaseSuccessful::OnEnter() {
+  UIBasePanel::OnEnter();
+  if (bottomAds) bottomAds(false);  // it stands over the store, which keeps the strip away
+  farm::PlayEffect("successful");
+}
+
 }  // namespace fh::game

@@ -76,6 +76,7 @@ class UIStore : public UIBasePanel {
 class UIPurchaseSuccessful : public UIBasePanel {
  public:
   UIPurchaseSuccessful() : UIBasePanel("UIPurchaseSuccessful") {}
+  void OnEnter() override;
   // Kept for the template's buttons: it does nothing.
   void OnButtonBuyCoinsTaped(int) {}
 };
