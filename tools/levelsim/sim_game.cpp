@@ -177,6 +177,26 @@ Game::Game(const game::PyramidLevel& level, std::shared_ptr<const Layout> layout
   freeJokers_ = level.jokerCardsCount;
 }
 
+Game::Game(const game::PyramidLevel& level, std::shared_ptr<const Layout> layout, const Snapshot& now,
+           const Options& options)
+    : Game(level, std::move(layout), now.table, now.stock, options) {
+  for (std::size_t i = 0; i < table_.size() && i < now.table.size(); ++i) {
+    table_[i] = now.table[i];
+    table_[i].index = static_cast<int>(i);
+  }
+  onTable_ = now.onTable;
+  onTable_.resize(table_.size(), false);
+  tableLeft_ = static_cast<int>(std::count(onTable_.begin(), onTable_.end(), true));
+  waste_ = now.waste;
+  commonIndex_ = now.commonIndex;
+  goldIndex_ = now.goldIndex;
+  blueIndex_ = now.blueIndex;
+  maxIndex_ = now.maxIndex;
+  coinCombo_ = now.coinCombo;
+  score_ = now.score;
+  freeJokers_ = now.freeJokers;
+}
+
 bool Game::Free(int index) const {
   for (int j : layout_->coveredBy[static_cast<std::size_t>(index)])
     if (onTable_[static_cast<std::size_t>(j)]) return false;

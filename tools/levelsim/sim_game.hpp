@@ -56,6 +56,18 @@ struct SimCard {
 // Where the next plain stock card comes from when cards are added (a lucky mark's five).
 using CardSource = std::function<SimCard()>;
 
+// A game as it stands: for a player who takes over a board in play.
+struct Snapshot {
+  std::vector<SimCard> table;  // every dealt card, by deal index
+  std::vector<bool> onTable;
+  std::vector<SimCard> stock;  // next card first
+  std::vector<SimCard> waste;  // top card last
+  int commonIndex = 0, goldIndex = 0, blueIndex = 0, maxIndex = 0;
+  int coinCombo = 0;
+  int score = 0;
+  int freeJokers = 0;
+};
+
 class Game {
  public:
   enum class Kind { Play, Draw, Joker, None };
@@ -71,6 +83,9 @@ class Game {
   // Takes a deal made elsewhere: the table records in deal order and the stock's, next card first.
   Game(const game::PyramidLevel& level, std::shared_ptr<const Layout> layout, const std::vector<SimCard>& table,
        const std::vector<SimCard>& stock, const Options& options);
+
+  Game(const game::PyramidLevel& level, std::shared_ptr<const Layout> layout, const Snapshot& now,
+       const Options& options);
 
   // The opening draw of the level.
   void Open();
