@@ -492,7 +492,7 @@ int Game::Uncovers(int index) const {
   return n;
 }
 
-Game::Action Game::Choose() const {
+Game::Action Game::Choose(platform::Random* explore, int percent) const {
   if (over_) return {};
   const SimCard* top = waste_.empty() ? nullptr : &waste_.back();
   const bool lastGoldGuard = blueDealt_ > 0 && TableCount(CardType::blue) > 0 && TableCount(CardType::gold) == 1;
@@ -500,6 +500,7 @@ Game::Action Game::Choose() const {
   int best = -1, bandaged = -1, guarded = -1;
   Key bestKey{};
   std::vector<char> used(table_.size(), 0);
+  std::vector<int> fitting;
   for (std::size_t i = 0; top && i < table_.size(); ++i) {
     const SimCard& c = table_[i];
     if (!onTable_[i] || !c.faceUp || !c.Selectable() || !Matchable(c, *top)) continue;
@@ -512,6 +513,7 @@ Game::Action Game::Choose() const {
       guarded = static_cast<int>(i);
       continue;
     }
+    fitting.push_back(static_cast<int>(i));
     int budget = kRunSearchBudget;
     const int run = RunFrom(static_cast<int>(i), used, 0, budget);
     int opens = 0;
@@ -524,6 +526,8 @@ Game::Action Game::Choose() const {
       bestKey = key;
     }
   }
+  if (explore && fitting.size() > 1 && explore->Range(0, 100) < percent)
+    return {Kind::Play, fitting[static_cast<std::size_t>(explore->Range(0, static_cast<int>(fitting.size())))]};
   if (best >= 0) return {Kind::Play, best};
   if (bandaged >= 0) return {Kind::Play, bandaged};
   if (!stock_.empty()) return {Kind::Draw, -1};

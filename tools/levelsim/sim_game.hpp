@@ -89,8 +89,9 @@ class Game {
 
   // The opening draw of the level.
   void Open();
-  // The careful player's next step; None once the game is over.
-  [[nodiscard]] Action Choose() const;
+  // The careful player's next step; None once the game is over. With `explore`, a player who tries other
+  // ways: in `percent` of the steps with more than one fitting card it plays one of them at random.
+  [[nodiscard]] Action Choose(platform::Random* explore = nullptr, int percent = 0) const;
   void Apply(const Action& action);
   // Plays to the end.
   GameResult PlayOut();
