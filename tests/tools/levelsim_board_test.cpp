@@ -62,10 +62,11 @@ std::vector<SimCase> Cases() {
        PeaksXml({43, 45, 49, 51, 83, 85, 87, 89, 1, 3, 53, 55, 71, 73, 75, 77, 79, 81, 41, 47, 1, 3, 1, 2, 1, 1}, 26,
                 Extra(0, 0, 0, 0))},
       {"lucky marks and blue cards", 80, PeaksXml({1, 69, 3, 65, 1, 67, 70, 3, 1, 2}, 20, Extra(0, 0, 0, 0))},
+      {"blue cards and free jokers", 85, PeaksXml({1, 69, 3, 1, 70, 2, 1, 4}, 18, Extra(2, 0, 0, 0))},
       {"lucky stock cards", 90, PeaksXml({1, 3, 2}, 60, Extra(0, 0, 0, 0))},
   };
-  // The committed levels that exist, with their fixed deals.
-  for (int level = 1; level <= 5; ++level) {
+  // A spread of the committed levels that exist, the guided ones with their fixed deals.
+  for (int level : {1, 2, 3, 4, 5, 6, 10, 25, 50, 70, 100, 150, 200, 300, 400, 500}) {
     char name[64];
     std::snprintf(name, sizeof name, "/levels/PyramidLevelsEn/Level%03d.xml", level);
     std::ifstream in(std::string(FH_SOURCE_ASSETS) + name);
@@ -185,7 +186,7 @@ class ModelAgreesWithBoard : public game::BoardFixture {
 };
 
 TEST_F(ModelAgreesWithBoard, SameDealsEndAlikeOnEveryKindOfCard) {
-  int games = 0, agreeing = 0, won = 0, sweeps = 0;
+  int games = 0, agreeing = 0, won = 0, sweeps = 0, jokers = 0;
   for (const SimCase& c : Cases()) {
     std::uint32_t dealtTops = 0, clearedTops = 0;
     std::vector<std::uint64_t> seeds = {11, 12, 13, 14, 15, 16, 17, 18};
@@ -211,6 +212,7 @@ TEST_F(ModelAgreesWithBoard, SameDealsEndAlikeOnEveryKindOfCard) {
       const Outcome o = PlayBoth(c, seed);
       ++games;
       sweeps += o.sweeps;
+      jokers += o.model.jokersUsed;
       const std::string where = c.name + ", seed " + std::to_string(seed);
       EXPECT_TRUE(o.dealAgrees) << where << ": the model deals differently";
       EXPECT_EQ(o.difference, "") << where;
@@ -234,6 +236,7 @@ TEST_F(ModelAgreesWithBoard, SameDealsEndAlikeOnEveryKindOfCard) {
   EXPECT_GT(won, 0);
   EXPECT_LT(won, games);
   EXPECT_GT(sweeps, 0);
+  EXPECT_GT(jokers, 0) << "no free joker was spent";
   std::printf("[ levelsim ] %d of %d games agree (%d won on the board)\n", agreeing, games, won);
 }
 

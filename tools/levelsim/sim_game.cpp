@@ -318,8 +318,9 @@ void Game::Checks() {
     return;
   }
   if (!stuck) return;
-  // Stuck with free jokers left, the player takes one; a joker cannot bring the gold back.
-  if (!blueStuck && options_.useFreeJokers && freeJokers_ > 0) return;
+  // Stuck with free jokers left, the board points at them and play goes on, even when the blue cards have
+  // outlived the gold: clearing the blue cards still wins.
+  if (options_.useFreeJokers && freeJokers_ > 0) return;
   over_ = true;
   endTable_ = tableLeft_;
   endStock_ = static_cast<int>(stock_.size());
@@ -370,7 +371,8 @@ void Game::Move(int index) {
   StepCounters(false);
   if (table_[i].Has(CardTop::Lucky)) {
     table_[i].Clear(CardTop::Lucky);
-    for (int k = 0; k < kLuckyMarkCards; ++k) {
+    // A game taken over from a board without a card source cannot know the added cards; it adds none.
+    for (int k = 0; k < kLuckyMarkCards && (addedCards || random_); ++k) {
       SimCard added;
       if (addedCards) {
         added = addedCards();

@@ -75,6 +75,20 @@ class Player {
     Frames(kFrame);
   }
 
+  // Taps `at` once `target` (or a node inside it) is the topmost thing there, as a player waits for a passing
+  // tip or strip to clear; false when it stays covered.
+  bool TapWhenFree(fh::engine::Vec2 at, const fh::engine::Node& target) {
+    for (int i = 0; i < 100; ++i) {
+      for (const fh::engine::Node* hit = app_->GetStage().HitTest(at); hit; hit = hit->Parent())
+        if (hit == &target) {
+          Tap(at);
+          return true;
+        }
+      Frames(0.1);
+    }
+    return false;
+  }
+
   // Off the board and every panel, onto the level map.
   void Leave() {
     if (fh::game::UIManager::Exists())
@@ -91,6 +105,9 @@ class Player {
     int score = 0;
     int stars = 0;
     std::string trouble;
+    // The model's own replay of the deal, step by step beside the board.
+    int steps = 0;
+    std::string disagreement;  // the first step where the board and the replay differed
   };
 
   Attempt Play(int level, std::uint64_t seed, int explorePercent) {
@@ -119,6 +136,7 @@ class Player {
     levelsim::Options options;
     options.level = level;
     fh::platform::Random explore(seed ^ 0x5DEECE66DULL);
+    std::optional<levelsim::Game> replay;
     for (int step = 0; step < 3000; ++step) {
       SolitairePyramid* board = SolitairePyramid::Instance();
       if (!board) {
@@ -134,16 +152,23 @@ class Player {
       }
       fh::game::FreeJoker* jokers = fh::game::FreeJoker::Instance();
       const levelsim::Game game(def, layout, levelsim::SnapshotOf(*board, dealt, jokers ? jokers->count : 0), options);
+      if (!replay) replay.emplace(game);
       const levelsim::Game::Action a = game.Choose(explorePercent > 0 ? &explore : nullptr, explorePercent);
-      if (a.kind == levelsim::Game::Kind::None) break;
+      if (a.kind == levelsim::Game::Kind::None || (replay && replay->Over())) break;
       if (a.kind == levelsim::Game::Kind::Play) {
         fh::game::CardController* card = nullptr;
         for (fh::game::CardController* c : board->tableCards)
           if (c->Index() == a.card) card = c;
         if (!card) break;
-        Tap(card->LocalToWorld({0, 0}));
+        if (!TapWhenFree(card->LocalToWorld({0, 0}), *board)) {
+          out.trouble = "a table card stays covered";
+          break;
+        }
       } else if (a.kind == levelsim::Game::Kind::Draw) {
-        Tap(board->leftCards.front()->LocalToWorld({0, 0}));
+        if (!TapWhenFree(board->leftCards.front()->LocalToWorld({0, 0}), *board)) {
+          out.trouble = "the stock stays covered";
+          break;
+        }
       } else {
         fh::engine::Node* button = jokers ? jokers->Find("Content/Button") : nullptr;
         if (!button) {
@@ -151,15 +176,34 @@ class Player {
           break;
         }
         const fh::engine::Rect box = button->LocalBox();
-        Tap(button->LocalToWorld({box.x + box.w / 2, box.y + box.h / 2}));
+        if (!TapWhenFree(button->LocalToWorld({box.x + box.w / 2, box.y + box.h / 2}), *button)) {
+          out.trouble = "the free joker button stays covered";
+          break;
+        }
       }
+      // The delayed checks, a draw's flight, a sweep or the added cards.
       Frames(0.7);
+      for (int i = 0; i < 100 && !board->CanGameResponse() && !board->IsFinish(); ++i) Frames(0.1);
+      ++out.steps;
+      if (out.disagreement.empty()) {
+        std::size_t next = board->leftCards.size() >= 5 ? board->leftCards.size() - 5 : 0;
+        replay->addedCards = [board, &next] { return levelsim::SimCardOf(board->leftCards[next++]->M()); };
+        replay->Apply(a);
+        if (auto d = levelsim::Difference(*replay, *board))
+          out.disagreement = "step " + std::to_string(out.steps) + ": " + *d;
+      }
     }
     // The finish pays for the cards left and hands over to the win flow.
     for (int i = 0; i < 100 && levels.GetLevelWinTimes(level) == winsBefore; ++i) Frames(0.2);
     out.won = levels.GetLevelWinTimes(level) > winsBefore;
     out.score = levels.CurrentScore();
     out.stars = levels.GetLevelStarCount(level);
+    if (replay && out.disagreement.empty()) {
+      const levelsim::GameResult r = replay->Result();
+      if (r.won != out.won) out.disagreement = out.won ? "the replay did not win" : "only the replay won";
+      if (out.won && r.won && r.score != out.score)
+        out.disagreement = "final score: replay " + std::to_string(r.score) + ", board " + std::to_string(out.score);
+    }
     Leave();
     return out;
   }
@@ -175,14 +219,17 @@ int main(int argc, char** argv) {
   CLI::App cli{"Wins every level on the real board by taps, without boosters, retrying with new deals"};
   int first = 1, last = 500, sample = 0, attempts = 200;
   std::uint64_t seed = 1;
-  std::string dataDir;
+  std::string dataDir, assets;
   cli.add_option("--from", first, "First level")->check(CLI::Range(1, 500));
   cli.add_option("--to", last, "Last level")->check(CLI::Range(1, 500));
   cli.add_option("--sample", sample, "Only this many levels, spread evenly over the range (0: all)");
   cli.add_option("--attempts", attempts, "Deals tried per level before giving up")->check(CLI::Range(1, 100000));
   cli.add_option("--seed", seed, "Seed of the deals");
   cli.add_option("--data-dir", dataDir, "Folder for the saved game (default: a new temporary folder)");
+  cli.add_option("--assets", assets, "A folder of readable assets searched first (levels in levels/PyramidLevelsEn)")
+      ->check(CLI::ExistingDirectory);
   CLI11_PARSE(cli, argc, argv);
+  const std::string levelDir = assets.empty() ? levelsim::DefaultLevelDir() : assets + "/levels/PyramidLevelsEn";
 
   std::vector<std::string> errors;
   std::vector<int> wanted;
@@ -191,8 +238,7 @@ int main(int argc, char** argv) {
     fh::engine::Context ctx;
     ctx.random = &random;
     fh::engine::InstallContext(ctx);
-    for (const auto& f : levelsim::ReadLevelFiles(levelsim::DefaultLevelDir(), first, last, errors))
-      wanted.push_back(f.level);
+    for (const auto& f : levelsim::ReadLevelFiles(levelDir, first, last, errors)) wanted.push_back(f.level);
     fh::engine::UninstallContext();
   }
   for (const auto& e : errors) std::fprintf(stderr, "fernhollow-winall: %s\n", e.c_str());
@@ -235,6 +281,7 @@ int main(int argc, char** argv) {
   options.seed = seed;
   options.silent = true;
   options.locale = "en_US";
+  if (!assets.empty()) options.assets = assets;
   Player player(options);
   if (auto err = player.Start()) {
     std::fprintf(stderr, "fernhollow-winall: %s\n", err->c_str());
@@ -244,7 +291,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   std::map<int, int> histogram;
   int won = 0, total = 0, most = 0;
-  long tries = 0;
+  long tries = 0, steps = 0, agreeing = 0;
   for (int level : wanted) {
     bool done = false;
     for (int attempt = 1; attempt <= attempts && !done; ++attempt) {
@@ -253,6 +300,13 @@ int main(int argc, char** argv) {
       const int explore = std::min(60, (attempt - 1) * 5);
       const Player::Attempt a = player.Play(level, dealSeed, explore);
       ++tries;
+      steps += a.steps;
+      if (a.disagreement.empty()) {
+        ++agreeing;
+      } else {
+        std::printf("level %3d: attempt %d: the model and the board differ at %s\n", level, attempt,
+                    a.disagreement.c_str());
+      }
       if (!a.trouble.empty()) {
         std::printf("level %3d: attempt %d: %s\n", level, attempt, a.trouble.c_str());
         break;
@@ -274,7 +328,8 @@ int main(int argc, char** argv) {
   std::printf("won %d of %d levels in %ld attempts (%.2f a level, at most %d); attempts needed:", won, total, tries,
               static_cast<double>(tries) / total, most);
   for (auto [n, count] : histogram) std::printf(" %dx%d", count, n);
-  std::printf("; %.1f s\n", seconds);
+  std::printf("; %.1f s\nthe model's replay agreed with the board in %ld of %ld games (%ld taps)\n", seconds, agreeing,
+              tries, steps);
   if (ownDir) std::filesystem::remove_all(dataDir, ec);
-  return won == total ? 0 : 1;
+  return won == total && agreeing == tries ? 0 : 1;
 }
