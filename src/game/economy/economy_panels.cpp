@@ -1,0 +1,43 @@
+#include "game/economy/economy_panels.hpp"
+
+#include "game/cardplay/board_hooks.hpp"
+#include "game/core/core_hooks.hpp"
+#include "game/core/system_notify.hpp"
+#include "game/economy/ui_booster_panels.hpp"
+#include "game/economy/ui_inventory.hpp"
+#include "game/economy/ui_lives.hpp"
+#include "game/farm/farm_hooks.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
+#include "game/ui/ui_manager.hpp"
+
+namespace fh::game {
+
+void RegisterEconomyPanels(engine::Templates& t) {
+  t.Register<UILives>("UILives");
+  t.Register<TopLivesItem>("TopLivesItem");
+  t.Register<InventoryHeartItem>("InventoryHeartItem");
+  t.Register<UIBoosterStore>("UIBoosterStore");
+  t.Register<UIBoosterUnlock>("UIBoosterUnlock");
+  t.Register<UIBoosterReceived>("UIBoosterReceived");
+  t.Register<UIRetryBooster>("UIRetryBooster");
+  t.Register<InventoryItem>("InventoryItem");
+  t.Register<UIInventory>("UIInventory");
+  t.Register<InventoryBoosterItem>("InventoryBoosterItem");
+  LinkEconomyPanels();
+}
+
+void LinkEconomyPanels() {
+  auto rememberLevel = [](int level) { UILives::openPlayLevel = level; };
+  MapHooks& map = MapHooks::Live();
+  map.livesPanelPlayLevel = rememberLevel;
+  map.boosterGiftDue = [] { return UIBoosterReceived::IsValid(); };
+  FarmHooks::Live().livesPanelPlayLevel = rememberLevel;
+  SystemNotify::Instance().handlers.getOneLife = [] {
+    if (UILives* panel = UILives::Instance()) panel->VideoFinishedGetOneLife();
+  };
+  // The wallet opens the store by itself when it refuses a charge; the store is reached by its type alone.
+  Hooks().openStore = [] { UIManager::Instance().OpenPanel(UIPanelType::UIStore); };
+  BoardLinks().takeRetryGift = [] { return UIRetryBooster::TakeGift(); };
+}
+
+}  // namespace fh::game
