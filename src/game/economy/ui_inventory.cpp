@@ -15,7 +15,7 @@ namespace fh::game {
 namespace {
 
 constexpr const char* kSparkleName = "ParticleNewItemAdded";
-constexpr engine::Vec2 kIconAt{0, 15};
+constexpr engine::Vec2 kIconAt{0, 15};  // in the holder, which the template places
 
 BoosterModel& Model() { return BoosterModel::Instance(); }
 
@@ -85,13 +85,16 @@ void InventoryBoosterItem::OnBind() {
   for (int i = 0; i < kBoosterCount; ++i)
     if (Name() == kBoosterTypeNames[static_cast<std::size_t>(i)]) type = static_cast<BoosterType>(i);
   textCountOrTime_ = Bind<engine::Label>("Count").HandleAs<engine::Label>();
+  picture_ = Bind<engine::Node>("Picture").GetHandle();
   objLock_ = Bind<engine::Node>("Lock").GetHandle();
 }
 
 void InventoryBoosterItem::RefreshContent() {
   auto& model = Model();
+  // The picture goes first in its holder, which stands over the cell's socket.
   if (!gameItems_)
-    if (GameItems* icon = MakeGameItems(*this, kIconAt, true)) gameItems_ = icon->HandleAs<GameItems>();
+    if (engine::Node* holder = picture_.Get())
+      if (GameItems* icon = MakeGameItems(*holder, kIconAt, true)) gameItems_ = icon->HandleAs<GameItems>();
   if (GameItems* icon = gameItems_.Get()) icon->SetItem(static_cast<GameItem>(static_cast<int>(type) + 4));
   if (engine::Label* text = textCountOrTime_.Get()) {
     const int left = model.GetUnlimitedLeftTime(type);

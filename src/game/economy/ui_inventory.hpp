@@ -68,6 +68,7 @@ class InventoryBoosterItem : public engine::Controller {
  private:
   engine::Handle<engine::Label> textCountOrTime_;
   engine::Handle<engine::Node> objLock_;
+  engine::Handle<engine::Node> picture_;
   engine::Handle<GameItems> gameItems_;
 };
 
