@@ -1,14 +1,12 @@
 #include "game/economy/economy_panels.hpp"
 
 #include "game/cardplay/board_hooks.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/economy/ui_booster_panels.hpp"
 #include "game/economy/ui_inventory.hpp"
 #include "game/economy/ui_lives.hpp"
 #include "game/farm/farm_hooks.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
-#include "game/ui/ui_manager.hpp"
 
 namespace fh::game {
 
@@ -35,8 +33,6 @@ void LinkEconomyPanels() {
   SystemNotify::Instance().handlers.getOneLife = [] {
     if (UILives* panel = UILives::Instance()) panel->VideoFinishedGetOneLife();
   };
-  // The wallet opens the store by itself when it refuses a charge; the store is reached by its type alone.
-  Hooks().openStore = [] { UIManager::Instance().OpenPanel(UIPanelType::UIStore); };
   BoardLinks().takeRetryGift = [] { return UIRetryBooster::TakeGift(); };
 }
 
