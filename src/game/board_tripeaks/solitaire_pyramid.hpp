@@ -62,10 +62,12 @@ class SolitairePyramid : public CardBoard {
   void UseFireworks(engine::Vec2 startPos) override;
   void TableCardToToLeftCards(CardController& card, bool cleanUp = true);
 
-  // Where the level stands, for the driver: the three piles as JSON.
-  [[nodiscard]] std::string StateJson() const;
   // A card the player could tap next (a playable table card, else the stock), or nullptr when stuck.
   [[nodiscard]] CardController* NextUsefulCard() const;
+  [[nodiscard]] std::vector<CardController*> NextUsefulTaps() const override {
+    CardController* c = NextUsefulCard();
+    return c ? std::vector<CardController*>{c} : std::vector<CardController*>{};
+  }
 
   // Runs a named check after a delay (ShowTipsRightNow, CheckGameEnd, CheckFinish, CheckGuide).
   void InvokeByName(const std::string& name, float delay);

@@ -1,7 +1,9 @@
 #include "game/cardplay/card_board.hpp"
 
 #include <algorithm>
+#include <iostream>
 #include <map>
+#include <sstream>
 
 #include "engine/context.hpp"
 #include "engine/draw_list.hpp"
@@ -293,7 +295,9 @@ void CardBoard::NotifyQuestCardedRemoveTable(const CardController& card) {
   const int kind = static_cast<int>(m.cardKind);
   if (kind >= 0 && kind <= 3) {
     quest(4 + kind);
-    const auto& amounts = LevelDataManager::Instance().pyramid().pandaBoosterAddAmount;
+    const auto& levels = LevelDataManager::Instance();
+    const auto& amounts =
+        levels.isPyrimad ? levels.pyramid().pandaBoosterAddAmount : levels.pairs().pandaBoosterAddAmount;
     if (hooks.chargePanda) hooks.chargePanda(kind, amounts[static_cast<std::size_t>(kind)]);
   }
 }
@@ -366,7 +370,11 @@ Routine CardBoard::AddCardsToLeftCardsCoroutine(int count) {
   co_await Seconds{0.1f};
   const float offLeft = -engine::World::Current().VisibleHalfSize().x - 150.0f;
   for (int n = 0; n < count; ++n) {
-    auto model = LevelDataManager::Instance().GetRandomCard();
+    auto model = NewStockCard();
+    if (!model) {
+      std::clog << "board: the level's deck has no card to add to the stock\n";
+      break;
+    }
     model->location = CardLocation::Left;
     model->isFaceUp = false;
     CardController& card = MakeCard(*rootLeft, model, 0);
@@ -381,6 +389,8 @@ Routine CardBoard::AddCardsToLeftCardsCoroutine(int count) {
   }
   SolitaireMatchUndo::Clear();
 }
+
+std::shared_ptr<CardModel> CardBoard::NewStockCard() const { return LevelDataManager::Instance().GetRandomCard(); }
 
 Routine CardBoard::InsertIntoStockCoroutine(std::shared_ptr<CardModel> model) {
   co_await Seconds{0.1f};
@@ -519,6 +529,39 @@ bool CardBoard::ReplayMarks(const SolitaireMatchUndo& record) {
       card->RefreshContent();
     }
   return true;
+}
+
+void CardBoard::AppendPileJson(std::string& text, const char* name, const Pile& pile) {
+  std::ostringstream out;
+  out << ",\"" << name << "\":[";
+  for (std::size_t i = 0; i < pile.size(); ++i) {
+    const CardController& c = *pile[i];
+    const CardModel& m = c.M();
+    if (i) out << ',';
+    out << "{\"index\":" << c.Index() << ",\"number\":" << m.number << ",\"kind\":\"" << CardKindName(m.cardKind)
+        << "\",\"type\":\"" << CardTypeName(m.cardType) << "\",\"tops\":[";
+    bool first = true;
+    for (int t = 0; t < kCardTopCount; ++t) {
+      if (!m.isTopsValid[static_cast<std::size_t>(t)]) continue;
+      out << (first ? "" : ",") << '"' << CardTopName(static_cast<CardTop>(t)) << '"';
+      first = false;
+    }
+    const Vec2 at = c.LocalToWorld({});
+    out << "],\"faceUp\":" << (m.isFaceUp ? "true" : "false") << ",\"x\":" << static_cast<int>(at.x)
+        << ",\"y\":" << static_cast<int>(at.y) << '}';
+  }
+  out << ']';
+  text += out.str();
+}
+
+std::string CardBoard::StateJson() const {
+  std::string out =
+      "{\"score\":" + std::to_string(Score()) + ",\"canRespond\":" + (canGameResponse_ ? "true" : "false");
+  AppendPileJson(out, "table", tableCards);
+  AppendPileJson(out, "stock", leftCards);
+  AppendPileJson(out, "waste", reserveCards);
+  out += std::string(",\"finished\":") + (isFinish ? "true" : "false") + '}';
+  return out;
 }
 
 }  // namespace fh::game

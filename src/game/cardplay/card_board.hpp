@@ -8,6 +8,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -122,6 +123,13 @@ class CardBoard : public engine::Node {
   // Every card in exactly one pile, for the checks of tests and the driver.
   [[nodiscard]] std::vector<CardController*> AllCards() const;
 
+  // --- the driver ---
+  // Where the level stands: the piles as a JSON object ("score", "canRespond", "table", "stock", "waste",
+  // "finished").
+  [[nodiscard]] virtual std::string StateJson() const;
+  // The cards a player would tap next, in order (one card, or the two of a pair); empty when stuck.
+  [[nodiscard]] virtual std::vector<CardController*> NextUsefulTaps() const { return {}; }
+
  protected:
   void Awake() override;
   void Update(float dt) override;
@@ -129,6 +137,10 @@ class CardBoard : public engine::Node {
 
   // Builds the parts a view template did not give.
   virtual void BuildParts();
+  // A plain card for the stock, as boosters add them; nullptr when the level's deck has none.
+  [[nodiscard]] virtual std::shared_ptr<CardModel> NewStockCard() const;
+  // A pile as a JSON array, after a comma, for StateJson.
+  static void AppendPileJson(std::string& out, const char* name, const Pile& pile);
   void RefreshDrawOrder();
   [[nodiscard]] double Now() const;
 
