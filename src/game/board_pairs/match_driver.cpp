@@ -27,6 +27,8 @@ std::vector<CardController*> SolitaireMatch::NextUsefulTaps() const {
     } else if (IsTwoCardsMatchable(x->M(), y->M())) {
       const bool joker = x->M().cardType == CardType::joker || y->M().cardType == CardType::joker;
       worth = joker ? 500 : 1000;
+      // The waste's top is buried by the next draw: use it while it shows.
+      if (x == WasteTop() || y == WasteTop()) worth += 300;
     } else {
       return;
     }

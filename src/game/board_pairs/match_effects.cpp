@@ -173,7 +173,7 @@ Routine SolitaireMatch::FireworksRoutine(Vec2 startPos) {
 
 Routine SolitaireMatch::BombTableCard(CardController* card) {
   auto cardH = card->HandleAs<CardController>();
-  busy_.insert(card);
+  MarkBusy(card, 0.7f);
   co_await Seconds{0.5f};
   CardController* c = cardH.Get();
   if (!c || !Contains(tableCards, c)) {

@@ -125,6 +125,15 @@ void SolitaireMatch::Release(const std::string& why) {
 
 bool SolitaireMatch::SequenceRunning() const { return sweeps_ > 0 || merges_ > 0 || bombsPending_ > 0; }
 
+void SolitaireMatch::MarkBusy(const CardController* card, float seconds) {
+  busy_[card] = std::max(busy_[card], Now() + static_cast<double>(seconds));
+}
+
+bool SolitaireMatch::IsBusy(const CardController* card) const {
+  auto it = busy_.find(card);
+  return it != busy_.end() && it->second > Now();
+}
+
 int SolitaireMatch::PointsInTheAir() const {
   int n = 0;
   for (const auto& p : inTheAir_)
@@ -441,15 +450,16 @@ bool SolitaireMatch::CheckTwoCardKindMerge(CardController& first, CardController
   mergeRecords_[record.get()] = Take(*fill);
   pairRecords_[record.get()].cards[0] = Take(*absorbed);
   SolitaireMatchUndo::Push(record);
-  busy_.insert(absorbed);
-  busy_.insert(fill);
+  MarkBusy(absorbed, 0.55f);
+  MarkBusy(fill, 0.55f);
   ++merges_;
   engine::World::Current().KillTweens(*absorbed);
   engine::Play(*absorbed, engine::RotateTo(*absorbed, fill->rotation, 0.5f));
   auto self = HandleAs<SolitaireMatch>();
   auto aH = absorbed->HandleAs<CardController>();
   auto fH = fill->HandleAs<CardController>();
-  engine::Play(*absorbed, engine::MoveTo(*absorbed, fill->M().pos, 0.5f).Then([self, aH, fH, top, fillWasFirst] {
+  engine::Play(*absorbed, engine::MoveTo(*absorbed, fill->M().pos, 0.5f));
+  engine::World::Current().Invoke(*this, 0.5f, [self, aH, fH, top, fillWasFirst] {
     SolitaireMatch* b = self.Get();
     CardController* a = aH.Get();
     CardController* f = fH.Get();
@@ -474,7 +484,7 @@ bool SolitaireMatch::CheckTwoCardKindMerge(CardController& first, CardController
     // The table may have lost its last card, or its last move.
     b->ApplyWinRule();
     b->InvokeByName("CheckGameEnd", 0.6f);
-  }));
+  });
   return true;
 }
 
@@ -505,7 +515,8 @@ void SolitaireMatch::MoveToMatched(CardController& card) {
   engine::World::Current().KillTweens(card);
   engine::Play(card, engine::RotateTo(card, 0.0f, 0.3f).Delayed(1.0f / 3.0f));
   card.TurnSide(180.0f, 0.3f, 1.0f / 3.0f);
-  engine::Play(card, engine::MoveTo(card, transformMatchEndPos->position, 0.5f).Delayed(1.0f / 3.0f).Then([self, h] {
+  engine::Play(card, engine::MoveTo(card, transformMatchEndPos->position, 0.5f).Delayed(1.0f / 3.0f));
+  engine::World::Current().Invoke(*this, 1.0f / 3.0f + 0.5f, [self, h] {
     SolitaireMatch* b = self.Get();
     if (!b) return;
     --b->flyingToMatched_;
@@ -515,7 +526,7 @@ void SolitaireMatch::MoveToMatched(CardController& card) {
       c->sortingLayer = engine::layer::kBoard + 1;
     }
     SolitaireMatchUndo::SetCanDoUndo(true);
-  }));
+  });
   if (fromTable) ApplyWinRule();
 }
 
@@ -552,7 +563,7 @@ void SolitaireMatch::OnButtonLeftToRerversTaped() {
   }
   Hold("draw");
   CardController& card = *leftCards.front();
-  busy_.insert(&card);
+  MarkBusy(&card, 0.55f);
   card.SetParent(*rootReserves);
   card.SetSortOrder(200);
   constexpr float kFlight = 1.0f / 3.0f;
@@ -691,21 +702,21 @@ void SolitaireMatch::TableCardToToLeftCards(CardController& card) {
   leftCards.insert(leftCards.begin(), &card);
   card.SetParent(*rootLeft);
   RenumberStock();
-  busy_.insert(&card);
+  MarkBusy(&card, 0.55f);
   engine::World::Current().KillTweens(card);
   auto self = HandleAs<SolitaireMatch>();
   auto h = card.HandleAs<CardController>();
-  engine::Play(card, engine::RotateTo(card, 0.0f, 0.2f).Then([h] {
-    if (CardController* c = h.Get()) c->M().location = CardLocation::Left;
-  }));
+  engine::Play(card, engine::RotateTo(card, 0.0f, 0.2f));
   card.M().location = CardLocation::Left;
   card.TurnSide(180.0f, 0.3f);
-  engine::Play(card, engine::MoveTo(card, StockPlace(0), 0.5f).Then([self, h] {
+  engine::Play(card, engine::MoveTo(card, StockPlace(0), 0.5f));
+  // The bookkeeping runs on the board's clock: a later slide of the stock may replace the card's move.
+  engine::World::Current().Invoke(*this, 0.5f, [self, h] {
     SolitaireMatch* b = self.Get();
     if (!b) return;
     b->busy_.erase(h.Get());
     b->ApplyWinRule();
-  }));
+  });
   if (fromTable) NotifyQuestCardedRemoveTable(card);
 }
 

@@ -1,5 +1,6 @@
 // Win and loss, the finish, hints and guided steps, and the card obstacles: triangle halves and letters.
 #include <algorithm>
+#include <iostream>
 
 #include "engine/particles.hpp"
 #include "engine/stage.hpp"
@@ -83,19 +84,28 @@ Routine SolitaireMatch::DoFinishAnimation() {
     engine::World::Current().KillTweens(c);
     engine::Play(c, engine::ScaleTo(c, {0.5f, 0.5f}, 0.6f).Delayed(delay));
     engine::Play(c, engine::RotateTo(c, c.rotation + 720.0f, 0.6f).Delayed(delay));
-    engine::Play(c, engine::MoveTo(c, {-700, 800}, 0.6f).Delayed(delay).Then([self, unpaid] {
+    engine::Play(c, engine::MoveTo(c, {-700, 800}, 0.6f).Delayed(delay));
+    engine::World::Current().Invoke(*this, delay + 0.6f, [self, unpaid] {
+      if (*unpaid <= 0) return;
       --*unpaid;
       if (SolitaireMatch* b = self.Get()) b->SetScore(b->Score() + 10);
-    }));
+    });
   }
   auto& stars = AddChild<engine::ParticleEmitter>("WinStars");
   stars.inheritLayer = false;
   stars.sortingLayer = engine::layer::kHud - 1;
   stars.Load("star_burst");
   co_await Seconds{static_cast<float>(s) * 0.1f + 0.5f};
-  // Every point is in the score before the result is taken: the stock cards', the last pairs' still flying to
-  // the score, and the combo meter's coins.
-  while (*unpaid > 0 || PointsInTheAir() > 0 || !limbo.empty()) co_await engine::NextFrame{};
+  // Every point is in the score before the result is taken: the stock cards' and the last pairs' still on
+  // their way are settled now (they pay nothing when they arrive), like the combo meter's coins.
+  SetScore(Score() + 10 * *unpaid);
+  *unpaid = 0;
+  for (const auto& points : inTheAir_) {
+    if (points->paid || points->cancelled) continue;
+    points->paid = true;
+    SetScore(Score() + points->points);
+  }
+  while (!limbo.empty()) co_await engine::NextFrame{};
   if (coinBonus) coinBonus->SettleCoins();
   if (BoardLinks().showGameWin) BoardLinks().showGameWin();
 }
@@ -244,18 +254,19 @@ Routine SolitaireMatch::MergeToTriangleCards(CardController* upper, CardControll
   auto uH = upper->HandleAs<CardController>();
   auto lH = lower->HandleAs<CardController>();
   ++merges_;
-  busy_.insert(upper);
-  busy_.insert(lower);
+  MarkBusy(upper, 0.55f);
+  MarkBusy(lower, 0.55f);
   lower->SetSiblingIndex(-1);
   lower->SetSortOrder(150);
   engine::World::Current().KillTweens(*lower);
-  engine::Play(*lower, engine::MoveTo(*lower, upper->position, 0.5f).Eased(Ease::Linear).Then([uH, lH] {
+  engine::Play(*lower, engine::MoveTo(*lower, upper->position, 0.5f).Eased(Ease::Linear));
+  engine::World::Current().Invoke(*this, 0.5f, [uH, lH] {
     if (CardController* u = uH.Get()) {
       u->M().Set(CardTop::UpperTriangle, false);
       u->RefreshContent();
     }
     if (CardController* l = lH.Get()) l->SetActive(false);
-  }));
+  });
   co_await Seconds{0.52f};
   --merges_;
   busy_.erase(uH.Get());

@@ -139,22 +139,21 @@ void SolitaireMatch::ReplayRecord() {
       lower->SetActive(true);
       lower->RefreshContent();
       if (!Contains(tableCards, lower)) tableCards.push_back(lower);
-      busy_.insert(lower);
+      MarkBusy(lower, 0.25f);
       engine::World::Current().KillTweens(*lower);
       upper->M().Set(CardTop::UpperTriangle);
       upper->RefreshContent();
-      engine::Play(*lower, engine::MoveTo(*lower, lower->M().pos, 0.2f)
-                               .Eased(engine::Ease::Linear)
-                               .Then([self, h = lower->HandleAs<CardController>()] {
-                                 SolitaireMatch* b = self.Get();
-                                 if (!b) return;
-                                 if (CardController* l = h.Get()) {
-                                   b->busy_.erase(l);
-                                   l->SetSortOrder(l->Index());
-                                 }
-                                 b->StartRoutine(b->RefreshTableFaceUp(0.0f));
-                                 b->ChainUndo();
-                               }));
+      engine::Play(*lower, engine::MoveTo(*lower, lower->M().pos, 0.2f).Eased(engine::Ease::Linear));
+      engine::World::Current().Invoke(*this, 0.2f, [self, h = lower->HandleAs<CardController>()] {
+        SolitaireMatch* b = self.Get();
+        if (!b) return;
+        if (CardController* l = h.Get()) {
+          b->busy_.erase(l);
+          l->SetSortOrder(l->Index());
+        }
+        b->StartRoutine(b->RefreshTableFaceUp(0.0f));
+        b->ChainUndo();
+      });
       return;
     }
     case UserAction::LetterOpen:
@@ -185,29 +184,28 @@ void SolitaireMatch::ReplayRecord() {
       pairRecords_.erase(absorbedHome);
       absorbed->SetActive(true);
       Restore(home);
-      busy_.insert(absorbed);
+      MarkBusy(absorbed, 0.25f);
       limbo.push_back(absorbed);
       engine::World::Current().KillTweens(*absorbed);
       engine::Play(*absorbed, engine::RotateTo(*absorbed, -home.angle, 0.2f));
       TryUndoLeavesCards();
-      engine::Play(*absorbed, engine::MoveTo(*absorbed, home.pos, 0.2f)
-                                  .Eased(engine::Ease::Linear)
-                                  .Then([self, h = absorbed->HandleAs<CardController>()] {
-                                    SolitaireMatch* b = self.Get();
-                                    CardController* a = h.Get();
-                                    if (!b || !a) return;
-                                    b->busy_.erase(a);
-                                    RemoveFrom(b->limbo, a);
-                                    if (a->M().location == CardLocation::Reserve1) {
-                                      b->reserveCards.push_back(a);
-                                      b->RefreshWasteOrder();
-                                    } else {
-                                      b->tableCards.push_back(a);
-                                      a->SetSortOrder(a->Index());
-                                      b->StartRoutine(b->RefreshTableFaceUp(0.0f));
-                                    }
-                                    SolitaireMatchUndo::SetCanDoUndo(true);
-                                  }));
+      engine::Play(*absorbed, engine::MoveTo(*absorbed, home.pos, 0.2f).Eased(engine::Ease::Linear));
+      engine::World::Current().Invoke(*this, 0.2f, [self, h = absorbed->HandleAs<CardController>()] {
+        SolitaireMatch* b = self.Get();
+        CardController* a = h.Get();
+        if (!b || !a) return;
+        b->busy_.erase(a);
+        RemoveFrom(b->limbo, a);
+        if (a->M().location == CardLocation::Reserve1) {
+          b->reserveCards.push_back(a);
+          b->RefreshWasteOrder();
+        } else {
+          b->tableCards.push_back(a);
+          a->SetSortOrder(a->Index());
+          b->StartRoutine(b->RefreshTableFaceUp(0.0f));
+        }
+        SolitaireMatchUndo::SetCanDoUndo(true);
+      });
       return;
     }
     case UserAction::BandageRemove:
@@ -227,7 +225,7 @@ void SolitaireMatch::CardMoveBack(CardController& card, const Snapshot* home) {
   RemoveFrom(matchedCards, &card);
   if (home) Restore(*home);
   const Vec2 world = card.LocalToWorld({});
-  busy_.insert(&card);
+  MarkBusy(&card, 0.7f);
   engine::World::Current().KillTweens(card);
   if (card.M().location == CardLocation::Table) {
     card.SetParent(*rootTable);

@@ -42,7 +42,7 @@ class SolitaireMatch : public CardBoard {
   void OnButtonReserve1Taped();
   void TableCardToToLeftCards(CardController& card);
   // Whether a card is on its way somewhere (flying, merging, coming back) and so cannot be picked.
-  [[nodiscard]] bool IsBusy(const CardController* card) const { return busy_.count(card) != 0; }
+  [[nodiscard]] bool IsBusy(const CardController* card) const;
 
   // --- end ---
   void CheckGameEnd();
@@ -145,7 +145,9 @@ class SolitaireMatch : public CardBoard {
   static inline engine::Handle<SolitaireMatch> instance_;
   bool started_ = false;
   std::multiset<std::string> holds_;
-  std::set<const CardController*> busy_;
+  // Cards on their way, each until a time of the world's clock; a way that ends early erases its card.
+  std::map<const CardController*, double> busy_;
+  void MarkBusy(const CardController* card, float seconds);
   std::set<const CardController*> mergingHalves_;
   std::map<const SolitaireMatchUndo*, PairRecord> pairRecords_;
   std::map<const SolitaireMatchUndo*, Snapshot> mergeRecords_;

@@ -39,6 +39,7 @@ void SetDriverTouch(DriverTouch touch) { Touch() = std::move(touch); }
 std::optional<std::string> BoardAutoplay() {
   auto& touch = Touch();
   if (!touch.tap || !touch.wait) return "the driver gives no way to tap";
+  int idle = 0;
   for (int step = 0; step < 2000; ++step) {
     CardBoard* board = CardBoard::InPlay();
     if (!board) return step == 0 ? std::optional<std::string>("no board is in play") : std::nullopt;
@@ -48,7 +49,14 @@ std::optional<std::string> BoardAutoplay() {
       continue;
     }
     const std::vector<CardController*> cards = board->NextUsefulTaps();
-    if (cards.empty()) return std::nullopt;  // stuck: the out-of-cards offer takes over
+    if (cards.empty()) {
+      // Cards still on their way may open a move; a board with nothing to tap for a second is stuck, and the
+      // out-of-cards offer takes over.
+      if (++idle > 10) return std::nullopt;
+      touch.wait(0.1);
+      continue;
+    }
+    idle = 0;
     // Tap each card where it shows: its centre in design space (the board's space is the design space).
     for (CardController* card : cards) {
       touch.tap(card->LocalToWorld({0, 0}));
