@@ -119,29 +119,14 @@ Routine SolitaireMatch::FireworksRoutine(Vec2 startPos) {
   std::vector<const CardController*> firedAt;
   auto target = [&firedAt](const CardController* c) {
     if (std::find(firedAt.begin(), firedAt.end(), c) != firedAt.end()) return false;
-    const CardModel& m = c->M();
-    return m.isFaceUp && !m.IsTriangle() && !m.IsLetter() && !m.IsKindFillCard() && !m.IsVine();
+    return IsFireworkTarget(c->M());
   };
   for (;;) {
     for (int i = static_cast<int>(tableCards.size()) - 1; i >= 0 && fired < 5; --i) {
       if (i >= static_cast<int>(tableCards.size())) continue;
       CardController* c = tableCards[static_cast<std::size_t>(i)];
       if (!target(c) || IsBusy(c)) continue;
-      PlayCardSound("fireworks");
-      auto& rocket = rootTable->AddChild<engine::Sprite>("Firework", "art/cards/firework_rocket.svg");
-      rocket.size = {40, 80};
-      rocket.position = startPos;
-      rocket.inheritLayer = false;
-      rocket.sortingLayer = engine::layer::kHud - 1;
-      const Vec2 d{startPos.x - c->position.x, startPos.y - c->position.y};
-      const float len = std::sqrt(d.x * d.x + d.y * d.y);
-      const float angle = len > 0 ? std::acos(std::clamp(d.y / len, -1.0f, 1.0f)) * 57.29578f : 0.0f;
-      rocket.rotation = 180.0f - angle;
-      engine::Play(rocket, engine::MoveTo(rocket, c->position, 0.5f));
-      engine::Play(rocket, engine::ScaleTo(rocket, {0, 0}, 0.1f).Delayed(0.4f));
-      engine::World::Current().Invoke(rocket, 0.61f, [h = rocket.GetHandle()] {
-        if (Node* n = h.Get()) n->Destroy();
-      });
+      LaunchFirework(startPos, *c);
       ++bombsPending_;
       firedAt.push_back(c);
       StartRoutine(BombTableCard(c));
@@ -186,15 +171,7 @@ Routine SolitaireMatch::BombTableCard(CardController* card) {
   limbo.push_back(c);
   RefreshFaceUpRightNow();
   CheckSpecialCardRemove(*c);
-  PlayCardSound("firework_bomb");
-  auto& bomb = rootTable->AddChild<engine::ParticleEmitter>("FireworkBomb");
-  bomb.position = c->position;
-  bomb.inheritLayer = false;
-  bomb.sortingLayer = engine::layer::kHud - 1;
-  bomb.Load("star_burst");
-  engine::World::Current().Invoke(bomb, 1.0f, [h = bomb.GetHandle()] {
-    if (Node* n = h.Get()) n->Destroy();
-  });
+  ShowBurst(c->position);
   co_await Seconds{0.1f};
   --bombsPending_;
   if (!(c = cardH.Get())) co_return;
@@ -218,19 +195,8 @@ Routine SolitaireMatch::LuckyRedBlackCoroutine(CardType type, CardController* lu
   co_await Seconds{0.5f};
   HideTips();
   if (CardController* lucky = luckyH.Get()) {
-    RemoveFrom(reserveCards, lucky);
+    SendLuckyCardAway(*lucky);
     RefreshWasteOrder();
-    limbo.push_back(lucky);
-    engine::Play(*lucky,
-                 engine::MoveTo(*lucky, {lucky->position.x, lucky->position.y + 50}, 1.0f).Eased(Ease::OutCubic));
-    engine::Play(*lucky, engine::FadeTo(*lucky, 0.0f, 1.0f).Eased(Ease::OutCubic));
-    auto self = HandleAs<SolitaireMatch>();
-    engine::World::Current().Invoke(*this, 0.5f, [self, luckyH] {
-      CardController* l = luckyH.Get();
-      if (!l) return;
-      if (SolitaireMatch* b = self.Get()) RemoveFrom(b->limbo, l);
-      l->Destroy();
-    });
   }
   for (;;) {
     CardController* next = nullptr;

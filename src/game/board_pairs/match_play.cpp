@@ -26,23 +26,7 @@ using engine::Vec2;
 
 namespace {
 
-// The suit a lucky suit card names, or invalid.
-CardKind LuckySuit(CardType t) {
-  switch (t) {
-    case CardType::LuckySpade:
-      return CardKind::spade;
-    case CardType::LuckyHeart:
-      return CardKind::heart;
-    case CardType::LuckyClub:
-      return CardKind::club;
-    case CardType::LuckyDiamond:
-      return CardKind::diamond;
-    default:
-      return CardKind::invalid;
-  }
-}
-
-bool IsLuckySuitCard(const CardModel& m) { return LuckySuit(m.cardType) != CardKind::invalid; }
+bool IsLuckySuitCard(const CardModel& m) { return LuckySuitOf(m.cardType) != CardKind::invalid; }
 
 constexpr CardTop kFillTops[] = {CardTop::Spade, CardTop::Heart, CardTop::Club, CardTop::Diamond};
 
@@ -78,15 +62,9 @@ void SolitaireMatch::Awake() {
     }
   }
   if (solitareMatchScore) solitareMatchScore->combo = combo;
-  for (const char* name : {"StockSlot", "WasteSlot", "MatchedSlot"}) {
-    if (Find(name)) continue;
-    const bool stock = name[0] == 'S', waste = name[0] == 'W';
-    auto& slot = AddChild<engine::Sprite>(name, stock   ? "art/cards/stock_marker.svg"
-                                                : waste ? "art/cards/waste_marker.svg"
-                                                        : "art/cards/matched_marker.svg");
-    slot.position = stock ? StockPlace(0) : waste ? WastePlace() : transformMatchEndPos->position;
-    slot.SetSiblingIndex(1);
-  }
+  AddPileMarker("StockSlot", "art/cards/stock_marker.svg", StockPlace(0));
+  AddPileMarker("WasteSlot", "art/cards/waste_marker.svg", WastePlace());
+  AddPileMarker("MatchedSlot", "art/cards/matched_marker.svg", transformMatchEndPos->position);
 }
 
 void SolitaireMatch::OnEnable() {
@@ -210,26 +188,9 @@ Routine SolitaireMatch::AddPreBoostersCoroutine(bool isUserJoker, bool isUserAdd
   Release("start");
 }
 
-Routine SolitaireMatch::RefreshFaceUp(float waitTime) {
-  StartRoutine(RefreshTableFaceUp(waitTime));
-  co_await Seconds{2.0f};
-  CheckGuide();
-}
-
-void SolitaireMatch::Update(float dt) {
-  CardBoard::Update(dt);
-  auto& hooks = BoardLinks();
-  const bool panel = hooks.hasPanelShowing && hooks.hasPanelShowing();
-  if (engine::World::Current().BackPressedThisFrame() && canGameResponse_ && !panel) {
-    if (GameSwitches::isTestMode) {
-      SetScore(1000);
-      StartRoutine(DoFinishAnimation());
-    } else if (GuidSteps() <= 0 && hooks.openPanel) {
-      hooks.openPanel("UISetting", "");
-    }
-  }
-  if (!canGameResponse_ || panel) return;
-  CheckTips();
+void SolitaireMatch::TestWin() {
+  SetScore(1000);
+  StartRoutine(DoFinishAnimation());
 }
 
 // --- the rules ---
@@ -237,10 +198,7 @@ void SolitaireMatch::Update(float dt) {
 bool SolitaireMatch::IsTwoCardsMatchable(const CardModel& a, const CardModel& b) {
   if (a.cardType == CardType::joker || b.cardType == CardType::joker) return true;
   if (a.number == b.number && a.number != -1) return true;
-  const CardKind sa = LuckySuit(a.cardType), sb = LuckySuit(b.cardType);
-  if (sa != CardKind::invalid && b.cardKind == sa) return true;
-  if (sb != CardKind::invalid && a.cardKind == sb) return true;
-  return false;
+  return LuckySuitMatches(a, b);
 }
 
 bool SolitaireMatch::IsTwoCardKindFillable(const CardModel& first, const CardModel& second) {
@@ -593,16 +551,7 @@ void SolitaireMatch::LandDraw(CardController& card) {
   card.SetPos(WastePlace());
   card.SetFaceUp(true);
   reserveCards.push_back(&card);
-  auto& dust = card.AddChild<engine::Sprite>("Dust", "glow_soft");
-  dust.size = {200, 90};
-  dust.position = {0, -70};
-  dust.colour = engine::Colour{1, 0.96f, 0.85f, 0.7f};
-  dust.SetSiblingIndex(0);
-  engine::Play(dust, engine::ScaleTo(dust, {1.5f, 1.2f}, 0.6f).Eased(Ease::OutCubic));
-  engine::Play(dust, engine::FadeTo(dust, 0.0f, 0.6f));
-  engine::World::Current().Invoke(dust, 0.9f, [h = dust.GetHandle()] {
-    if (Node* n = h.Get()) n->Destroy();
-  });
+  ShowLandingDust(card);
   const CardType lucky = card.CheckShowLuckyAnimation();
   RemoveFrom(leftCards, &card);
   RefreshWasteOrder();

@@ -76,21 +76,7 @@ Routine SolitaireMatch::DoFinishAnimation() {
   HideTips();
   Deselect();
   const int s = static_cast<int>(leftCards.size());
-  auto unpaid = std::make_shared<int>(s);
-  auto self = HandleAs<SolitaireMatch>();
-  for (int i = 0; i < s; ++i) {
-    CardController& c = *leftCards[static_cast<std::size_t>(i)];
-    const float delay = static_cast<float>(i) * 0.1f;
-    engine::World::Current().KillTweens(c);
-    engine::Play(c, engine::ScaleTo(c, {0.5f, 0.5f}, 0.6f).Delayed(delay));
-    engine::Play(c, engine::RotateTo(c, c.rotation + 720.0f, 0.6f).Delayed(delay));
-    engine::Play(c, engine::MoveTo(c, {-700, 800}, 0.6f).Delayed(delay));
-    engine::World::Current().Invoke(*this, delay + 0.6f, [self, unpaid] {
-      if (*unpaid <= 0) return;
-      --*unpaid;
-      if (SolitaireMatch* b = self.Get()) b->SetScore(b->Score() + 10);
-    });
-  }
+  auto unpaid = FlyStockAway(10);
   auto& stars = AddChild<engine::ParticleEmitter>("WinStars");
   stars.inheritLayer = false;
   stars.sortingLayer = engine::layer::kHud - 1;
@@ -201,12 +187,6 @@ void SolitaireMatch::CheckGuide() {
   MarkTips(true);
 }
 
-void SolitaireMatch::CheckFinishOneStepGuide() {
-  auto& levels = LevelDataManager::Instance();
-  levels.SetGuidSteps(levels.GuidSteps() - 1);
-  if (levels.GuidSteps() > 0) InvokeByName("CheckGuide", 0.8f);
-}
-
 // --- triangle halves ---
 
 Routine SolitaireMatch::CheckTriangleMerge(float time) {
@@ -279,29 +259,21 @@ Routine SolitaireMatch::MergeToTriangleCards(CardController* upper, CardControll
 
 // --- letters and the marks of a card that leaves ---
 
-void SolitaireMatch::RemoveOneLetterFromTable() {
+void SolitaireMatch::OpenOneLetter(CardTop letter, UserAction action) {
   for (CardController* c : tableCards) {
-    if (!c->M().Has(CardTop::Letter)) continue;
-    c->M().Set(CardTop::Letter, false);
+    if (!c->M().Has(letter)) continue;
+    c->M().Set(letter, false);
     c->RefreshContent();
-    auto record = std::make_shared<SolitaireMatchUndo>(UserAction::LetterOpen);
+    auto record = std::make_shared<SolitaireMatchUndo>(action);
     record->listCards.push_back(c->HandleAs<CardController>());
     SolitaireMatchUndo::Push(std::move(record));
     return;
   }
 }
 
-void SolitaireMatch::RemoveOneLetterRedFromTable() {
-  for (CardController* c : tableCards) {
-    if (!c->M().Has(CardTop::LetterRed)) continue;
-    c->M().Set(CardTop::LetterRed, false);
-    c->RefreshContent();
-    auto record = std::make_shared<SolitaireMatchUndo>(UserAction::LetterRedOpen);
-    record->listCards.push_back(c->HandleAs<CardController>());
-    SolitaireMatchUndo::Push(std::move(record));
-    return;
-  }
-}
+void SolitaireMatch::RemoveOneLetterFromTable() { OpenOneLetter(CardTop::Letter, UserAction::LetterOpen); }
+
+void SolitaireMatch::RemoveOneLetterRedFromTable() { OpenOneLetter(CardTop::LetterRed, UserAction::LetterRedOpen); }
 
 void SolitaireMatch::CheckSpecialCardRemove(CardController& card) {
   if (card.M().Has(CardTop::RemoveLetter)) RemoveOneLetterFromTable();

@@ -50,11 +50,10 @@ class SolitaireMatch : public CardBoard {
 
   // --- hints ---
   std::vector<CardController*>& FindTipsCards();
-  void CheckTips();
+  void CheckTips() override;
   void ShowTipsRightNow();
   void CheckTipMiss();
-  void CheckGuide();
-  void CheckFinishOneStepGuide();
+  void CheckGuide() override;
 
   // --- obstacles ---
   engine::Routine CheckTriangleMerge(float time);
@@ -90,7 +89,7 @@ class SolitaireMatch : public CardBoard {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void Update(float dt) override;
+  void TestWin() override;
   [[nodiscard]] std::shared_ptr<CardModel> NewStockCard() const override;
 
  private:
@@ -112,7 +111,6 @@ class SolitaireMatch : public CardBoard {
 
   void StartLevel();
   engine::Routine AddPreBoostersCoroutine(bool isUserJoker, bool isUserAdd3, int turnOverCount);
-  engine::Routine RefreshFaceUp(float waitTime);
   engine::Routine DoFinishAnimation();
   engine::Routine AddJokerToLeftCardsCoroutine();
   engine::Routine AddTurnOverToLeftCardsCoroutine(int count);
@@ -131,6 +129,8 @@ class SolitaireMatch : public CardBoard {
   void ApplyWinRule();
   void RefreshWasteOrder();
   void ShowHint();
+  // Opens the first card of the table list bearing the letter, and records it.
+  void OpenOneLetter(CardTop letter, UserAction action);
   [[nodiscard]] int GuidSteps() const;
   [[nodiscard]] Snapshot Take(CardController& card) const;
   void Restore(const Snapshot& s) const;

@@ -45,11 +45,10 @@ class SolitairePyramid : public CardBoard {
 
   // --- hints ---
   std::vector<CardController*>& FindTipsCards();
-  void CheckTips();
+  void CheckTips() override;
   void ShowTipsRightNow();
   void CheckTipMiss();
-  void CheckGuide();
-  void CheckFinishOneStepGuide();
+  void CheckGuide() override;
 
   // --- obstacles ---
   void RemoveOneColorKeysAndLocks(CardTop key);
@@ -75,12 +74,11 @@ class SolitairePyramid : public CardBoard {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void Update(float dt) override;
+  void TestWin() override;
 
  private:
   void StartLevel();
   engine::Routine AddPreBoostersCoroutine(bool isUserJoker, bool isUserAdd3, int turnOverCount);
-  engine::Routine RefreshFaceUp(float waitTime);
   engine::Routine DoFinishAnimation();
   engine::Routine FireworksRoutine(engine::Vec2 startPos);
   engine::Routine BombTableCard(CardController* card);
