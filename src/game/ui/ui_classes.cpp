@@ -10,6 +10,7 @@
 #include "game/cardplay/undo_ctrl.hpp"
 #include "game/economy/economy_panels.hpp"
 #include "game/economy/store_hooks.hpp"
+#include "game/events/event_classes.hpp"
 #include "game/farm/farm_classes.hpp"
 #include "game/levels/ui/map_classes.hpp"
 #include "game/promotion/promotion_seams.hpp"
@@ -110,6 +111,7 @@ void RegisterGameClasses(engine::Templates& t) {
   RegisterFarmClasses(t);
   RegisterStoreClasses(t);   // the store, offer packs, piggy bank and free rewards
   RegisterEconomyPanels(t);  // lives, booster and inventory panels
+  RegisterPrizeClasses(t);  // the jackpot, the wheels and the power-ups hub
 }
 
 }  // namespace fh::game
