@@ -10,7 +10,7 @@
 #include "game/core/time_manager.hpp"
 #include "game/economy/lives_model.hpp"
 #include "game/economy/store_hooks.hpp"
-#include "game/events/event_classes.hpp"
+#include "game/events/prize_classes.hpp"
 #include "game/farm/farm_hooks.hpp"
 #include "game/levels/level_data_manager.hpp"
 

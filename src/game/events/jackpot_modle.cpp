@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "game/core/stored_value.hpp"
-#include "game/events/event_clock.hpp"
+#include "game/events/prize_clock.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "platform/random.hpp"
 #include "platform/system_clock.hpp"
@@ -29,7 +29,7 @@ constexpr const char* kWinnerMinute = "JackpotWinnerTimeMinute";
 
 constexpr int kDaySeconds = 86400;
 
-platform::CivilTime Device() { return platform::CivilFromTicks(events::DeviceNow()); }
+platform::CivilTime Device() { return platform::CivilFromTicks(prize::DeviceNow()); }
 
 int DaysInYear(int year) {
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -52,7 +52,7 @@ void JackpotModle::SetJackpotType(JackpotType type) {
 }
 
 bool JackpotModle::IsValid() {
-  if (events::TestMode()) return true;
+  if (prize::TestMode()) return true;
   if (LevelDataManager::Instance().OpenLevelsCount() < validLevelCount) return false;
   if (GetFirstPlay()) {
     WriteInt(kFreeTimes, GetFreeCount() + 2);
@@ -70,10 +70,10 @@ void JackpotModle::ChangeFreeCount(int count) {
 
 int JackpotModle::GetNextJackpotTime() {
   if (!IsValid()) return -1;
-  return events::PeriodLeft(kLeftTime, kRefillSeconds);
+  return prize::PeriodLeft(kLeftTime, kRefillSeconds);
 }
 
-void JackpotModle::ChangeJackpotTime() { WriteText(kLeftTime, std::to_string(events::GameNow())); }
+void JackpotModle::ChangeJackpotTime() { WriteText(kLeftTime, std::to_string(prize::GameNow())); }
 
 bool JackpotModle::GetFirstPlay() const { return ReadInt(kFirstPlay) >= 0; }
 void JackpotModle::SetFirstPlay(bool isFirst) { WriteInt(kFirstPlay, isFirst ? 1 : -1); }

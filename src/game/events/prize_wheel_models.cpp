@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/stored_value.hpp"
-#include "game/events/event_clock.hpp"
+#include "game/events/prize_clock.hpp"
 #include "game/events/jackpot_modle.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "platform/system_clock.hpp"
@@ -12,8 +12,8 @@ namespace fh::game {
 namespace {
 
 bool Available(int openLevel) {
-  if (events::TestMode()) return true;
-  return events::NetworkTimeReady() && LevelDataManager::Instance().OpenLevelsCount() >= openLevel;
+  if (prize::TestMode()) return true;
+  return prize::NetworkTimeReady() && LevelDataManager::Instance().OpenLevelsCount() >= openLevel;
 }
 
 template <class Model>
@@ -31,11 +31,11 @@ bool DailyBoosterWheelModel::IsValid() const { return Available(openLevel); }
 
 int DailyBoosterWheelModel::GetNextSpinTime() const {
   if (!IsValid()) return -1;
-  return events::PeriodLeft(kKey, kPeriod);
+  return prize::PeriodLeft(kKey, kPeriod);
 }
 
 void DailyBoosterWheelModel::SaveSpinTime() {
-  const platform::CivilTime now = platform::CivilFromTicks(events::GameNow());
+  const platform::CivilTime now = platform::CivilFromTicks(prize::GameNow());
   WriteText(kKey, std::to_string(platform::TicksFromCivil(now.year, now.month, now.day, 0, 0, 0)));
 }
 
@@ -43,9 +43,9 @@ void DailyBoosterWheelModel::TimePassOneSeconds() { Tick(*this); }
 
 bool WinMovesWheelModel::IsValid() const { return Available(openLevel); }
 
-int WinMovesWheelModel::GetNextSpinTime() const { return events::PeriodLeft(kKey, kPeriod); }
+int WinMovesWheelModel::GetNextSpinTime() const { return prize::PeriodLeft(kKey, kPeriod); }
 
-void WinMovesWheelModel::SaveSpinTime() { WriteText(kKey, std::to_string(events::GameNow())); }
+void WinMovesWheelModel::SaveSpinTime() { WriteText(kKey, std::to_string(prize::GameNow())); }
 
 void WinMovesWheelModel::TimePassOneSeconds() { Tick(*this); }
 

@@ -10,7 +10,7 @@
 #include "game/cardplay/undo_ctrl.hpp"
 #include "game/economy/economy_panels.hpp"
 #include "game/economy/store_hooks.hpp"
-#include "game/events/event_classes.hpp"
+#include "game/events/prize_classes.hpp"
 #include "game/farm/farm_classes.hpp"
 #include "game/levels/ui/map_classes.hpp"
 #include "game/promotion/promotion_seams.hpp"

@@ -8,7 +8,7 @@
 #include "game/cardplay/level_flow_hooks.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/time_manager.hpp"
-#include "game/events/event_classes.hpp"
+#include "game/events/prize_classes.hpp"
 #include "game/events/ui_power_ups.hpp"
 #include "game/levels/ui_maps_fixture.hpp"
 #include "platform/recording_host.hpp"

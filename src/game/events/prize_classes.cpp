@@ -1,4 +1,4 @@
-#include "game/events/event_classes.hpp"
+#include "game/events/prize_classes.hpp"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include "game/core/time_manager.hpp"
 #include "platform/clock.hpp"
 
-namespace fh::game::events {
+namespace fh::game::prize {
 
 [[nodiscard]] inline platform::Ticks GameNow() { return TimeManager::Instance().dateTime; }
 [[nodiscard]] inline platform::Ticks DeviceNow() { return engine::Ctx().clock->Now(); }
@@ -38,4 +38,4 @@ namespace fh::game::events {
   return elapsed < periodSeconds ? static_cast<int>(periodSeconds - elapsed) : 0;
 }
 
-}  // namespace fh::game::events
+}  // namespace fh::game::prize

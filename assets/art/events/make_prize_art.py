@@ -139,10 +139,10 @@ svg("icon_calendar.svg", 64, 64, """  <rect x="8" y="12" width="48" height="44" 
   <path d="M20 40 L28 48 L44 32" fill="none" stroke="#3f8f4a" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>
 """, "", "The login calendar's icon.")
 
-svg("sticker_slot.svg", 48, 48, """  <circle cx="24" cy="24" r="19" fill="#f1d9a6" stroke="#c9a36a" stroke-width="3" stroke-dasharray="5 4"/>
+svg("hub_sticker_slot.svg", 48, 48, """  <circle cx="24" cy="24" r="19" fill="#f1d9a6" stroke="#c9a36a" stroke-width="3" stroke-dasharray="5 4"/>
 """, "", "An empty place for a daily-win sticker.")
 
-svg("sticker.svg", 48, 48, """  <circle cx="24" cy="25" r="19" fill="#3b2a1c" opacity="0.25"/>
+svg("hub_sticker.svg", 48, 48, """  <circle cx="24" cy="25" r="19" fill="#3b2a1c" opacity="0.25"/>
   <circle cx="24" cy="23" r="19" fill="#ffc23d" stroke="#b8730f" stroke-width="3"/>
   <path d="M24 11 L27.5 19.5 L36.5 20 L29.5 25.5 L32 34 L24 29 L16 34 L18.5 25.5 L11.5 20 L20.5 19.5 Z" fill="#fff4d9" stroke="#d08a16" stroke-width="2" stroke-linejoin="round"/>
 """, "", "A daily-win sticker.")
