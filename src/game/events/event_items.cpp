@@ -74,6 +74,8 @@ void JackpotItem::RefreshContent() {
   Show(objTips, model.GetFreeCount() > 0);
   if (!textLeftTime) return;
   const int t = model.GetNextJackpotTime();
+  // The countdown stands in the caption's place while it runs.
+  if (engine::Node* caption = Find("Content/Label"); caption && t >= 0) caption->SetActive(t == 0);
   if (t > 0) {
     ShowParent(textLeftTime, true);
     textLeftTime->SetText(Utility::GetWatchString(static_cast<float>(t)));

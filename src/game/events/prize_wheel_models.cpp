@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/core/stored_value.hpp"
-#include "game/events/prize_clock.hpp"
 #include "game/events/jackpot_modle.hpp"
+#include "game/events/prize_clock.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "platform/system_clock.hpp"
 

@@ -101,6 +101,15 @@ void UIPowerUps::OnResume() {
   RefreshContent();
 }
 
+void UIPowerUps::ShowLocked() {
+  // A card whose event is not there yet shows a padlock where its content would be.
+  for (const char* card : {"Wheel", "DailyWin", "Calendar"}) {
+    engine::Node* entry = Find(std::string("Frame/Content/") + card + "/Entry");
+    engine::Node* lock = Find(std::string("Frame/Content/") + card + "/Locked");
+    if (entry && lock) lock->SetActive(!entry->ActiveSelf());
+  }
+}
+
 void UIPowerUps::RefreshContent() {
   PowerUpsHooks& h = PowerUpsHooks::Live();
   Show(DailyBoosterWheel, DailyBoosterWheelModel::Instance().IsValid());
@@ -118,6 +127,7 @@ void UIPowerUps::RefreshContent() {
   Show(DailyTreatCalender, calendar);
   SetSlot(slotButtons[2], calendar && h.dailyLoginIsShow());
   Show(objUpToTheSky, h.upToTheSkyLeftTime() > 0);
+  ShowLocked();
 }
 
 void UIPowerUps::OpenBoosterWheel() { PlayUiEffect("button_taped"); }

@@ -50,6 +50,9 @@ class UIPowerUps : public UIBasePanel {
   void OpenDailyWinPenal();
   void OpenDailyLoginPanel();
   void OpenJackpot();
+
+ private:
+  void ShowLocked();
 };
 
 }  // namespace fh::game

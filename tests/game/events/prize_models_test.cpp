@@ -36,8 +36,8 @@ TEST_F(PrizeModels, TheGiftOfTwoDropsComesOnceAtTenOpenLevels) {
 
 TEST_F(PrizeModels, TheMapButtonStartsTheRefillAndAddsADropOnlyToAnEmptyHand) {
   LevelDataManager::Instance().SetOpenLevelsCount(12);
-  Show(BottomViewType::ViewMapFarm);
-  auto* item = dynamic_cast<JackpotItem*>(views->View(BottomViewType::ViewMapFarm)->FindDeep("JackpotItem"));
+  Show(BottomViewType::ViewMap);
+  auto* item = dynamic_cast<JackpotItem*>(views->View(BottomViewType::ViewMap)->FindDeep("JackpotItem"));
   ASSERT_NE(item, nullptr);
   ASSERT_TRUE(item->textLeftTime) << "without its countdown the button never refills";
   JackpotModle& model = JackpotModle::Instance();
