@@ -111,7 +111,7 @@ void RegisterGameClasses(engine::Templates& t) {
   RegisterFarmClasses(t);
   RegisterStoreClasses(t);   // the store, offer packs, piggy bank and free rewards
   RegisterEconomyPanels(t);  // lives, booster and inventory panels
-  RegisterPrizeClasses(t);  // the jackpot, the wheels and the power-ups hub
+  RegisterPrizeClasses(t);   // the jackpot, the wheels and the power-ups hub
 }
 
 }  // namespace fh::game
