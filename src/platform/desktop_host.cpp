@@ -12,7 +12,7 @@ constexpr int kShare = 1, kExitDialog = 2, kMoreGames = 7, kRewardedVideo = 8, k
 constexpr int kBuyFirst = 51, kBuyLast = 66;
 
 // A modal question with two buttons; true when the first was chosen.
-bool Ask(const char* title, const std::string& message, const char* yes, const char* no) {
+bool AskInDialog(const char* title, const std::string& message, const char* yes, const char* no) {
   const SDL_MessageBoxButtonData buttons[] = {
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no},
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, yes},
@@ -25,22 +25,24 @@ bool Ask(const char* title, const std::string& message, const char* yes, const c
 
 }  // namespace
 
+DesktopHost::DesktopHost() : ask(AskInDialog) {}
+
 void DesktopHost::SaveParam(int command) {
   RecordingHost::SaveParam(command);
   std::fprintf(stderr, "host: command %d\n", command);
   if (command == kExitDialog) {
-    if (Ask("Fernhollow", "Leave Fernhollow for now? Your farm keeps growing while you are away.", "Leave", "Stay"))
+    if (ask("Fernhollow", "Leave Fernhollow for now? Your farm keeps growing while you are away.", "Leave", "Stay"))
       quit_ = true;
   } else if (command == kRewardedVideo) {
-    // Stand-in for a rewarded video: there is no advertisement, the reward is given when the player agrees.
-    const bool watched = Ask("Reward",
+    // Stand-in for a rewarded video: there is no advertisement; Watch gives the reward, Cancel gives nothing.
+    const bool watched = ask("Reward",
                              "This stands in for a rewarded video. No advertisement exists and nothing "
-                             "is shown: choose Claim to receive the reward.",
-                             "Claim", "Close");
+                             "is shown: choose Watch to receive the reward, or Cancel to go without it.",
+                             "Watch", "Cancel");
     if (watched) Deliver({"NotifyVideoWatched", ""});
   } else if (command >= kBuyFirst && command <= kBuyLast) {
     const int product = command - 50;
-    const bool bought = Ask(
+    const bool bought = ask(
         "Purchase", "This is a desktop build: no money moves. Take item " + std::to_string(product) + " as if bought?",
         "Buy", "Cancel");
     if (bought) Deliver({"NotifyItemBought", std::to_string(product)});

@@ -9,6 +9,7 @@
 #include "game/core/system_notify.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/lives_model.hpp"
+#include "game/economy/ui_lives.hpp"
 #include "game/farm/shovel_item_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
@@ -67,7 +68,7 @@ void PlayCurrentItem::Play() {
   if (lives.CurrentLives() != 0 || lives.GetUnlimitedLeftTime() != 0) {
     UIManager::Instance().OpenPanel(UIPanelType::UIPlay);
   } else {
-    openPlayLevelForLives = levels.OpenLevelsCount();
+    UILives::openPlayLevel = levels.OpenLevelsCount();
     UIManager::Instance().OpenPanel(UIPanelType::UILives);
   }
 }

@@ -24,8 +24,6 @@ class PlayCurrentItem : public engine::Controller {
   void OnButtonPlayTaped() { Play(); }
   // What a tap on the farm map's play button does, wherever that button stands.
   static void Play();
-  // The lives panel to open without a life; the level it should start once a life is at hand.
-  static inline int openPlayLevelForLives = -1;
 
   void OnBind() override;
 

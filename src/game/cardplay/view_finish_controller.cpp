@@ -6,6 +6,7 @@
 #include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/ui_game_end.hpp"
 #include "game/economy/booster_model.hpp"
+#include "game/economy/ui_booster_panels.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
@@ -29,7 +30,6 @@ void OpenMarked(UIPanelType type) {
 void ViewFinishController::ResetStatics() {
   isWeeklyChecked = isNewBoosterChecked = isDailyWinEndChecked = isNameInputChecked = false;
   listWinOpenPanels.clear();
-  boosterUnlockType = -1;
 }
 
 void ViewFinishController::OnEnable() {
@@ -45,7 +45,7 @@ void ViewFinishController::CheckPopUp() {
   const int booster = BoosterModel::Instance().GetNewBooster();
   if (booster != -1 && !isNewBoosterChecked) {
     isNewBoosterChecked = true;
-    boosterUnlockType = booster;
+    UIBoosterUnlock::boosterType = static_cast<BoosterType>(booster);
     OpenMarked(UIPanelType::UIBoosterUnlock);
     return;
   }

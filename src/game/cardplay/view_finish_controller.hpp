@@ -23,8 +23,6 @@ class ViewFinishController : public BottomViewController {
   static inline bool isDailyWinEndChecked = false;
   static inline bool isNameInputChecked = false;
   static inline std::vector<UIPanelType> listWinOpenPanels;
-  // The unlock panel's booster, set before it opens (until the booster panels stand, kept here).
-  static inline int boosterUnlockType = -1;
 
   ViewFinishController() : BottomViewController("ViewFinish") {}
 

@@ -1,5 +1,6 @@
 // The farm's entries in the host bridge, the game clock's tick and the core's research bonus.
 #include "game/farm/farm_hooks.hpp"
+#include "game/economy/ui_lives.hpp"
 
 #include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/ui_play.hpp"
@@ -47,7 +48,7 @@ void InstallFarmHooks() {
 
   // Out of tools without a life: the lives panel starts the newest level once a life is back.
   if (!FarmHooks::Live().livesPanelPlayLevel)
-    FarmHooks::Live().livesPanelPlayLevel = [](int level) { PlayCurrentItem::openPlayLevelForLives = level; };
+    FarmHooks::Live().livesPanelPlayLevel = [](int level) { UILives::openPlayLevel = level; };
 
   // The farm map's rows of the pop-up chain.
   MapHooks& map = MapHooks::Live();

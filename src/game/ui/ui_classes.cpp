@@ -7,6 +7,7 @@
 #include "game/cardplay/match_combo.hpp"
 #include "game/cardplay/solitare_match_score.hpp"
 #include "game/cardplay/undo_ctrl.hpp"
+#include "game/economy/economy_panels.hpp"
 #include "game/economy/store_hooks.hpp"
 #include "game/farm/farm_classes.hpp"
 #include "game/levels/ui/map_classes.hpp"
@@ -105,7 +106,8 @@ void RegisterGameClasses(engine::Templates& t) {
   RegisterPromotionClasses(t);
   RegisterLevelFlowClasses(t);  // the screens around a level
   RegisterFarmClasses(t);
-  RegisterStoreClasses(t);  // the store, offer packs, piggy bank and free rewards
+  RegisterStoreClasses(t);   // the store, offer packs, piggy bank and free rewards
+  RegisterEconomyPanels(t);  // lives, booster and inventory panels
 }
 
 }  // namespace fh::game

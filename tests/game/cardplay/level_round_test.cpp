@@ -11,6 +11,7 @@
 #include "game/cardplay/ui_quit_level.hpp"
 #include "game/economy/booster_model.hpp"
 #include "game/economy/lives_model.hpp"
+#include "game/economy/ui_booster_panels.hpp"
 #include "game/farm/shovel_item_model.hpp"
 #include "level_flow_fixture.hpp"
 
@@ -26,6 +27,8 @@ class LevelRound : public LevelFlowFixture {
     store.SetInt("open_level_count", 20);
     store.SetInt("gems_count", 1000);
     levels().SetCurrentLevel(12);
+    // The boosters unlocked by 20 levels were announced before.
+    for (int b = 0; b < kBoosterCount; ++b) BoosterModel::Instance().SetNewShowed(static_cast<BoosterType>(b));
   }
   // The board view with its display, as a level starts.
   GameUIController& EnterLevel() {
@@ -128,14 +131,18 @@ TEST_F(LevelRound, TheFinishQueueShowsOnePanelAtATime) {
 TEST_F(LevelRound, TheFinishChainTakesEachMemberOncePerShowing) {
   LevelFlowHooks::Live().weeklyRaceIsValid = [] { return true; };
   store.SetInt("open_level_count", 6);
+  store.SetInt("booster_showed_Wild", 0);
   ViewFinishController::CheckPopUp();
   EXPECT_TRUE(ViewFinishController::isNewBoosterChecked) << "Wild unlocks at 6";
+  EXPECT_EQ(UIBoosterUnlock::boosterType, BoosterType::Wild);
+  EXPECT_EQ(Stack(), std::vector<T>{T::UIBoosterUnlock});
+  ui().GetPanelAs<UIBoosterUnlock>(T::UIBoosterUnlock)->OnButtonCollectTaped();
+  Run(1.0f);  // the closing animation, then the chain again
   EXPECT_TRUE(ViewFinishController::isNameInputChecked);
   EXPECT_EQ(Stack(), std::vector<T>{T::UINameInput});
   ui().GetPanel(T::UINameInput)->OnCloseAnimationFinshied();  // its close runs the chain again
   EXPECT_TRUE(ViewFinishController::isWeeklyChecked);
   EXPECT_TRUE(ui().IsOpen(T::UIGameEnd)) << "members that cannot show yet are passed over";
-  EXPECT_EQ(ViewFinishController::boosterUnlockType, static_cast<int>(BoosterType::Wild));
 }
 
 // --- the out-of-cards offer and giving up ---

@@ -126,6 +126,7 @@ TEST_F(LevelMapView, FollowsTheNewestLevelFromSevenOpenLevels) {
 // After the last level the store still counts 501 open levels; the map shows 500 open, the avatar on 500.
 TEST_F(LevelMapView, AfterTheLastLevelShowsFiveHundredOpenAndCarriesItsStars) {
   Progress(501, 3);
+  store.SetInt("boooster_rate", 1);  // the joker gift was seen long ago
   ASSERT_EQ(LevelDataManager::Instance().OpenLevelsCount(), 501);
   Show(V::ViewMap);
   ScrollLevelMap& map = LevelMap();

@@ -160,12 +160,12 @@ TEST_F(MapChain, WithoutALifeTheLastRowOpensTheLivesPanelNamingNoLevel) {
 
 // A panel whose template is not there yet is not opened; the chain goes on as if it were open.
 TEST_F(MapChain, ARowWhosePanelIsMissingOpensNothing) {
-  bool gift = true;
-  MapHooks::Live().boosterGiftDue = Row("gift", gift);
+  bool login = true;
+  MapHooks::Live().dailyLoginDue = Row("login", login);
   Show(V::ViewMap);
   ViewMapController::CheckPopUp();
   EXPECT_TRUE(Stack().empty());
-  EXPECT_NE(ui().LastError().find("UIBoosterReceived"), std::string::npos);
+  EXPECT_NE(ui().LastError().find("UIDailyLogin"), std::string::npos);
 }
 
 TEST_F(MapChain, TheBackKeyOpensSettingsOnlyWithNoPanelShowing) {
