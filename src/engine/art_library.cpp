@@ -31,10 +31,10 @@ std::uint64_t Fnv1a(std::string_view text) {
 }
 
 // Opens the cache folder, emptied first when it has grown past its cap; empty when there is none.
-std::string OpenCache(const std::string& dataDir) {
-  if (dataDir.empty()) return {};
+std::string OpenCache(const std::string& cacheDir) {
+  if (cacheDir.empty()) return {};
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(dataDir) / "cache" / "art";
+  const fs::path dir = fs::path(cacheDir) / "art";
   std::error_code ec;
   std::uintmax_t total = 0;
   for (const auto& entry : fs::directory_iterator(dir, ec))
@@ -50,7 +50,7 @@ ArtLibrary& ArtLibrary::Current() {
   auto& slot = CurrentSlot();
   if (!slot) {
     Assets assets = HasContext() && Ctx().assets ? *Ctx().assets : Assets::Standard(std::nullopt);
-    slot = std::make_unique<ArtLibrary>(std::move(assets), HasContext() ? OpenCache(Ctx().dataDir) : std::string());
+    slot = std::make_unique<ArtLibrary>(std::move(assets), HasContext() ? OpenCache(Ctx().cacheDir) : std::string());
   }
   return *slot;
 }
