@@ -1,7 +1,5 @@
 #include "game/board_tripeaks/board_driver.hpp"
 
-#include <sstream>
-
 #include "engine/world.hpp"
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
 
@@ -14,38 +12,7 @@ DriverTouch& Touch() {
   return touch;
 }
 
-void AppendPile(std::ostringstream& out, const char* name, const Pile& pile) {
-  out << ",\"" << name << "\":[";
-  for (std::size_t i = 0; i < pile.size(); ++i) {
-    const CardController& c = *pile[i];
-    const CardModel& m = c.M();
-    if (i) out << ',';
-    out << "{\"index\":" << c.Index() << ",\"number\":" << m.number << ",\"kind\":\"" << CardKindName(m.cardKind)
-        << "\",\"type\":\"" << CardTypeName(m.cardType) << "\",\"tops\":[";
-    bool first = true;
-    for (int t = 0; t < kCardTopCount; ++t) {
-      if (!m.isTopsValid[static_cast<std::size_t>(t)]) continue;
-      out << (first ? "" : ",") << '"' << CardTopName(static_cast<CardTop>(t)) << '"';
-      first = false;
-    }
-    const engine::Vec2 at = c.LocalToWorld({});
-    out << "],\"faceUp\":" << (m.isFaceUp ? "true" : "false") << ",\"x\":" << static_cast<int>(at.x)
-        << ",\"y\":" << static_cast<int>(at.y) << '}';
-  }
-  out << ']';
-}
-
 }  // namespace
-
-std::string SolitairePyramid::StateJson() const {
-  std::ostringstream out;
-  out << "{\"score\":" << Score() << ",\"canRespond\":" << (canGameResponse_ ? "true" : "false");
-  AppendPile(out, "table", tableCards);
-  AppendPile(out, "stock", leftCards);
-  AppendPile(out, "waste", reserveCards);
-  out << ",\"finished\":" << (isFinish ? "true" : "false") << '}';
-  return out.str();
-}
 
 CardController* SolitairePyramid::NextUsefulCard() const {
   const CardController* top = WasteTop();
@@ -63,7 +30,7 @@ CardController* SolitairePyramid::NextUsefulCard() const {
 }
 
 std::string BoardStateJson() {
-  const SolitairePyramid* board = SolitairePyramid::Instance();
+  const CardBoard* board = CardBoard::InPlay();
   return board ? board->StateJson() : std::string();
 }
 
@@ -72,19 +39,29 @@ void SetDriverTouch(DriverTouch touch) { Touch() = std::move(touch); }
 std::optional<std::string> BoardAutoplay() {
   auto& touch = Touch();
   if (!touch.tap || !touch.wait) return "the driver gives no way to tap";
+  int idle = 0;
   for (int step = 0; step < 2000; ++step) {
-    SolitairePyramid* board = SolitairePyramid::Instance();
+    CardBoard* board = CardBoard::InPlay();
     if (!board) return step == 0 ? std::optional<std::string>("no board is in play") : std::nullopt;
     if (board->IsFinish()) return std::nullopt;
     if (!board->CanGameResponse()) {
       touch.wait(0.1);
       continue;
     }
-    CardController* card = board->NextUsefulCard();
-    if (!card) return std::nullopt;  // stuck: the out-of-cards offer takes over
-    // Tap the card where it shows: its centre in design space (the board's space is the design space).
-    touch.tap(card->LocalToWorld({0, 0}));
-    touch.wait(0.35);
+    const std::vector<CardController*> cards = board->NextUsefulTaps();
+    if (cards.empty()) {
+      // Cards still on their way may open a move; a board with nothing to tap for a second is stuck, and the
+      // out-of-cards offer takes over.
+      if (++idle > 10) return std::nullopt;
+      touch.wait(0.1);
+      continue;
+    }
+    idle = 0;
+    // Tap each card where it shows: its centre in design space (the board's space is the design space).
+    for (CardController* card : cards) {
+      touch.tap(card->LocalToWorld({0, 0}));
+      touch.wait(0.35);
+    }
   }
   return std::nullopt;
 }

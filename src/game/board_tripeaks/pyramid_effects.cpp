@@ -92,27 +92,14 @@ Routine SolitairePyramid::FireworksRoutine(Vec2 startPos) {
   std::vector<const CardController*> firedAt;
   auto qualifies = [&firedAt](const CardController* c) {
     if (std::find(firedAt.begin(), firedAt.end(), c) != firedAt.end()) return false;
-    const CardModel& m = c->M();
-    return m.isFaceUp && !m.IsTriangle() && !m.IsLetter() && !m.IsKindFillCard() && !m.IsVine();
+    return IsFireworkTarget(c->M());
   };
   for (;;) {
     for (int k = static_cast<int>(tableCards.size()) - 1; k >= 0 && fired < 5; --k) {
       if (k >= static_cast<int>(tableCards.size())) continue;
       CardController* c = tableCards[static_cast<std::size_t>(k)];
       if (!qualifies(c)) continue;
-      PlayCardSound("fireworks");
-      auto& rocket = rootTable->AddChild<engine::Sprite>("Firework", "particle_star");
-      rocket.size = {56, 56};
-      rocket.position = startPos;
-      rocket.inheritLayer = false;
-      rocket.sortingLayer = engine::layer::kHud - 1;
-      const Vec2 d{startPos.x - c->position.x, startPos.y - c->position.y};
-      rocket.rotation = 180.0f - std::atan2(std::fabs(d.x), d.y) * 57.29578f;
-      engine::Play(rocket, engine::MoveTo(rocket, c->position, 0.5f).Eased(Ease::InQuad));
-      engine::Play(rocket, engine::ScaleTo(rocket, {0, 0}, 0.1f).Delayed(0.4f));
-      engine::World::Current().Invoke(rocket, 0.61f, [h = rocket.GetHandle()] {
-        if (Node* n = h.Get()) n->Destroy();
-      });
+      LaunchFirework(startPos, *c);
       ++bombsPending_;
       StartRoutine(BombTableCard(c));
       firedAt.push_back(c);
@@ -156,15 +143,7 @@ Routine SolitairePyramid::BombTableCard(CardController* card) {
   RemoveFrom(tableCards, c);
   RefreshFaceUpRightNow();
   CheckSpecialCardRemove(*c);
-  PlayCardSound("firework_bomb");
-  auto& bomb = rootTable->AddChild<engine::ParticleEmitter>("FireworkBomb");
-  bomb.position = c->position;
-  bomb.inheritLayer = false;
-  bomb.sortingLayer = engine::layer::kHud - 1;
-  bomb.Load("star_burst");
-  engine::World::Current().Invoke(bomb, 1.0f, [h = bomb.GetHandle()] {
-    if (Node* n = h.Get()) n->Destroy();
-  });
+  ShowBurst(c->position);
   // Out of the table already; it joins the stock after the blast.
   limbo.push_back(c);
   co_await Seconds{0.1f};
@@ -188,13 +167,7 @@ Routine SolitairePyramid::LuckyRedBlackCoroutine(CardType type, CardController* 
   HideTips();
   if (CardController* lucky = luckyH.Get()) {
     // The lucky card itself leaves the waste, whatever lies on it by now.
-    RemoveFrom(reserveCards, lucky);
-    engine::Play(*lucky,
-                 engine::MoveTo(*lucky, {lucky->position.x, lucky->position.y + 50}, 1.0f).Eased(Ease::OutCubic));
-    engine::Play(*lucky, engine::FadeTo(*lucky, 0.0f, 1.0f).Eased(Ease::OutCubic));
-    engine::World::Current().Invoke(*this, 0.5f, [luckyH] {
-      if (CardController* l = luckyH.Get()) l->Destroy();
-    });
+    SendLuckyCardAway(*lucky);
   }
   for (;;) {
     CardController* next = nullptr;

@@ -36,12 +36,8 @@ void SolitairePyramid::Awake() {
     t.sortingLayer = engine::layer::kHud;
     target = t.HandleAs<SolitairePyramidTarget>();
   }
-  for (const char* name : {"StockSlot", "WasteSlot"}) {
-    auto& slot =
-        AddChild<engine::Sprite>(name, name[0] == 'S' ? "art/cards/stock_marker.svg" : "art/cards/waste_marker.svg");
-    slot.position = name[0] == 'S' ? StockPlace(0) : WastePlace();
-    slot.SetSiblingIndex(1);
-  }
+  AddPileMarker("StockSlot", "art/cards/stock_marker.svg", StockPlace(0));
+  AddPileMarker("WasteSlot", "art/cards/waste_marker.svg", WastePlace());
 }
 
 void SolitairePyramid::RefreshTargets() {
@@ -146,28 +142,11 @@ Routine SolitairePyramid::AddPreBoostersCoroutine(bool isUserJoker, bool isUserA
   OnButtonLeftToRerversTaped(false, true);
 }
 
-Routine SolitairePyramid::RefreshFaceUp(float waitTime) {
-  StartRoutine(RefreshTableFaceUp(waitTime));
-  co_await Seconds{2.0f};
-  CheckGuide();
-}
-
-void SolitairePyramid::Update(float dt) {
-  CardBoard::Update(dt);
-  auto& hooks = BoardLinks();
-  const bool panel = hooks.hasPanelShowing && hooks.hasPanelShowing();
-  if (engine::World::Current().BackPressedThisFrame() && canGameResponse_ && !panel) {
-    if (GameSwitches::isTestMode) {
-      SetScore(10000);
-      isFinish = true;
-      SetCanGameResponse(false);
-      StartRoutine(DoFinishAnimation());
-    } else if (GuidSteps() <= 0 && hooks.openPanel) {
-      hooks.openPanel("UISetting", "");
-    }
-  }
-  if (!canGameResponse_ || panel) return;
-  CheckTips();
+void SolitairePyramid::TestWin() {
+  SetScore(10000);
+  isFinish = true;
+  SetCanGameResponse(false);
+  StartRoutine(DoFinishAnimation());
 }
 
 bool SolitairePyramid::IsTwoCardsMatchable(const CardModel& a, const CardModel& b) {
@@ -176,24 +155,7 @@ bool SolitairePyramid::IsTwoCardsMatchable(const CardModel& a, const CardModel& 
     const int d = std::abs(a.number - b.number);
     if (d == 1 || d == 12) return true;
   }
-  auto suitOf = [](CardType t) {
-    switch (t) {
-      case CardType::LuckySpade:
-        return CardKind::spade;
-      case CardType::LuckyHeart:
-        return CardKind::heart;
-      case CardType::LuckyClub:
-        return CardKind::club;
-      case CardType::LuckyDiamond:
-        return CardKind::diamond;
-      default:
-        return CardKind::invalid;
-    }
-  };
-  const CardKind sa = suitOf(a.cardType), sb = suitOf(b.cardType);
-  if (sa != CardKind::invalid && b.cardKind == sa) return true;
-  if (sb != CardKind::invalid && a.cardKind == sb) return true;
-  return false;
+  return LuckySuitMatches(a, b);
 }
 
 void SolitairePyramid::OnPress(Vec2 world) {
@@ -387,15 +349,7 @@ void SolitairePyramid::LandDraw(CardController& card) {
   card.M().isFaceUp = true;
   card.SetSortOrder(static_cast<int>(reserveCards.size()) + 1);
   reserveCards.push_back(&card);
-  auto& dust = card.AddChild<engine::Sprite>("Dust", "glow_soft");
-  dust.size = {200, 90};
-  dust.position = {0, -70};
-  dust.colour = engine::Colour{1, 0.96f, 0.85f, 0.7f};
-  dust.SetSiblingIndex(0);
-  engine::Play(dust, engine::ScaleTo(dust, {1.5f, 1.2f}, 0.6f).Eased(Ease::OutCubic));
-  engine::Play(dust, engine::FadeTo(dust, 0.0f, 0.6f).Then([h = dust.GetHandle()] {
-    if (Node* n = h.Get()) n->Destroy();
-  }));
+  ShowLandingDust(card);
   const CardType lucky = card.CheckShowLuckyAnimation();
   auto& hooks = BoardLinks();
   const bool sweep = lucky == CardType::LuckyRed || lucky == CardType::LuckyBlack;

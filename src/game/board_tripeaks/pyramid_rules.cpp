@@ -90,19 +90,8 @@ Routine SolitairePyramid::DoFinishAnimation() {
   HideTips();
   const int s = static_cast<int>(leftCards.size());
   const int n = static_cast<int>(tableCards.size());
-  auto unpaid = std::make_shared<int>(s);
+  auto unpaid = FlyStockAway(500);
   auto self = HandleAs<SolitairePyramid>();
-  for (int i = 0; i < s; ++i) {
-    CardController& c = *leftCards[static_cast<std::size_t>(i)];
-    const float delay = static_cast<float>(i) * 0.1f;
-    engine::World::Current().KillTweens(c);
-    engine::Play(c, engine::ScaleTo(c, {0.5f, 0.5f}, 0.6f).Delayed(delay));
-    engine::Play(c, engine::RotateTo(c, c.rotation + 720.0f, 0.6f).Delayed(delay));
-    engine::Play(c, engine::MoveTo(c, {-700, 800}, 0.6f).Delayed(delay).Then([self, unpaid] {
-      --*unpaid;
-      if (SolitairePyramid* b = self.Get()) b->SetScore(b->Score() + 500);
-    }));
-  }
   for (int j = 0; j < n; ++j) {
     CardController& c = *tableCards[static_cast<std::size_t>(j)];
     const float delay = static_cast<float>(n - 1 - j) * 0.2f;
@@ -333,12 +322,6 @@ void SolitairePyramid::CheckGuide() {
   FindTipsCards();
   if (!tipsCards.empty()) ShowGuideMask();
   MarkTips(true);
-}
-
-void SolitairePyramid::CheckFinishOneStepGuide() {
-  auto& levels = LevelDataManager::Instance();
-  levels.SetGuidSteps(levels.GuidSteps() - 1);
-  if (levels.GuidSteps() > 0) InvokeByName("CheckGuide", 0.8f);
 }
 
 // --- obstacles ---

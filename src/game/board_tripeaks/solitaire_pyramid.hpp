@@ -45,11 +45,10 @@ class SolitairePyramid : public CardBoard {
 
   // --- hints ---
   std::vector<CardController*>& FindTipsCards();
-  void CheckTips();
+  void CheckTips() override;
   void ShowTipsRightNow();
   void CheckTipMiss();
-  void CheckGuide();
-  void CheckFinishOneStepGuide();
+  void CheckGuide() override;
 
   // --- obstacles ---
   void RemoveOneColorKeysAndLocks(CardTop key);
@@ -62,10 +61,12 @@ class SolitairePyramid : public CardBoard {
   void UseFireworks(engine::Vec2 startPos) override;
   void TableCardToToLeftCards(CardController& card, bool cleanUp = true);
 
-  // Where the level stands, for the driver: the three piles as JSON.
-  [[nodiscard]] std::string StateJson() const;
   // A card the player could tap next (a playable table card, else the stock), or nullptr when stuck.
   [[nodiscard]] CardController* NextUsefulCard() const;
+  [[nodiscard]] std::vector<CardController*> NextUsefulTaps() const override {
+    CardController* c = NextUsefulCard();
+    return c ? std::vector<CardController*>{c} : std::vector<CardController*>{};
+  }
 
   // Runs a named check after a delay (ShowTipsRightNow, CheckGameEnd, CheckFinish, CheckGuide).
   void InvokeByName(const std::string& name, float delay);
@@ -73,12 +74,11 @@ class SolitairePyramid : public CardBoard {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void Update(float dt) override;
+  void TestWin() override;
 
  private:
   void StartLevel();
   engine::Routine AddPreBoostersCoroutine(bool isUserJoker, bool isUserAdd3, int turnOverCount);
-  engine::Routine RefreshFaceUp(float waitTime);
   engine::Routine DoFinishAnimation();
   engine::Routine FireworksRoutine(engine::Vec2 startPos);
   engine::Routine BombTableCard(CardController* card);

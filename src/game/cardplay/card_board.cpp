@@ -1,16 +1,21 @@
 #include "game/cardplay/card_board.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <iostream>
 #include <map>
+#include <sstream>
 
 #include "engine/context.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/label.hpp"
+#include "engine/particles.hpp"
 #include "engine/stage.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/card_sound.hpp"
+#include "game/core/game_switches.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "platform/random.hpp"
 
@@ -172,7 +177,111 @@ void CardBoard::SetScore(int score) {
   if (solitareMatchScore) solitareMatchScore->SetScore(score);
 }
 
-void CardBoard::Update(float /*dt*/) { RefreshDrawOrder(); }
+void CardBoard::Update(float /*dt*/) {
+  RefreshDrawOrder();
+  auto& hooks = BoardLinks();
+  const bool panel = hooks.hasPanelShowing && hooks.hasPanelShowing();
+  if (engine::World::Current().BackPressedThisFrame() && canGameResponse_ && !panel) {
+    if (GameSwitches::isTestMode) {
+      TestWin();
+    } else if (LevelDataManager::Instance().GuidSteps() <= 0 && hooks.openPanel) {
+      hooks.openPanel("UISetting", "");
+    }
+  }
+  if (!canGameResponse_ || panel) return;
+  CheckTips();
+}
+
+Routine CardBoard::RefreshFaceUp(float waitTime) {
+  StartRoutine(RefreshTableFaceUp(waitTime));
+  co_await Seconds{2.0f};
+  CheckGuide();
+}
+
+void CardBoard::ShowLandingDust(CardController& card) {
+  auto& dust = card.AddChild<engine::Sprite>("Dust", "glow_soft");
+  dust.size = {200, 90};
+  dust.position = {0, -70};
+  dust.colour = engine::Colour{1, 0.96f, 0.85f, 0.7f};
+  dust.SetSiblingIndex(0);
+  engine::Play(dust, engine::ScaleTo(dust, {1.5f, 1.2f}, 0.6f).Eased(Ease::OutCubic));
+  engine::Play(dust, engine::FadeTo(dust, 0.0f, 0.6f));
+  engine::World::Current().Invoke(dust, 0.9f, [h = dust.GetHandle()] {
+    if (Node* n = h.Get()) n->Destroy();
+  });
+}
+
+void CardBoard::LaunchFirework(Vec2 startPos, const CardController& target) {
+  PlayCardSound("fireworks");
+  auto& rocket = rootTable->AddChild<engine::Sprite>("Firework", "art/cards/firework_rocket.svg");
+  rocket.size = {40, 80};
+  rocket.position = startPos;
+  rocket.inheritLayer = false;
+  rocket.sortingLayer = engine::layer::kHud - 1;
+  // Turned from straight up towards the card.
+  const Vec2 d{startPos.x - target.position.x, startPos.y - target.position.y};
+  const float len = std::sqrt(d.x * d.x + d.y * d.y);
+  const float angle = len > 0 ? std::acos(std::clamp(d.y / len, -1.0f, 1.0f)) * 57.29578f : 0.0f;
+  rocket.rotation = 180.0f - angle;
+  engine::Play(rocket, engine::MoveTo(rocket, target.position, 0.5f).Eased(Ease::InQuad));
+  engine::Play(rocket, engine::ScaleTo(rocket, {0, 0}, 0.1f).Delayed(0.4f));
+  engine::World::Current().Invoke(rocket, 0.61f, [h = rocket.GetHandle()] {
+    if (Node* n = h.Get()) n->Destroy();
+  });
+}
+
+void CardBoard::ShowBurst(Vec2 at) {
+  PlayCardSound("firework_bomb");
+  auto& bomb = rootTable->AddChild<engine::ParticleEmitter>("FireworkBomb");
+  bomb.position = at;
+  bomb.inheritLayer = false;
+  bomb.sortingLayer = engine::layer::kHud - 1;
+  bomb.Load("star_burst");
+  engine::World::Current().Invoke(bomb, 1.0f, [h = bomb.GetHandle()] {
+    if (Node* n = h.Get()) n->Destroy();
+  });
+}
+
+void CardBoard::SendLuckyCardAway(CardController& lucky) {
+  RemoveFrom(reserveCards, &lucky);
+  limbo.push_back(&lucky);
+  engine::Play(lucky, engine::MoveTo(lucky, {lucky.position.x, lucky.position.y + 50}, 1.0f).Eased(Ease::OutCubic));
+  engine::Play(lucky, engine::FadeTo(lucky, 0.0f, 1.0f).Eased(Ease::OutCubic));
+  engine::World::Current().Invoke(*this, 0.5f, [self = HandleAs<CardBoard>(), h = lucky.HandleAs<CardController>()] {
+    CardController* l = h.Get();
+    if (!l) return;
+    if (CardBoard* b = self.Get()) RemoveFrom(b->limbo, l);
+    l->Destroy();
+  });
+}
+
+std::shared_ptr<int> CardBoard::FlyStockAway(int points) {
+  const int s = static_cast<int>(leftCards.size());
+  auto unpaid = std::make_shared<int>(s);
+  auto self = HandleAs<CardBoard>();
+  for (int i = 0; i < s; ++i) {
+    CardController& c = *leftCards[static_cast<std::size_t>(i)];
+    const float delay = static_cast<float>(i) * 0.1f;
+    engine::World::Current().KillTweens(c);
+    engine::Play(c, engine::ScaleTo(c, {0.5f, 0.5f}, 0.6f).Delayed(delay));
+    engine::Play(c, engine::RotateTo(c, c.rotation + 720.0f, 0.6f).Delayed(delay));
+    engine::Play(c, engine::MoveTo(c, {-700, 800}, 0.6f).Delayed(delay));
+    // Paid on the board's clock, so that no later tween on the card can lose the points.
+    engine::World::Current().Invoke(*this, delay + 0.6f, [self, unpaid, points] {
+      if (*unpaid <= 0) return;
+      --*unpaid;
+      if (CardBoard* b = self.Get()) b->SetScore(b->Score() + points);
+    });
+  }
+  return unpaid;
+}
+
+void CardBoard::AddPileMarker(const char* name, const char* art, Vec2 at) {
+  if (Find(name)) return;
+  auto& slot = AddChild<engine::Sprite>(name, art);
+  slot.position = at;
+  slot.SetSiblingIndex(1);
+}
 
 void CardBoard::RefreshDrawOrder() {
   // Cards draw by their order; equal orders share a layer and keep tree order. The orders in use are ranked
@@ -293,7 +402,9 @@ void CardBoard::NotifyQuestCardedRemoveTable(const CardController& card) {
   const int kind = static_cast<int>(m.cardKind);
   if (kind >= 0 && kind <= 3) {
     quest(4 + kind);
-    const auto& amounts = LevelDataManager::Instance().pyramid().pandaBoosterAddAmount;
+    const auto& levels = LevelDataManager::Instance();
+    const auto& amounts =
+        levels.isPyrimad ? levels.pyramid().pandaBoosterAddAmount : levels.pairs().pandaBoosterAddAmount;
     if (hooks.chargePanda) hooks.chargePanda(kind, amounts[static_cast<std::size_t>(kind)]);
   }
 }
@@ -324,6 +435,15 @@ void CardBoard::HideTips() {
                    if (Node* n = h.Get()) n->SetActive(false);
                  }));
   }
+}
+
+void CardBoard::CheckFinishOneStepGuide() {
+  auto& levels = LevelDataManager::Instance();
+  levels.SetGuidSteps(levels.GuidSteps() - 1);
+  if (levels.GuidSteps() <= 0) return;
+  engine::World::Current().Invoke(*this, 0.8f, [self = HandleAs<CardBoard>()] {
+    if (CardBoard* b = self.Get()) b->CheckGuide();
+  });
 }
 
 void CardBoard::ShowGuideMask() {
@@ -366,7 +486,11 @@ Routine CardBoard::AddCardsToLeftCardsCoroutine(int count) {
   co_await Seconds{0.1f};
   const float offLeft = -engine::World::Current().VisibleHalfSize().x - 150.0f;
   for (int n = 0; n < count; ++n) {
-    auto model = LevelDataManager::Instance().GetRandomCard();
+    auto model = NewStockCard();
+    if (!model) {
+      std::clog << "board: the level's deck has no card to add to the stock\n";
+      break;
+    }
     model->location = CardLocation::Left;
     model->isFaceUp = false;
     CardController& card = MakeCard(*rootLeft, model, 0);
@@ -381,6 +505,8 @@ Routine CardBoard::AddCardsToLeftCardsCoroutine(int count) {
   }
   SolitaireMatchUndo::Clear();
 }
+
+std::shared_ptr<CardModel> CardBoard::NewStockCard() const { return LevelDataManager::Instance().GetRandomCard(); }
 
 Routine CardBoard::InsertIntoStockCoroutine(std::shared_ptr<CardModel> model) {
   co_await Seconds{0.1f};
@@ -519,6 +645,39 @@ bool CardBoard::ReplayMarks(const SolitaireMatchUndo& record) {
       card->RefreshContent();
     }
   return true;
+}
+
+void CardBoard::AppendPileJson(std::string& text, const char* name, const Pile& pile) {
+  std::ostringstream out;
+  out << ",\"" << name << "\":[";
+  for (std::size_t i = 0; i < pile.size(); ++i) {
+    const CardController& c = *pile[i];
+    const CardModel& m = c.M();
+    if (i) out << ',';
+    out << "{\"index\":" << c.Index() << ",\"number\":" << m.number << ",\"kind\":\"" << CardKindName(m.cardKind)
+        << "\",\"type\":\"" << CardTypeName(m.cardType) << "\",\"tops\":[";
+    bool first = true;
+    for (int t = 0; t < kCardTopCount; ++t) {
+      if (!m.isTopsValid[static_cast<std::size_t>(t)]) continue;
+      out << (first ? "" : ",") << '"' << CardTopName(static_cast<CardTop>(t)) << '"';
+      first = false;
+    }
+    const Vec2 at = c.LocalToWorld({});
+    out << "],\"faceUp\":" << (m.isFaceUp ? "true" : "false") << ",\"x\":" << static_cast<int>(at.x)
+        << ",\"y\":" << static_cast<int>(at.y) << '}';
+  }
+  out << ']';
+  text += out.str();
+}
+
+std::string CardBoard::StateJson() const {
+  std::string out =
+      "{\"score\":" + std::to_string(Score()) + ",\"canRespond\":" + (canGameResponse_ ? "true" : "false");
+  AppendPileJson(out, "table", tableCards);
+  AppendPileJson(out, "stock", leftCards);
+  AppendPileJson(out, "waste", reserveCards);
+  out += std::string(",\"finished\":") + (isFinish ? "true" : "false") + '}';
+  return out;
 }
 
 }  // namespace fh::game

@@ -8,6 +8,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,6 +85,12 @@ class CardBoard : public engine::Node {
   void CheckVineRemove();
   void NotifyQuestCardedRemoveTable(const CardController& card);
   void HideTips();
+  // A guided step is done: the next one shows 0.8 s later while steps remain.
+  void CheckFinishOneStepGuide();
+  // Marks that keep a face-up card from being hit by a firework: triangle halves, letters, suit fills, vines.
+  [[nodiscard]] static bool IsFireworkTarget(const CardModel& m) {
+    return m.isFaceUp && !m.IsTriangle() && !m.IsLetter() && !m.IsKindFillCard() && !m.IsVine();
+  }
   // Dims the screen behind the cards of a guided step.
   void ShowGuideMask();
   // Pushes the record after `time` seconds; undo stays shut meanwhile.
@@ -113,6 +120,20 @@ class CardBoard : public engine::Node {
   CardController& FlyOntoWaste(std::shared_ptr<CardModel> model, engine::Vec2 startPos, float growDelay,
                                std::function<void(CardController&)> landed);
 
+  // --- shared looks of moves ---
+  // The puff of dust under a card that lands on the waste.
+  static void ShowLandingDust(CardController& card);
+  // A firework flying from `startPos` to a table card, and the burst when it hits.
+  void LaunchFirework(engine::Vec2 startPos, const CardController& target);
+  void ShowBurst(engine::Vec2 at);
+  // A lucky colour card leaving the game: it rises and fades out, and is gone half a second later.
+  void SendLuckyCardAway(CardController& lucky);
+  // The stock flying off at the finish, a card every 0.1 s; each pays `points` as it goes. The count of cards
+  // still to pay.
+  std::shared_ptr<int> FlyStockAway(int points);
+  // The markers of the piles' places on the cloth.
+  void AddPileMarker(const char* name, const char* art, engine::Vec2 at);
+
   // Marks the offered cards: a glow on one or two of them, or, for a guided step, a glow and a pointer on each.
   void MarkTips(bool withPointers);
 
@@ -122,13 +143,31 @@ class CardBoard : public engine::Node {
   // Every card in exactly one pile, for the checks of tests and the driver.
   [[nodiscard]] std::vector<CardController*> AllCards() const;
 
+  // --- the driver ---
+  // Where the level stands: the piles as a JSON object ("score", "canRespond", "table", "stock", "waste",
+  // "finished").
+  [[nodiscard]] virtual std::string StateJson() const;
+  // The cards a player would tap next, in order (one card, or the two of a pair); empty when stuck.
+  [[nodiscard]] virtual std::vector<CardController*> NextUsefulTaps() const { return {}; }
+
  protected:
   void Awake() override;
   void Update(float dt) override;
   void OnDestroy() override;
 
+  // The level start's face-up turn, then the first guided step.
+  engine::Routine RefreshFaceUp(float waitTime);
+  virtual void CheckGuide() {}
+  virtual void CheckTips() {}
+  // The test switch's back-key shortcut to the win.
+  virtual void TestWin() {}
+
   // Builds the parts a view template did not give.
   virtual void BuildParts();
+  // A plain card for the stock, as boosters add them; nullptr when the level's deck has none.
+  [[nodiscard]] virtual std::shared_ptr<CardModel> NewStockCard() const;
+  // A pile as a JSON array, after a comma, for StateJson.
+  static void AppendPileJson(std::string& out, const char* name, const Pile& pile);
   void RefreshDrawOrder();
   [[nodiscard]] double Now() const;
 

@@ -38,4 +38,24 @@ std::string_view CardKindName(CardKind kind) { return NameIn(kKindNames, static_
 std::string_view CardLocationName(CardLocation location) { return NameIn(kLocationNames, static_cast<int>(location)); }
 std::string_view CardTopName(CardTop top) { return NameIn(kTopNames, static_cast<int>(top)); }
 
+CardKind LuckySuitOf(CardType type) {
+  switch (type) {
+    case CardType::LuckySpade:
+      return CardKind::spade;
+    case CardType::LuckyHeart:
+      return CardKind::heart;
+    case CardType::LuckyClub:
+      return CardKind::club;
+    case CardType::LuckyDiamond:
+      return CardKind::diamond;
+    default:
+      return CardKind::invalid;
+  }
+}
+
+bool LuckySuitMatches(const CardModel& a, const CardModel& b) {
+  const CardKind sa = LuckySuitOf(a.cardType), sb = LuckySuitOf(b.cardType);
+  return (sa != CardKind::invalid && b.cardKind == sa) || (sb != CardKind::invalid && a.cardKind == sb);
+}
+
 }  // namespace fh::game

@@ -102,6 +102,11 @@ using CardList = std::vector<std::shared_ptr<CardModel>>;
 // The colour of a suit for rank artwork and colour scoring: odd kinds are red, whatever the card's type.
 [[nodiscard]] constexpr bool IsRedKind(CardKind kind) { return (static_cast<int>(kind) & 1) != 0; }
 
+// The suit a lucky suit card names; invalid for every other type.
+[[nodiscard]] CardKind LuckySuitOf(CardType type);
+// One card is a lucky suit card and the other is of the suit it names, in either order.
+[[nodiscard]] bool LuckySuitMatches(const CardModel& a, const CardModel& b);
+
 // Enumerator names, as preference keys and the driver's state carry them ("panda_booster_progress_gold").
 [[nodiscard]] std::string_view CardTypeName(CardType type);
 [[nodiscard]] std::string_view CardKindName(CardKind kind);

@@ -31,7 +31,7 @@ bool PandaBoosterModel::IsValid(CardType type) const {
   const int k = Kind(type);
   if (k < 0 || k > 3) return false;
   auto& levels = LevelDataManager::Instance();
-  const auto& flags = levels.pyramid().pandaBoosterValids;
+  const auto& flags = levels.isPyrimad ? levels.pyramid().pandaBoosterValids : levels.pairs().pandaBoosterValids;
   const bool flag = static_cast<std::size_t>(k) < flags.size() && flags[static_cast<std::size_t>(k)] == 1;
   return levels.OpenLevelsCount() >= openLevels[static_cast<std::size_t>(k)] && flag;
 }

@@ -3,6 +3,7 @@
 // here by the colour of their suits (ScoreAddModel); the tri-peaks board only sets the score.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/handle.hpp"
@@ -41,6 +42,17 @@ class ScoreAddModel : public BaseSingleton<ScoreAddModel> {
   bool PopMatch(MatchType& type, std::int32_t& score);
 };
 
+// The points of one scored pair on their way to the score: paid when its pop-up arrives, unless taken back
+// first (then it never pays).
+struct PaidPoints {
+  std::int32_t points = 0;
+  bool paid = false;
+  bool cancelled = false;
+  bool streakShown = false;  // the colour-streak display has counted the pair
+};
+
+class Combo;
+
 class SolitareMatchScore : public engine::Node {
  public:
   SolitareMatchScore() : Node("SolitareMatchScore") {}
@@ -51,7 +63,12 @@ class SolitareMatchScore : public engine::Node {
   [[nodiscard]] std::int32_t Score() const { return score_; }
   void SetScore(std::int32_t score);
 
+  // Scores a pair of the pairs board by its two suits: a pop-up at `world` that pays when it reaches the
+  // score, the streak's sound, and 1.2 s later the colour-streak display. Two jokers pay and show nothing.
+  std::shared_ptr<PaidPoints> AddScore(CardKind first, CardKind second, engine::Vec2 world);
+
   engine::Handle<engine::Label> textScore;
+  engine::Handle<Combo> combo;
 
  protected:
   void Awake() override;

@@ -142,6 +142,33 @@ std::variant<PairsLevel, LevelError> ParsePairsLevel(std::string_view text, cons
   return level;
 }
 
+std::string FormatPairsLevel(const PairsLevel& level, std::string_view comment) {
+  auto join = [](const auto& values) {
+    std::string out;
+    for (int v : values) out += fmt::format("{},", v);
+    if (!out.empty()) out.pop_back();
+    return out;
+  };
+  std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+  if (!comment.empty()) text += fmt::format("<!-- {} -->\n", comment);
+  text += "<Root>\n  <LevelData>\n";
+  for (std::size_t r = 0; r < level.levelCards.size(); ++r)
+    text += "    " + join(level.levelCards[r]) + (r + 1 < level.levelCards.size() ? ",\n" : "\n");
+  text += "  </LevelData>\n";
+  text += fmt::format("  <StageData>{}</StageData>\n", join(level.levelConfigs));
+  text += fmt::format("  <GenData>{}</GenData>\n", join(level.levelGens));
+  text += fmt::format("  <PreData>{}</PreData>\n", level.preTotalCardCount);
+  if (level.guidSteps > 0) text += fmt::format("  <GuideStep>{}</GuideStep>\n", level.guidSteps);
+  if (level.leavesLayer > 0) text += fmt::format("  <LeavesLayer>{}</LeavesLayer>\n", level.leavesLayer);
+  return text + "</Root>\n";
+}
+
+std::string FormatDealListLine(const std::vector<int>& codes) {
+  std::string line = "{0,";
+  for (int c : codes) line += fmt::format("{},", c);
+  return line + "}";
+}
+
 std::optional<std::vector<int>> ParseDealListLine(std::string_view line) {
   std::vector<int> codes;
   const std::size_t open = line.find('{');

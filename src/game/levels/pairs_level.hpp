@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -50,6 +51,12 @@ struct PairsReadContext {
 [[nodiscard]] std::optional<CardTop> TopOfCell(int cellType);
 // The scale of a level from its scale code.
 [[nodiscard]] float PairsScaleOf(int scaleCode);
+
+// The file text of a pairs level, which ParsePairsLevel reads back to the same values; `comment` becomes an
+// XML comment after the declaration (left out when empty). The panda settings are left to their defaults.
+[[nodiscard]] std::string FormatPairsLevel(const PairsLevel& level, std::string_view comment);
+// One deal list line "{0,code,code,...,}" for these codes.
+[[nodiscard]] std::string FormatDealListLine(const std::vector<int>& codes);
 
 // The codes of one deal list line "{marker,code,code,...,}": the items between the first and the last, without
 // zeros; empty when the line has no such list. Nothing when an item is not an integer.

@@ -4,7 +4,9 @@
 #include "engine/stage.hpp"
 #include "engine/template_error.hpp"
 #include "engine/world.hpp"
+#include "game/core/game_switches.hpp"
 #include "game/core/system_notify.hpp"
+#include "game/levels/level_data_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_templates.hpp"
@@ -123,9 +125,13 @@ BottomViewController* BottomViewsManager::Build(BottomViewType type) {
   if (!HasSlot(type)) return nullptr;
   if (BottomViewController* view = View(type)) return view;
   const std::string name(BottomViewTypeName(type));
+  // The board view builds the board of the mode in play; the level service reads that mode's files.
+  const bool pairs =
+      type == BottomViewType::ViewSolitairePyramid && GameSwitches::currentGame == CurrentGame::SolitaireMatch;
+  if (type == BottomViewType::ViewSolitairePyramid) LevelDataManager::Instance().isPyrimad = !pairs;
   std::unique_ptr<BottomViewController> built;
   try {
-    built = UiTemplates().BuildAs<BottomViewController>(name);
+    built = UiTemplates().BuildAs<BottomViewController>(pairs ? "ViewSolitaireMatch" : name);
   } catch (const engine::TemplateError& e) {
     lastError_ = e.what();
     return nullptr;

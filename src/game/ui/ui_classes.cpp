@@ -1,6 +1,7 @@
 // The table of node classes that templates may name. A subsystem adds its panels, views and parts here.
 #include <memory>
 
+#include "game/board_pairs/solitaire_match.hpp"
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
 #include "game/cardplay/coin_bonus.hpp"
 #include "game/cardplay/level_flow_links.hpp"
@@ -61,6 +62,7 @@ void RegisterGameClasses(engine::Templates& t) {
 
   // The board and its display.
   t.Register<SolitairePyramid>("SolitairePyramid");
+  t.Register<SolitaireMatch>("SolitaireMatch");
   t.Register<SolitareMatchScore>("SolitareMatchScore");
   t.Register<CoinBonus>("CoinBonus");
   t.Register<Combo>("Combo");

@@ -190,29 +190,7 @@ TEST_F(BoardFixture, RandomPlayKeepsEveryCardInOnePileAndNeverLocksTheBoard) {
           ASSERT_TRUE(t == CardType::LuckyRed || t == CardType::LuckyBlack) << "a card left every pile, seed " << seed;
         }
     };
-    for (int step = 0; step < 300 && !board->IsFinish(); ++step) {
-      const int what = rnd.Range(0, 20);
-      if (what < 9) {
-        auto all = board->AllCards();
-        if (!all.empty()) Tap(*all[static_cast<std::size_t>(rnd.Range(0, static_cast<int>(all.size())))]);
-      } else if (what < 13) {
-        if (!board->leftCards.empty()) TapStock();
-      } else if (what < 17) {
-        board->Undo();
-      } else if (what == 17) {
-        board->AddJokerToReserveCards({-400, -200});
-      } else if (what == 18) {
-        board->AddCardsToLeftCards(3);
-      } else if (board->CanGameResponse()) {
-        if (rnd.Range(0, 2))
-          board->UseFireworks({500, -300});
-        else
-          board->AddLuckCardToReserveCards(static_cast<CardType>(rnd.Range(7, 11)), {300, -100});
-      }
-      sound();
-      Run(rnd.Range(0.0f, 0.45f));
-      sound();
-    }
+    PlayAtRandom(rnd, 300, sound);
     Run(8.0f);
     sound();
     EXPECT_TRUE(board->IsFinish() || board->CanGameResponse()) << "the board stayed locked, seed " << seed;

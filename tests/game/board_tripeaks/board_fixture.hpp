@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../cardplay/board_world_fixture.hpp"
 #include "engine/assets.hpp"
 #include "engine/context.hpp"
 #include "engine/world.hpp"
@@ -56,69 +57,15 @@ struct FixtureLevel {
   }
 };
 
-class BoardFixture : public ::testing::Test {
+class BoardFixture : public BoardWorldFixture<SolitairePyramid> {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
   static constexpr int kLevel = 3;
-
-  void SetUp() override {
-    engine::Context ctx;
-    ctx.prefs = &store;
-    ctx.clock = &clock;
-    ctx.random = &random;
-    ctx.assets = &assets;
-    engine::InstallContext(ctx);
-    ResetCoreHooks();
-    LevelHooks::Reset();
-    ResetBoardLinks();
-    auto& links = BoardLinks();
-    links.openPanel = [this](std::string_view panel, const std::string&) { panels.emplace_back(panel); };
-    links.setOutOfCardsReason = [this](int reason, int left) {
-      outReason = reason;
-      outLeft = left;
-    };
-    links.showGameWin = [this] {
-      ++wins;
-      scoreAtWin = board->Score();
-    };
-    CardSoundListener() = [this](std::string_view clip) { sounds.emplace_back(clip); };
-  }
-  void TearDown() override {
-    if (board) board->Destroy();
-    world.Step(kFrame);
-    CardSoundListener() = nullptr;
-    ResetBoardLinks();
-    SingletonRegistry::ResetAll();
-    LevelHooks::Reset();
-    ResetCoreHooks();
-    GameSwitches::ResetAll();
-    engine::UninstallContext();
-  }
 
   // Starts the level on a fresh board; the opening draw has been made when this returns.
   SolitairePyramid& Start(const FixtureLevel& level, bool waitForOpening = true) {
-    auto& levels = LevelDataManager::Instance();
-    const std::string xml = level.Xml();
-    levels.levelSource = [xml](std::string_view, ScrambleForm) -> std::optional<std::string> { return xml; };
-    levels.SetCurrentLevel(kLevel);
-    board = &world.SceneRoot().AddChild<SolitairePyramid>();
+    StartBoard(kLevel, level.Xml());
     if (waitForOpening) Run(1.6f);
     return *board;
-  }
-
-  void Run(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) world.Step(kFrame);
-  }
-  void Tap(CardController& card) { board->OnPress(card.LocalToWorld({0, 0})); }
-  void TapStock() { Tap(*board->leftCards.front()); }
-  CardController& Table(int index) {
-    for (CardController* c : board->tableCards)
-      if (c->Index() == index) return *c;
-    ADD_FAILURE() << "no table card " << index;
-    return *board->tableCards.front();
-  }
-  [[nodiscard]] int Played(std::string_view clip) const {
-    return static_cast<int>(std::count(sounds.begin(), sounds.end(), std::string(clip)));
   }
 
   // Every card lies in exactly one pile and each pile's cards know where they are.
@@ -128,16 +75,6 @@ class BoardFixture : public ::testing::Test {
     for (const CardController* c : board->tableCards) EXPECT_EQ(c->M().location, CardLocation::Table);
     for (const CardController* c : board->reserveCards) EXPECT_EQ(c->M().location, CardLocation::Reserve1);
   }
-
-  engine::Assets assets{{FH_SOURCE_ASSETS}};
-  platform::MemoryPreferenceStore store;
-  platform::VirtualClock clock{platform::TicksFromCivil(2027, 1, 4, 9, 0, 0)};
-  platform::Random random{20270104};
-  engine::World world;
-  SolitairePyramid* board = nullptr;
-  std::vector<std::string> panels;
-  std::vector<std::string> sounds;
-  int outReason = -1, outLeft = -1, wins = 0, scoreAtWin = -1;
 };
 
 // A row of the grid with cards at the given columns (cell code 1 unless given).

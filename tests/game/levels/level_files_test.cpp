@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "engine/assets.hpp"
@@ -44,7 +45,9 @@ TEST_F(ShippedLevels, EveryFileReadsFromTheSourcesAndFromTheScrambledBuild) {
   const auto pairs = Numbers("LevelsEn", "level", ".xml");
   const auto lists = Numbers("InputEn", "level", ".txt");
   EXPECT_EQ(pyramid, (std::vector<int>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(pairs, (std::vector<int>{1, 2, 3}));
+  std::vector<int> allPairs(270);
+  std::iota(allPairs.begin(), allPairs.end(), 1);
+  EXPECT_EQ(pairs, allPairs);
   EXPECT_FALSE(lists.empty());
 
   std::vector<std::vector<fs::path>> sources{{FH_SOURCE_ASSETS}};
