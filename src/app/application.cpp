@@ -80,6 +80,7 @@ std::optional<std::string> Application::Start() {
   ctx.audio = audio_.get();
   ctx.locale = options_.locale.empty() ? EnvironmentLocale() : options_.locale;
   ctx.dataDir = dataDir_;
+  ctx.cacheDir = platform::ResolveCacheDir(options_.dataDir);
   engine::InstallContext(ctx);
 
   game::Settings settings;

@@ -1,9 +1,14 @@
 #include "engine/art_library.hpp"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "engine/context.hpp"
+#include "platform/files.hpp"
+#include "platform/image_decode.hpp"
 
 namespace fh::engine {
 namespace {
@@ -13,13 +18,39 @@ std::unique_ptr<ArtLibrary>& CurrentSlot() {
   return library;
 }
 
+// The cache is emptied when it grows past its cap.
+constexpr std::uintmax_t kCacheCap = 64u << 20;
+
+std::uint64_t Fnv1a(std::string_view text) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : text) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// Opens the cache folder, emptied first when it has grown past its cap; empty when there is none.
+std::string OpenCache(const std::string& cacheDir) {
+  if (cacheDir.empty()) return {};
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(cacheDir) / "art";
+  std::error_code ec;
+  std::uintmax_t total = 0;
+  for (const auto& entry : fs::directory_iterator(dir, ec))
+    total += entry.is_regular_file(ec) ? entry.file_size(ec) : 0;
+  if (total > kCacheCap) fs::remove_all(dir, ec);
+  fs::create_directories(dir, ec);
+  return ec ? std::string() : dir.string();
+}
+
 }  // namespace
 
 ArtLibrary& ArtLibrary::Current() {
   auto& slot = CurrentSlot();
   if (!slot) {
     Assets assets = HasContext() && Ctx().assets ? *Ctx().assets : Assets::Standard(std::nullopt);
-    slot = std::make_unique<ArtLibrary>(std::move(assets));
+    slot = std::make_unique<ArtLibrary>(std::move(assets), HasContext() ? OpenCache(Ctx().cacheDir) : std::string());
   }
   return *slot;
 }
@@ -56,6 +87,43 @@ const platform::SvgImage* ArtLibrary::Find(std::string_view art) {
     it = docs_.emplace(resource, std::move(doc)).first;
   }
   return it->second ? &*it->second : nullptr;
+}
+
+// The cache file of a drawing: named by the art, its size and the art file's length and time, so that changed
+// art is drawn afresh.
+std::string ArtLibrary::CachePath(const std::string& resource, int width, int height) const {
+  const auto path = assets_.Find(resource);
+  if (cacheDir_.empty() || !path) return {};
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(*path, ec);
+  const auto time = std::filesystem::last_write_time(*path, ec);
+  if (ec) return {};
+  const std::string stamp = resource + "@" + std::to_string(width) + "x" + std::to_string(height) + "#" +
+                            std::to_string(bytes) + "#" + std::to_string(time.time_since_epoch().count());
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx.png", static_cast<unsigned long long>(Fnv1a(stamp)));
+  return cacheDir_ + "/" + name;
+}
+
+platform::Image ArtLibrary::Raster(std::string_view art, int width, int height) {
+  const std::string resource = ResourceName(art);
+  const std::string cached = CachePath(resource, width, height);
+  if (!cached.empty()) {
+    if (auto bytes = platform::ReadWholeFile(cached)) {
+      platform::ImageLimits limits{64u << 20, 8192};
+      auto image = platform::DecodeImage(*bytes, limits);
+      if (image && image->width == width && image->height == height) return std::move(*image);
+    }
+  }
+  const platform::SvgImage* svg = Find(art);
+  if (!svg) return {};
+  const auto begin = std::chrono::steady_clock::now();
+  platform::Image image = svg->Render(width, height).image;
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  if (!cached.empty() && ms >= keepAfterMs_ && !image.empty()) {
+    if (auto png = platform::EncodePng(image)) (void)platform::WriteFileAtomically(cached, *png);
+  }
+  return image;
 }
 
 std::optional<SliceInsets> ArtLibrary::Slices(std::string_view art) {

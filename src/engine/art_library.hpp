@@ -19,7 +19,9 @@ struct SliceInsets {
 
 class ArtLibrary {
  public:
-  explicit ArtLibrary(Assets assets) : assets_(std::move(assets)) {}
+  // With a cache folder, drawings that took at least `keepAfterMs` are kept there.
+  explicit ArtLibrary(Assets assets, std::string cacheDir = {}, double keepAfterMs = 8.0)
+      : assets_(std::move(assets)), cacheDir_(std::move(cacheDir)), keepAfterMs_(keepAfterMs) {}
 
   // The library of the running game: the context's assets when one is installed, else the standard folders.
   static ArtLibrary& Current();
@@ -35,15 +37,22 @@ class ArtLibrary {
   // The parsed document, or nullptr when it is missing or broken (the reason goes to Error()).
   const platform::SvgImage* Find(std::string_view art);
   [[nodiscard]] std::optional<SliceInsets> Slices(std::string_view art);
+  // The art drawn at that size in pixels; empty when it is missing. Art that is slow to draw (soft shadows,
+  // blurs) is kept drawn in the data folder's cache and read back from there the next time, so that later
+  // starts and first showings do not pay for it again.
+  [[nodiscard]] platform::Image Raster(std::string_view art, int width, int height);
   [[nodiscard]] const std::string& Error() const { return error_; }
 
  private:
   void LoadSlices();
+  [[nodiscard]] std::string CachePath(const std::string& resource, int width, int height) const;
 
   Assets assets_;
   std::unordered_map<std::string, std::optional<platform::SvgImage>> docs_;
   std::optional<std::unordered_map<std::string, SliceInsets>> slices_;
   std::string error_;
+  std::string cacheDir_;  // empty: nothing is kept
+  double keepAfterMs_;
 };
 
 }  // namespace fh::engine

@@ -26,6 +26,7 @@ struct Context {
   Templates* templates = nullptr;  // views and panels by name
   std::string locale;              // the device language, e.g. "de_DE"
   std::string dataDir;             // persistent data folder, no trailing slash
+  std::string cacheDir;            // folder for what can be made again (drawn art); empty: nothing is kept
 };
 
 // The live context. Installing replaces it; the caller keeps the services alive while installed.

@@ -71,10 +71,7 @@ std::optional<SliceInsets> Sprite::ActiveSlices() const {
 
 const Texture* RasteriseArt(DrawList& list, const std::string& art, int width, int height) {
   const std::string key = ArtLibrary::ResourceName(art) + "@" + std::to_string(width) + "x" + std::to_string(height);
-  return list.Textures().Get(key, [&] {
-    const platform::SvgImage* svg = ArtLibrary::Current().Find(art);
-    return svg ? svg->Render(width, height).image : platform::Image{};
-  });
+  return list.Textures().Get(key, [&] { return ArtLibrary::Current().Raster(art, width, height); });
 }
 
 void Sprite::Draw(DrawList& list) const {

@@ -103,6 +103,20 @@ std::string ResolveDataDir(std::string_view given) {
   return StripTrailingSlashes(home) + "/.local/share/fernhollow";
 }
 
+std::string ResolveCacheDir(std::string_view givenDataDir) {
+  if (!givenDataDir.empty()) return StripTrailingSlashes(std::string(givenDataDir)) + "/cache";
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/') {
+    return StripTrailingSlashes(xdg) + "/fernhollow";
+  }
+  std::string home;
+  if (const char* h = std::getenv("HOME"); h != nullptr && h[0] != '\0') {
+    home = h;
+  } else if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) {
+    home = pw->pw_dir;
+  }
+  return StripTrailingSlashes(home) + "/.cache/fernhollow";
+}
+
 std::optional<std::string> CheckWritableDir(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);

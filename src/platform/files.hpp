@@ -17,6 +17,10 @@ namespace fh::platform {
 // No trailing slash.
 [[nodiscard]] std::string ResolveDataDir(std::string_view given = {});
 
+// The cache folder: beside a given data folder ("cache" in it), else $XDG_CACHE_HOME/fernhollow, else
+// ~/.cache/fernhollow. No trailing slash.
+[[nodiscard]] std::string ResolveCacheDir(std::string_view givenDataDir = {});
+
 // Creates the folder when missing and proves it writable by creating and removing a file there. On failure
 // returns one line fit to show the player.
 [[nodiscard]] std::optional<std::string> CheckWritableDir(const std::string& dir);

@@ -46,6 +46,8 @@ void Loading::Start() {
 
 engine::Routine Loading::LoadScene() {
   async_ = SceneManager::LoadAsync(nextScene);
+  // The tables are read once the loading screen has been drawn, so that the player sees it at once.
+  co_await engine::NextFrame{};
   DataUtil::GetLayerData();
   int tick = 0;
   while (!async_->IsDone()) {
