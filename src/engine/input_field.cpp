@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/stage.hpp"
+#include "engine/utf8.hpp"
 
 namespace fh::engine {
 namespace {
@@ -10,22 +11,9 @@ namespace {
 constexpr float kBlinkPeriod = 1.0f;
 constexpr char kCaret[] = "|";
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-std::size_t CountCodePoints(std::string_view s) {
-  std::size_t n = 0;
-  for (unsigned char c : s) n += IsContinuation(c) ? 0 : 1;
-  return n;
-}
-
-// The text cut after `limit` code points.
+// The text cut after `limit` characters; no cut for a limit of 0.
 std::string CutTo(std::string_view s, std::size_t limit) {
-  if (limit == 0) return std::string(s);
-  std::size_t n = 0, i = 0;
-  for (; i < s.size(); ++i) {
-    if (!IsContinuation(static_cast<unsigned char>(s[i])) && n++ == limit) break;
-  }
-  return std::string(s.substr(0, i));
+  return limit == 0 ? std::string(s) : FirstCharacters(s, limit);
 }
 
 }  // namespace
@@ -41,6 +29,7 @@ InputField::InputField(std::string name, std::string art) : Sprite(std::move(nam
 
 void InputField::SetText(std::string text) {
   text_ = CutTo(text, maxLength);
+  refused_ = false;
   Refresh();
 }
 
@@ -52,7 +41,8 @@ void InputField::Refresh() {
   label.style = textStyle;
   if (text_.empty() && !focused_) {
     label.style.colour = placeholderColour;
-    label.SetText(placeholder);
+    const auto& lookup = Label::TextLookup();
+    label.SetText(placeholderId && lookup ? lookup(*placeholderId) : placeholder);
     return;
   }
   label.SetText(caretShown_ ? text_ + kCaret : text_);
@@ -76,8 +66,11 @@ void InputField::OnTextInput(std::string_view utf8) {
   for (char c : utf8)
     if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) typed.push_back(c);  // no control characters
   if (typed.empty()) return;
-  if (maxLength != 0 && CountCodePoints(text_) >= maxLength) return;
-  const std::string next = CutTo(text_ + typed, maxLength);
+  const std::string joined = text_ + typed;
+  // Marks that arrive after a letter the limit turned away belong to that letter, not to the last one kept.
+  if (refused_ && CountCharacters(joined) == CountCharacters(text_)) return;
+  const std::string next = CutTo(joined, maxLength);
+  refused_ = next.size() < joined.size();
   if (next == text_) return;
   text_ = next;
   Refresh();
@@ -91,9 +84,8 @@ void InputField::OnTextKey(TextKey key) {
     return;
   }
   if (text_.empty()) return;
-  std::size_t end = text_.size() - 1;
-  while (end > 0 && IsContinuation(static_cast<unsigned char>(text_[end]))) --end;
-  text_.erase(end);
+  text_ = WithoutLastCharacter(text_);
+  refused_ = false;
   Refresh();
   onChanged.Raise(text_);
 }

@@ -1,7 +1,9 @@
-// A one-line text field: a tap gives it the keyboard focus; typed text is added up to a limit of characters,
-// backspace takes the last character off, enter submits and lets the focus go. Shows a placeholder while empty.
+// A one-line text field: a tap gives it the keyboard focus; typed text is added up to a limit of characters
+// (as a reader counts them: a letter with its combining marks is one), backspace takes the last character off, enter
+// submits and lets the focus go. Shows a placeholder while empty.
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/action.hpp"
@@ -18,8 +20,9 @@ class InputField : public Sprite, public TextInputTarget {
   explicit InputField(std::string name = {}, std::string art = "art/input_field.svg");
 
   std::string placeholder;
-  std::size_t maxLength = 16;  // characters (code points), 0 for no limit
-  float padding = 28.0f;       // between the frame and the text, each side
+  std::optional<int> placeholderId;  // a text id that the placeholder follows, in the current language
+  std::size_t maxLength = 16;        // characters (grapheme clusters), 0 for no limit
+  float padding = 28.0f;             // between the frame and the text, each side
   platform::TextStyle textStyle;
   std::uint32_t placeholderColour = 0x993B2A1C;
 
@@ -46,6 +49,7 @@ class InputField : public Sprite, public TextInputTarget {
 
   std::string text_;
   bool focused_ = false;
+  bool refused_ = false;  // the last input was cut at the limit
   float blink_ = 0.0f;
   bool caretShown_ = false;
   Handle<Label> label_;

@@ -38,6 +38,11 @@ std::function<std::string(int)>& Label::TextLookup() {
   return lookup;
 }
 
+std::function<std::string()>& Label::TextLanguage() {
+  static std::function<std::string()> language;
+  return language;
+}
+
 void Label::TextsChanged() { ++g_textsVersion; }
 
 void Label::SetTextId(int id) {
@@ -49,7 +54,7 @@ void Label::SetTextId(int id) {
 void Label::RefreshFromId() {
   if (!textId || textsSeen_ == g_textsVersion) return;
   textsSeen_ = g_textsVersion;
-  if (const auto& lookup = TextLookup()) SetText(lookup(*textId));
+  if (const auto& lookup = TextLookup()) text_ = lookup(*textId);
 }
 
 void Label::OnEnable() { RefreshFromId(); }
@@ -57,6 +62,8 @@ void Label::Update(float) { RefreshFromId(); }
 
 platform::TextStyle Label::EffectiveStyle() const {
   platform::TextStyle s = style;
+  if (s.language.empty())
+    if (const auto& language = TextLanguage()) s.language = language();
   s.minScale = s.size > 0.0f ? std::min(1.0f, minTextSize / s.size) : 1.0f;
   return s;
 }

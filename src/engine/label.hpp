@@ -19,7 +19,12 @@ class Label : public Node, public TextSource {
  public:
   explicit Label(std::string name = {}, std::string text = {});
 
-  void SetText(std::string text) { text_ = std::move(text); }
+  // Shows a text built in code: the label no longer follows a text id (the code that built it rebuilds it when
+  // the language changes).
+  void SetText(std::string text) {
+    text_ = std::move(text);
+    textId.reset();
+  }
   [[nodiscard]] const std::string& Text() const { return text_; }
   // The text's id when it came from the text table ("#375" in a template); the localiser keeps it current.
   std::optional<int> textId;
@@ -28,6 +33,9 @@ class Label : public Node, public TextSource {
   // it again (the player picked another language). Labels re-read when they next run, before they are drawn.
   static std::function<std::string(int)>& TextLookup();
   static void TextsChanged();
+  // The language that the game's texts are in now, as a BCP-47 tag ("ja", "zh-TW"), set by the game: it picks
+  // the regional glyph forms and shaping of a label that names no language in its own style.
+  static std::function<std::string()>& TextLanguage();
   // Shows the text of this id now, and again after every change of texts.
   void SetTextId(int id);
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "engine/art_library.hpp"
 #include "engine/button.hpp"
@@ -350,8 +351,8 @@ struct Templates::Builder {
          [](Builder& b, Node& n, const Attr& a) {
            auto& l = static_cast<Label&>(n);
            auto [id, text] = b.Text(a);
-           l.textId = id;
            l.SetText(std::move(text));
+           l.textId = id;
          }},
         {"fontSize", kLabel, 1, [](Builder&, Node& n, const Attr& a) { static_cast<Label&>(n).style.size = Float(a); }},
         {"colour", kLabel, 1, [](Builder&, Node& n, const Attr& a) { static_cast<Label&>(n).style.colour = Argb(a); }},
@@ -390,7 +391,10 @@ struct Templates::Builder {
         {"text", kInput, 2,
          [](Builder& b, Node& n, const Attr& a) { static_cast<InputField&>(n).SetText(b.Text(a).second); }},
         {"placeholder", kInput, 1,
-         [](Builder& b, Node& n, const Attr& a) { static_cast<InputField&>(n).placeholder = b.Text(a).second; }},
+         [](Builder& b, Node& n, const Attr& a) {
+           auto& field = static_cast<InputField&>(n);
+           std::tie(field.placeholderId, field.placeholder) = b.Text(a);
+         }},
         {"maxLength", kInput, 1,
          [](Builder&, Node& n, const Attr& a) {
            const int v = Int(a);

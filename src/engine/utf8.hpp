@@ -1,6 +1,11 @@
-// UTF-8 encoding of a code point: one writer for every place that builds text from characters.
+// UTF-8 encoding of a code point, and the characters a reader sees: one place for every piece of code that
+// builds, counts or cuts text by characters.
 #pragma once
+#include <algorithm>
 #include <string>
+#include <string_view>
+
+#include "platform/text_raster.hpp"
 
 namespace fh::engine {
 
@@ -20,6 +25,23 @@ inline void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
+}
+
+// How many characters the text shows (grapheme clusters: a letter with its marks counts once).
+[[nodiscard]] inline std::size_t CountCharacters(std::string_view s) {
+  return platform::CharacterBoundaries(s).size() - 1;
+}
+
+// The text's first `count` characters, never splitting one.
+[[nodiscard]] inline std::string FirstCharacters(std::string_view s, std::size_t count) {
+  const std::vector<std::size_t> bounds = platform::CharacterBoundaries(s);
+  return std::string(s.substr(0, bounds[std::min(count, bounds.size() - 1)]));
+}
+
+// The text without its last character (with all of that character's marks); empty stays empty.
+[[nodiscard]] inline std::string WithoutLastCharacter(std::string_view s) {
+  const std::vector<std::size_t> bounds = platform::CharacterBoundaries(s);
+  return std::string(s.substr(0, bounds.size() < 2 ? 0 : bounds[bounds.size() - 2]));
 }
 
 }  // namespace fh::engine

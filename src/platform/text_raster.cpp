@@ -251,12 +251,16 @@ Laid Lay(std::string_view utf8, const TextStyle& style, TextBox box, float pixel
   const double roomY = box.height > 0.0f ? box.height * pixelsPerUnit + kFitTolerance : 0.0;
   float scale = 1.0f;
   PangoRectangle logical{};
+  PangoRectangle ink{};
   for (;;) {
     pango_font_description_set_absolute_size(font.get(), style.size * scale * pixelsPerUnit * PANGO_SCALE);
     pango_layout_set_font_description(layout, font.get());
-    pango_layout_get_extents(layout, nullptr, &logical);
+    pango_layout_get_extents(layout, &ink, &logical);
     const bool fitsX = roomX <= 0.0 || logical.width <= roomX * PANGO_SCALE;
-    const bool fitsY = roomY <= 0.0 || logical.height <= roomY * PANGO_SCALE;
+    // Faces such as Arabic and Devanagari reserve line room for stacked marks that a text may not have: a
+    // single line also fits when what it draws does.
+    const bool fitsY = roomY <= 0.0 || logical.height <= roomY * PANGO_SCALE ||
+                       (pango_layout_get_line_count(layout) == 1 && ink.height <= roomY * PANGO_SCALE);
     laid.metrics.fits = fitsX && fitsY;
     if (laid.metrics.fits) break;
     if (scale <= floorScale) {
@@ -392,6 +396,29 @@ TextResult RenderText(std::string_view utf8, const TextStyle& style, TextBox box
   result.drawWidth = static_cast<float>(width) / pixelsPerUnit;
   result.drawHeight = static_cast<float>(height) / pixelsPerUnit;
   return result;
+}
+
+std::vector<std::size_t> CharacterBoundaries(std::string_view utf8) {
+  std::vector<std::size_t> out{0};
+  if (utf8.empty()) return out;
+  const auto size = static_cast<gssize>(utf8.size());
+  if (!g_utf8_validate(utf8.data(), size, nullptr)) {
+    for (std::size_t i = 1; i < utf8.size(); ++i)
+      if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) out.push_back(i);
+    out.push_back(utf8.size());
+    return out;
+  }
+  const glong chars = g_utf8_strlen(utf8.data(), size);
+  std::vector<PangoLogAttr> attrs(static_cast<std::size_t>(chars) + 1);
+  pango_get_log_attrs(utf8.data(), static_cast<int>(size), -1, pango_language_get_default(), attrs.data(),
+                      static_cast<int>(attrs.size()));
+  const char* p = utf8.data();
+  for (glong i = 1; i < chars; ++i) {
+    p = g_utf8_next_char(p);
+    if (attrs[static_cast<std::size_t>(i)].is_cursor_position) out.push_back(static_cast<std::size_t>(p - utf8.data()));
+  }
+  out.push_back(utf8.size());
+  return out;
 }
 
 }  // namespace fh::platform

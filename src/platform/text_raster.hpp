@@ -80,4 +80,9 @@ struct MarkedText {
 };
 [[nodiscard]] MarkedText ParseColourMarkup(std::string_view utf8);
 
+// The byte offsets at which the characters a reader sees begin (grapheme clusters: a letter with its combining
+// marks, an Indic syllable's vowel signs, an emoji with its modifiers and joined parts), then the text's size.
+// An empty text gives {0}; text that is not valid UTF-8 is split at code points.
+[[nodiscard]] std::vector<std::size_t> CharacterBoundaries(std::string_view utf8);
+
 }  // namespace fh::platform

@@ -76,6 +76,25 @@ TEST(TextRaster, EveryScriptShapesWrapsAndFits) {
   }
 }
 
+// Arabic faces keep line room for stacked marks: a one-line caption in a box lower than that room but taller
+// than its ink fits at its own size, while two lines still need their full line room.
+TEST(TextRaster, OneLineFitsByWhatItDraws) {
+  TextStyle style;
+  style.size = 24.0f;
+  style.language = "ar";
+  const TextMetrics free = MeasureText("\u0627\u0644\u0645\u062A\u062C\u0631", style, TextBox{160.0f, 0.0f});
+  ASSERT_EQ(free.lines, 1);
+  const float low = free.height * 0.8f;
+  const TextMetrics caption = MeasureText("\u0627\u0644\u0645\u062A\u062C\u0631", style, TextBox{160.0f, low});
+  EXPECT_TRUE(caption.fits);
+  EXPECT_EQ(caption.appliedSize, 24.0f);
+  style.minScale = 1.0f;
+  const TextMetrics twoLines = MeasureText("\u0627\u0644\u0645\u062A\u062C\u0631\n\u0627\u0644\u0645\u062A\u062C\u0631",
+                                           style, TextBox{160.0f, 2.0f * low});
+  EXPECT_EQ(twoLines.lines, 2);
+  EXPECT_FALSE(twoLines.fits);
+}
+
 TEST(TextRaster, ShrinksOnlyAsFarAsNeededAndReportsWhatStillDoesNotFit) {
   TextStyle style;
   style.size = 32.0f;

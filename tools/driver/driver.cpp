@@ -13,6 +13,7 @@
 #include "game/core/driver_api.hpp"
 #include "game/core/game_boot.hpp"
 #include "game/core/scene_manager.hpp"
+#include "game/localisation/language_columns.hpp"
 #include "platform/files.hpp"
 #include "platform/sqlite_preference_store.hpp"
 
@@ -289,7 +290,7 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
     }
     return "unknown expectation " + what;
   }
-  if (cmd == "open" || cmd == "view" || cmd == "set" || cmd == "autoplay" || cmd == "monkey") {
+  if (cmd == "open" || cmd == "close" || cmd == "view" || cmd == "set" || cmd == "autoplay" || cmd == "monkey") {
     if (auto e = running()) return e;
     std::vector<std::string> args(w.begin() + 1, w.end());
     if (cmd == "monkey") {
@@ -335,6 +336,23 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
     app_->GetStage().Draw(renderer);
     std::string err;
     if (!platform::SavePng(renderer.ReadPixels(), Unquote(w[1]), &err)) return "cannot save " + w[1] + ": " + err;
+    return std::nullopt;
+  }
+  if (cmd == "list") {  // list panels | views | openertext | languages: what open, view and set Language take, as JSON
+    if (auto e = need(1)) return e;
+    if (auto e = running()) return e;
+    if (w[1] == "panels") {
+      out << nlohmann::json(game::DriverPanelNames()).dump() << std::endl;
+    } else if (w[1] == "views") {
+      out << nlohmann::json(game::DriverViewNames()).dump() << std::endl;
+    } else if (w[1] == "openertext") {
+      out << nlohmann::json(game::DriverOpenerTextPanels()).dump() << std::endl;
+    } else if (w[1] == "languages") {
+      out << nlohmann::json(std::vector<std::string>(game::kLanguageCodes.begin(), game::kLanguageCodes.end())).dump()
+          << std::endl;
+    } else {
+      return "list takes panels, views, openertext or languages";
+    }
     return std::nullopt;
   }
   if (cmd == "state") {

@@ -1,13 +1,18 @@
 #include "game/core/driver_api.hpp"
 
+#include "engine/assets.hpp"
+#include "engine/context.hpp"
 #include "game/board_tripeaks/board_driver.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/number_text.hpp"
 #include "game/core/scene_manager.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/localisation/language.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_successful.hpp"
+#include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
 namespace {
@@ -47,6 +52,12 @@ DriverSnapshot Shown() {
 
 std::optional<std::string> DriverCommand(const std::string& command, const std::vector<std::string>& args) {
   if (command == "autoplay") return BoardAutoplay();
+  if (command == "close") {  // every open panel, top first, as their close buttons would
+    if (!UIManager::Exists()) return std::nullopt;
+    UIManager& ui = UIManager::Instance();
+    for (std::size_t n = ui.OpenPanels().size(); n > 0; --n) ui.ClosePanel();
+    return std::nullopt;
+  }
   if (args.empty()) return command + " needs a name";
   if (command == "open") return OpenPanelByName(args[0]);
   if (command == "view") return ShowViewByName(args[0]);
@@ -58,11 +69,46 @@ std::optional<std::string> DriverCommand(const std::string& command, const std::
       LevelDataManager::Instance().SetCurrentLevel(static_cast<int>(*level));
       return std::nullopt;
     }
+    if (args[0] == "Language") {  // as the language picker does it
+      const std::optional<int> column = LanguageColumn(args[1]);
+      if (!column) return "Language must be a language code such as de";
+      Language::SetCurrentLangugae(*column);
+      Language::languageChangeAction.Raise();
+      return std::nullopt;
+    }
     if (GameSwitches::Set(args[0], args[1])) return std::nullopt;
     return "unknown switch or bad value: " + args[0] + " " + args[1];
   }
   // The board's commands join this list as the boards are built.
   return "unknown command " + command;
+}
+
+std::vector<std::string> DriverPanelNames() {
+  std::vector<std::string> names;
+  for (std::string_view name : kPanelTypeNames) {
+    const std::string resource = "templates/LoadItems/" + std::string(name) + ".xml";
+    if (engine::HasContext() && engine::Ctx().assets && engine::Ctx().assets->Find(resource)) names.emplace_back(name);
+  }
+  return names;
+}
+
+std::vector<std::string> DriverOpenerTextPanels() {
+  std::vector<std::string> names;
+  if (!UIManager::Exists()) return names;
+  for (std::size_t i = 0; i < kPanelTypeNames.size(); ++i) {
+    const UIBasePanel* panel = UIManager::Instance().GetPanel(static_cast<UIPanelType>(i));
+    if (dynamic_cast<const UIMessagePanel*>(panel) || dynamic_cast<const UISuccessful*>(panel))
+      names.emplace_back(kPanelTypeNames[i]);
+  }
+  return names;
+}
+
+std::vector<std::string> DriverViewNames() {
+  std::vector<std::string> names;
+  for (int i = 0; i < static_cast<int>(BottomViewType::Count); ++i)
+    if (static_cast<BottomViewType>(i) != BottomViewType::ViewMenu)
+      names.emplace_back(BottomViewTypeName(static_cast<BottomViewType>(i)));
+  return names;
 }
 
 std::optional<std::string> DriverExpect(const std::string& what, const std::string& name) {

@@ -6,8 +6,16 @@
 
 namespace fh::game {
 
-// "open PANEL", "view VIEW", "set NAME VALUE", "autoplay": an error text when it cannot be done.
+// "open PANEL", "close" (every open panel), "view VIEW", "set NAME VALUE" ("set Language de" picks a language as
+// the picker does), "autoplay": an error text when it cannot be done.
 std::optional<std::string> DriverCommand(const std::string& command, const std::vector<std::string>& args);
+// What "open" and "view" can show: every panel whose template the game ships, and every full-screen view that
+// the game switches to, each by its enumerator's name in the enumeration's order.
+std::vector<std::string> DriverPanelNames();
+std::vector<std::string> DriverViewNames();
+// The panels built so far whose words their opener gives them each time (the message panels and the reward
+// panel): they show whatever the last opener left, so a walk that opens them by name cannot judge their words.
+std::vector<std::string> DriverOpenerTextPanels();
 // "expect panel NAME", "expect view NAME".
 std::optional<std::string> DriverExpect(const std::string& what, const std::string& name);
 

@@ -27,7 +27,7 @@ class SceneLoader : public engine::Node {
 bool g_quit = false;
 
 // Files without which the game cannot show its first screen; each is looked for in every asset folder.
-constexpr const char* kEssentialAssets[] = {"text/en.tsv", "art/start_sky.svg", "art/logo_word.svg", "rigs/logo.xml",
+constexpr const char* kEssentialAssets[] = {"art/start_sky.svg", "art/logo_word.svg", "rigs/logo.xml",
                                             "templates/pieces/button.xml"};
 
 std::optional<std::string> MissingAsset() {
@@ -50,6 +50,7 @@ std::optional<std::string> Boot(const Settings& settings) {
   CurrentSettings() = settings;
   // Labels that show a text id read it here, and again whenever the player picks another language.
   engine::Label::TextLookup() = [](int id) { return std::string(MultiLanguageSolitaire::GetLanguageStringById(id)); };
+  engine::Label::TextLanguage() = [] { return std::string(LanguageTag(Language::currentLanguage)); };
   Language::languageChangeAction.Add([] { engine::Label::TextsChanged(); });
   UIBigAd::quitApplication = [] { RequestQuit(); };  // the promotion's exit button leaves the game
   if (auto* templates = engine::Ctx().templates) {

@@ -92,7 +92,12 @@ void UIBooster::OnBind() {
     const std::string offer = "Frame/Content/Shop/Offer" + std::to_string(i);
     textCost[static_cast<std::size_t>(i)] = Bind<engine::Label>(offer + "/Price").HandleAs<engine::Label>();
     const Offer& o = Offers()[static_cast<std::size_t>(i)];
-    Bind<engine::Label>(offer + "/Name").SetText(o.label ? std::string(o.label) : farm::Text(kTextInstant));
+    auto& name = Bind<engine::Label>(offer + "/Name");
+    if (o.label) {
+      name.SetText(o.label);
+    } else {
+      name.SetTextId(kTextInstant);  // follows the language
+    }
     Bind<engine::Button>(offer).onClick = [self, i] {
       if (self) self->OnButtonBoosterBuyTaped(i);
     };
@@ -123,11 +128,14 @@ void UIBooster::BuildRows() {
     engine::Node& row = rows.Adopt(std::move(built));
     row.SetName("Row" + std::to_string(r));
     const bool cash = r >= kRows;
-    const std::string name =
-        cash ? farm::Text(kTextInstant)
-             : std::string(ActiveBoosterItem::stringX[static_cast<std::size_t>(r / kBoosterTimes)]) + " " +
-                   kDurationNames[static_cast<std::size_t>(r % kBoosterTimes)];
-    if (auto* label = row.FindAs<engine::Label>("Name")) label->SetText(name);
+    if (auto* label = row.FindAs<engine::Label>("Name")) {
+      if (cash) {
+        label->SetTextId(kTextInstant);  // follows the language
+      } else {
+        label->SetText(std::string(ActiveBoosterItem::stringX[static_cast<std::size_t>(r / kBoosterTimes)]) + " " +
+                       kDurationNames[static_cast<std::size_t>(r % kBoosterTimes)]);
+      }
+    }
     inventoryBoosterItems.push_back(row.GetHandle());
     auto* left = row.FindAs<engine::Label>("ButtonUse/Horizontal/Text");
     textInventoryLeft.push_back(left ? left->HandleAs<engine::Label>() : engine::Handle<engine::Label>());

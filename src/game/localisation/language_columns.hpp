@@ -29,4 +29,13 @@ inline constexpr std::array<std::string_view, kLanguageCount> kLanguageCodes = {
   return std::nullopt;
 }
 
+// The BCP-47 tag of a column's texts for the text renderer: the code, but with its script or region where the
+// column's texts need one ("zh" is written in Traditional characters, "sr" in Cyrillic letters).
+[[nodiscard]] constexpr std::string_view LanguageTag(int column) {
+  const std::string_view code = LanguageCode(column);
+  if (code == "zh") return "zh-TW";
+  if (code == "sr") return "sr-Cyrl";
+  return code;
+}
+
 }  // namespace fh::game

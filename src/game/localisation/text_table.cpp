@@ -3,21 +3,30 @@
 #include <iostream>
 
 #include "engine/assets.hpp"
-#include "engine/context.hpp"
+#include "game/localisation/compiled_texts.hpp"
 
 namespace fh::game {
 
-TextTable::TextTable() {
-  if (engine::HasContext() && engine::Ctx().assets) Load(*engine::Ctx().assets);
+TextTable::TextTable() { LoadCompiled(); }
+
+const std::vector<TextProblem>& TextTable::LoadCompiled() {
+  return Load([](std::string_view code) -> std::optional<std::string> {
+    if (const auto content = CompiledTextFile(code)) return std::string(*content);
+    return std::nullopt;
+  });
 }
 
 const std::vector<TextProblem>& TextTable::Load(const engine::Assets& assets) {
+  return Load([&assets](std::string_view code) { return assets.Read(TextFileName(code)); });
+}
+
+const std::vector<TextProblem>& TextTable::Load(const FileReader& read) {
   problems_.clear();
   std::string missing;
   for (int column = 1; column <= kLanguageCount; ++column) {
     const std::string_view code = LanguageCode(column);
     const std::string name = TextFileName(code);
-    const std::optional<std::string> content = assets.Read(name);
+    const std::optional<std::string> content = read(code);
     if (!content) {
       missing += missing.empty() ? std::string(code) : ", " + std::string(code);
       continue;

@@ -11,7 +11,8 @@ namespace fh::game {
 
 inline constexpr std::size_t kNameMaxCharacters = 18;
 
-// The typed text cut to its first 18 characters (code points, so a letter is never split). An empty text
+// The typed text cut to its first 18 characters as a reader counts them (a letter keeps its combining marks and
+// vowel signs, an emoji its modifiers and joined parts, so no character is ever split). An empty text
 // leaves the name as it is and returns false; otherwise the result becomes the player's name.
 bool ApplyNameInput(std::string_view typed);
 

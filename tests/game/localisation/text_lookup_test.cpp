@@ -20,6 +20,8 @@ class TextLookup : public testing::LocalisationTest {
     std::string broken = SampleFile("fr");
     broken.erase(broken.find("\n120\t") + 1, broken.find("\n121\t") - broken.find("\n120\t"));
     folder.Write("text/fr.tsv", broken);
+    TextTable::Instance().Clear();
+    TextTable::Instance().Load(assets);
   }
   static std::string Lookup(int id) { return std::string(MultiLanguageSolitaire::GetLanguageStringById(id)); }
 };
@@ -71,7 +73,6 @@ TEST_F(TextLookup, FollowsTheCurrentLanguageWithoutFallback) {
 }
 
 TEST_F(TextLookup, ReportsFaultyAndMissingFilesByName) {
-  (void)Lookup(1);  // the first lookup loads the table
   ASSERT_EQ(reported.size(), 3u);
   EXPECT_EQ(reported[0], "text/fr.tsv:120: id 120 is missing before this line");
   EXPECT_EQ(reported[1], "text/fr.tsv: not loaded; fr shows no texts until it is fixed");
@@ -94,14 +95,24 @@ TEST_F(TextLookup, AReloadKeepsALanguageWhoseFileWentBad) {
   EXPECT_EQ(reported[0], "text/de.tsv:2: ids 2 to 439 are missing at the end of the file");
 }
 
-TEST_F(TextLookup, GivesNoTextWithoutAssets) {
-  SingletonRegistry::ResetAll();
-  engine::Ctx().assets = nullptr;
-  EXPECT_EQ(Lookup(1), "");
+// The program carries its texts: a fresh table reads the compiled files, with no context and no asset folder,
+// and they are the readable files of the source tree, every language of them.
+TEST_F(TextLookup, TheCompiledTextsAreTheSourceFilesAndNeedNoAssets) {
   SingletonRegistry::ResetAll();
   engine::UninstallContext();
-  EXPECT_EQ(Lookup(1), "");
-  EXPECT_EQ(Lookup(0), "en");
+  reported.clear();
+  EXPECT_EQ(Lookup(1), "Play Game");
+  EXPECT_TRUE(reported.empty()) << reported.front();
+  const engine::Assets source({FH_SOURCE_ASSETS});
+  for (int column = 1; column <= kLanguageCount; ++column) {
+    const std::optional<std::string> file = source.Read(TextFileName(LanguageCode(column)));
+    ASSERT_TRUE(file) << LanguageCode(column);
+    const TextFile parsed = ParseTextFile(TextFileName(LanguageCode(column)), *file);
+    ASSERT_TRUE(parsed.Valid()) << LanguageCode(column);
+    for (int id = kFirstTextId; id <= kLastTextId; ++id)
+      ASSERT_EQ(TextTable::Instance().Text(column, id), parsed.texts[static_cast<std::size_t>(id - 1)])
+          << LanguageCode(column) << " " << id << ": the build's texts are older than the files";
+  }
   engine::InstallContext({});  // for the fixture's teardown
 }
 

@@ -1,5 +1,7 @@
 #include "game/levels/ui/map_farm.hpp"
 
+#include "game/localisation/language.hpp"
+
 #include "game/levels/ui/map_text.hpp"
 
 #include <string>
@@ -226,9 +228,15 @@ void MapUIController::OnEnable() {
   levels_ = LevelDataManager::Instance().actionOpenLevelChanged.Subscribe([self] {
     if (MapUIController* ui = self.Get()) ui->RefreshPlayLabel();
   });
+  language_ = Language::languageChangeAction.Subscribe([self] {  // the play label joins a text and a number
+    if (MapUIController* ui = self.Get()) ui->RefreshPlayLabel();
+  });
 }
 
-void MapUIController::OnDisable() { levels_.Reset(); }
+void MapUIController::OnDisable() {
+  levels_.Reset();
+  language_.Reset();
+}
 
 void MapUIController::RefreshPlayLabel() {
   if (engine::Label* label = playLabel_.Get())

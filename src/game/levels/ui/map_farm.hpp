@@ -124,7 +124,7 @@ class MapUIController : public BottomViewController {
  private:
   void RefreshPlayLabel();
   engine::Handle<engine::Label> playLabel_;
-  Action<>::Subscription levels_;
+  Action<>::Subscription levels_, language_;
 };
 
 }  // namespace fh::game
