@@ -263,5 +263,21 @@ TEST(ColourMarkup, SpansPaintTheirColourAndBrokenMarkupRendersPlain) {
   EXPECT_FALSE(broken.metrics.missingGlyph);
 }
 
+// One Han character drawn in each language's own regional form: the language tag picks the face.
+TEST(TextRaster, HanCharactersTakeTheirLanguagesForm) {
+  auto draw = [](const char* language) {
+    TextStyle style;
+    style.language = language;
+    style.size = 64.0f;
+    return RenderText("\u76F4\u9AA8", style, TextBox{200.0f, 100.0f}, 1.0f).image;
+  };
+  const Image ja = draw("ja"), tw = draw("zh-TW"), simplified = draw("zh"), again = draw("ja");
+  ASSERT_FALSE(ja.empty());
+  EXPECT_EQ(ja.pixels, again.pixels);
+  EXPECT_NE(ja.pixels, tw.pixels);
+  EXPECT_NE(simplified.pixels, tw.pixels);
+  EXPECT_NE(simplified.pixels, ja.pixels);
+}
+
 }  // namespace
 }  // namespace fh::platform

@@ -5,6 +5,7 @@
 #include "game/farm/shovel_item_model.hpp"
 #include "game/farm/upgrade_times_model.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/localisation/language.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 
 namespace fh::game {
@@ -94,6 +95,7 @@ void UpgradeTimes::Start() {
   };
   subs_.push_back(UpgradeTimesModel::Instance().actionStepsChanged.Subscribe(refresh));
   subs_.push_back(ShovelItemModel::Instance().actionCheckChanged.Subscribe(refresh));
+  subs_.push_back(Language::languageChangeAction.Subscribe(refresh));  // "Max" is a text
   RefreshContent();
 }
 

@@ -23,6 +23,7 @@
 #include "game/farm/upgrade_times_model.hpp"
 #include "game/farm/ware_house_boosters.hpp"
 #include "game/levels/user_level_model.hpp"
+#include "game/localisation/language.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_tips.hpp"
 
@@ -582,6 +583,7 @@ void FarmLand::OnEnable() {
     if (self) self->UnlockChanged();
   }));
   enabledSubs_.push_back(UpgradeTimesModel::Instance().actionStepsChanged.Subscribe(refresh));
+  enabledSubs_.push_back(Language::languageChangeAction.Subscribe(refresh));  // the plot's level is a text too
   idleSeeds = BigNum(0.0f);
   lastTicks = enablingLastSave;
   if (farm::NetworkTimeReady()) CheckIdleCash();

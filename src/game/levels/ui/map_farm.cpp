@@ -1,8 +1,7 @@
 #include "game/levels/ui/map_farm.hpp"
 
-#include "game/localisation/language.hpp"
-
 #include "game/levels/ui/map_text.hpp"
+#include "game/localisation/language.hpp"
 
 #include <string>
 #include <vector>
