@@ -267,7 +267,7 @@ Laid Lay(std::string_view utf8, const TextStyle& style, TextBox box, float pixel
       // Still too large at the floor: a word longer than the line is broken rather than left sticking out.
       if (wrapping && !fitsX) {
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-        pango_layout_get_extents(layout, nullptr, &logical);
+        pango_layout_get_extents(layout, &ink, &logical);
       }
       break;
     }
@@ -295,6 +295,10 @@ Laid Lay(std::string_view utf8, const TextStyle& style, TextBox box, float pixel
   }
   m.top = Place(box.height, m.height, style.valign == TextVAlign::Top, style.valign == TextVAlign::Bottom);
   laid.originY = m.top - static_cast<float>(logical.y) * toUnits;
+  m.inkLeft = laid.originX + static_cast<float>(ink.x) * toUnits;
+  m.inkTop = laid.originY + static_cast<float>(ink.y) * toUnits;
+  m.inkWidth = static_cast<float>(ink.width) * toUnits;
+  m.inkHeight = static_cast<float>(ink.height) * toUnits;
   return laid;
 }
 

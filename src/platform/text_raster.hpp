@@ -44,6 +44,10 @@ struct TextMetrics {
   float height = 0.0f;
   float left = 0.0f;  // the block's top-left inside the box, after alignment
   float top = 0.0f;
+  float inkLeft = 0.0f;  // what the glyphs cover inside the box, from its top-left, design units
+  float inkTop = 0.0f;
+  float inkWidth = 0.0f;
+  float inkHeight = 0.0f;
   float appliedSize = 0.0f;
   bool fits = true;           // false once shrinking reached the floor and the block is still larger than the box
   bool missingGlyph = false;  // some character had no glyph in any installed font

@@ -67,6 +67,13 @@ TEST(TextRaster, EveryScriptShapesWrapsAndFits) {
     EXPECT_GE(r.metrics.lines, 2);
     EXPECT_LE(r.metrics.width, box.width + 0.5f);
     EXPECT_LE(r.metrics.height, box.height + 0.5f);
+    // What the glyphs cover lies within the box, as the driver's overlap check takes it.
+    EXPECT_GT(r.metrics.inkWidth, box.width / 2);
+    EXPECT_GT(r.metrics.inkHeight, style.size);
+    EXPECT_GE(r.metrics.inkLeft, -1.0f);
+    EXPECT_LE(r.metrics.inkLeft + r.metrics.inkWidth, box.width + 1.0f);
+    EXPECT_GE(r.metrics.inkTop, -4.0f);
+    EXPECT_LE(r.metrics.inkTop + r.metrics.inkHeight, box.height + 4.0f);
     EXPECT_GE(r.metrics.appliedSize, style.size * style.minScale);
     EXPECT_EQ(r.metrics.rightToLeft, std::string(c.language) == "ar");
     ASSERT_FALSE(r.image.empty());

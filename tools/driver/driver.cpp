@@ -8,12 +8,14 @@
 #include <sstream>
 
 #include "engine/context.hpp"
+#include "engine/label.hpp"
 #include "engine/text_source.hpp"
 #include "game/board_tripeaks/board_driver.hpp"
 #include "game/core/driver_api.hpp"
 #include "game/core/game_boot.hpp"
 #include "game/core/scene_manager.hpp"
 #include "game/localisation/language_columns.hpp"
+#include "game/ui/ui_base_panel.hpp"
 #include "platform/files.hpp"
 #include "platform/sqlite_preference_store.hpp"
 
@@ -389,6 +391,41 @@ std::optional<std::string> Driver::TapNode(const std::string& name) {
   return std::nullopt;
 }
 
+// Pairs of shown texts whose glyphs cross each other, as "first | second".
+std::vector<std::string> Driver::TextOverlaps() {
+  struct Block {
+    std::string text;
+    const engine::Node* layer;
+    float x0, y0, x1, y1;
+  };
+  std::vector<Block> blocks;
+  for (const auto& v : app_->GetStage().VisibleNodes()) {
+    const auto* label = dynamic_cast<const engine::Label*>(v.node);
+    if (v.clippedOut || !label || label->Text().empty() || label->WorldAlpha() <= 0.0f) continue;
+    const engine::Rect box = label->LocalBox();
+    const platform::TextMetrics& m = label->Metrics();
+    const float left = box.x + m.inkLeft, top = box.y + box.h - m.inkTop;
+    const engine::Vec2 a = label->LocalToWorld({left, top});
+    const engine::Vec2 b = label->LocalToWorld({left + m.inkWidth, top - m.inkHeight});
+    // Texts are compared within one panel, or within the view when outside every panel: a panel covers what
+    // lies behind it.
+    const engine::Node* layer = label->Parent();
+    while (layer && !dynamic_cast<const game::UIBasePanel*>(layer)) layer = layer->Parent();
+    blocks.push_back(
+        {label->VisibleText(), layer, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+  }
+  constexpr float kSlack = 2.0f;  // design units that two texts' glyphs may share
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < blocks.size(); ++i)
+    for (std::size_t k = i + 1; k < blocks.size(); ++k) {
+      const Block &p = blocks[i], &q = blocks[k];
+      if (p.layer != q.layer) continue;
+      const float w = std::min(p.x1, q.x1) - std::max(p.x0, q.x0), h = std::min(p.y1, q.y1) - std::max(p.y0, q.y0);
+      if (w > kSlack && h > kSlack) out.push_back(p.text + " | " + q.text);
+    }
+  return out;
+}
+
 std::string Driver::StateJson() {
   using nlohmann::json;
   json j;
@@ -416,6 +453,7 @@ std::string Driver::StateJson() {
   }
   j["texts"] = texts;
   j["clipped"] = clipped;
+  j["overlaps"] = TextOverlaps();
   j["buttons"] = buttons;
   json prefs = json::object();
   auto& store = app_->Prefs();
