@@ -11,6 +11,7 @@
 #include "game/core/utility.hpp"
 #include "game/economy/lives_model.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/localisation/language.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
@@ -216,11 +217,13 @@ void TopLivesItem::Start() {
   const auto redraw = Redraw(*this);
   tick_ = engine::World::Current().InvokeRepeating(*this, 1.0f, 1.0f, redraw);
   changed_ = FollowLives(redraw);
+  language_ = Language::languageChangeAction.Subscribe(redraw);
 }
 
 void TopLivesItem::OnDestroy() {
   if (tick_ && engine::World::HasCurrent()) engine::World::Current().CancelInvoke(tick_);
   for (auto& s : changed_) s.Reset();
+  language_.Reset();
 }
 
 void TopLivesItem::RefreshContent() {

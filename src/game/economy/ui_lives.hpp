@@ -86,6 +86,7 @@ class TopLivesItem : public engine::Controller {
   engine::Handle<engine::Label> textLivesCount_, textUnlimited_, textCountDown_;
   engine::TimerId tick_;
   std::array<Action<>::Subscription, 2> changed_;
+  Action<>::Subscription language_;  // "Full" is a text
 };
 
 // The inventory's lives cell: the lives and the maximum ("3/5"), or with isUnlimited the unlimited time left.
