@@ -11,6 +11,8 @@
 namespace fh::game {
 namespace {
 
+constexpr int kJackpotTextId = 215;  // "Jackpot"
+
 constexpr float kPegBounce = 0.55f;
 constexpr float kWallBounce = 0.35f;
 constexpr float kSlotBounce = 0.2f;
@@ -58,8 +60,14 @@ void Bonus::Awake() {
 
 void Bonus::Init(int labelNumber) {
   if (labelNumber < 1 || labelNumber > static_cast<int>(JackpotModle::JackpotBonus.size())) return;
-  if (engine::Label* label = bounsText.Get())
-    label->SetText(std::string(JackpotModle::JackpotBonus[static_cast<std::size_t>(labelNumber - 1)]));
+  // The jackpot's word is shown in the player's language (text 215 says "Jackpot"); the counts stand as they are.
+  if (engine::Label* label = bounsText.Get()) {
+    if (labelNumber == static_cast<int>(JackpotModle::JackpotBonus.size())) {
+      label->SetTextId(kJackpotTextId);
+    } else {
+      label->SetText(std::string(JackpotModle::JackpotBonus[static_cast<std::size_t>(labelNumber - 1)]));
+    }
+  }
   if (labelNumber == 6) position = {static_cast<float>(minVectorX), static_cast<float>(vectorY)};
 }
 
