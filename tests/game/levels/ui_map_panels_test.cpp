@@ -132,6 +132,8 @@ TEST_F(MapPanels, ChestsOpenOnlyWhenDueAndGrantWhatTheyShow) {
   stars.OnButtonOpenTaped();
   EXPECT_FALSE(stars.onlyOneGuide->ActiveSelf());
   chest.OnButtonClaimTaped();
+  EXPECT_TRUE(granted.empty()) << "paid when the gems have landed";
+  Run(2.0f);
   EXPECT_EQ(granted.size(), 3u);
   EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 0);
   EXPECT_EQ(StarChestModel::Instance().GetChestIndex(), 1);

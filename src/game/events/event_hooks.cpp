@@ -1,0 +1,46 @@
+#include "game/events/event_hooks.hpp"
+
+#include "game/cardplay/level_flow_hooks.hpp"
+#include "game/events/daily_login_model.hpp"
+#include "game/events/daily_win_model.hpp"
+#include "game/events/quest_model.hpp"
+#include "game/events/quest_pass_levels_model.hpp"
+#include "game/events/ui_daily_win.hpp"
+#include "game/events/up_to_the_sky_model.hpp"
+#include "game/events/weekly_race_model.hpp"
+#include "game/levels/ui/ui_chest_open.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
+
+namespace fh::game {
+
+void InstallEventHooks() {
+  LevelFlowHooks& flow = LevelFlowHooks::Live();
+  flow.notifyQuest = [](int type, int amount) {
+    if (type < 0 || type >= kQuestTypeCount) return;
+    QuestModel::Instance().NotifyQuestNewProgress(static_cast<QuestType>(type), amount);
+  };
+  flow.addPassLevelCounters = [] {
+    QuestPassLevelsModel::Instance().AddWin();
+    UpToTheSkyModel::Instance().NotifyLevelPass(true);
+  };
+  flow.dailyWinIsFirstWin = [] { return DailyWinModel::Instance().IsFirstWin(); };
+  flow.dailyWinSetFirstWin = [](bool win) { DailyWinModel::Instance().SetFirstWin(win); };
+  flow.dailyWinIsValid = [] { return DailyWinModel::Instance().IsValid(); };
+  flow.dailyWinIsDailyFirstWin = [] { return DailyWinModel::Instance().IsDailyFirstWin(); };
+  flow.weeklyRaceIsValid = [] { return WeeklyRaceModel::Instance().IsValid(); };
+  flow.weeklyRaceNotifyPassNewLevel = [] { WeeklyRaceModel::Instance().NotifyPassNewLevel(); };
+
+  MapHooks& map = MapHooks::Live();
+  map.upToTheSky = [] { (void)UpToTheSkyTryToShow(); };
+  map.dailyLoginDue = [] { return DailyLoginModel::Instance().IsDue(); };
+  map.dailyWinDue = [] {
+    DailyWinModel& win = DailyWinModel::Instance();
+    // Rewards of a claimed card that were never paid come first: the card panel offers them again.
+    if (win.RewardsOwed()) return true;
+    return win.IsValid() && win.IsDailyFirstWin();
+  };
+  UIChestOpen::passPaid = [] { QuestPassLevelsModel::Instance().SetLevelChestOwed(false); };
+  map.dailyWinPrepare = [] { UIDailyWin::isGetDailyWin = DailyWinModel::Instance().IsFirstWin(); };
+}
+
+}  // namespace fh::game
