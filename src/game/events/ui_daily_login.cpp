@@ -149,9 +149,9 @@ engine::Routine UIDailyLogin::Reveal() {
   engine::Sprite& box = *rewardImg.Get();
   box.SetArt(BoxArt(dayIndex, false));
   box.position = kBoxStart;
-  box.scale = {2.0f, 2.0f};
+  box.scale = {1.6f, 1.6f};
   rewardsPanel->SetActive(true);
-  engine::Play(box, engine::MoveTo(box, {0.0f, 60.0f}, 0.32f).Eased(engine::Ease::OutBounce));
+  engine::Play(box, engine::MoveTo(box, {0.0f, 110.0f}, 0.32f).Eased(engine::Ease::OutBounce));
   co_await engine::Seconds{0.32f};
   // 3. It shakes.
   PlayUiEffect("daily_login_reward");
@@ -178,7 +178,7 @@ engine::Routine UIDailyLogin::Reveal() {
     auto& card = giftsPos->AddChild<Rewards>();
     card.Init(1, 0, model.rewardItems.GetItem(e), false);
     card.position = {0.0f, 40.0f};
-    const engine::Vec2 spot{(static_cast<float>(k) - (n - 1.0f) * 0.5f) * 150.0f, -110.0f};
+    const engine::Vec2 spot{(static_cast<float>(k) - (n - 1.0f) * 0.5f) * 150.0f, -80.0f};
     engine::Play(card, std::move(engine::Sequence()
                                      .Append(engine::ScaleTo(card, {1.1f, 0.8f}, 0.075f))
                                      .Append(engine::ScaleTo(card, {1.0f, 1.0f}, 0.075f))
