@@ -6,10 +6,12 @@
 #include "game/events/quest_model.hpp"
 #include "game/events/quest_pass_levels_model.hpp"
 #include "game/events/ui_daily_win.hpp"
+#include "game/events/ui_quest.hpp"
 #include "game/events/up_to_the_sky_model.hpp"
 #include "game/events/weekly_race_model.hpp"
 #include "game/levels/ui/ui_chest_open.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
+#include "game/ui/ui_manager.hpp"
 
 namespace fh::game {
 
@@ -38,6 +40,12 @@ void InstallEventHooks() {
     // Rewards of a claimed card that were never paid come first: the card panel offers them again.
     if (win.RewardsOwed()) return true;
     return win.IsValid() && win.IsDailyFirstWin();
+  };
+  // The three-win reward opens the free rewards' gem chests, once that panel is there.
+  QuestPassLevels::openGemsChests = [] {
+    UIManager& ui = UIManager::Instance();
+    ui.OpenPanel(UIPanelType::UIGemsTreasueBox);
+    return ui.IsOpen(UIPanelType::UIGemsTreasueBox);
   };
   UIChestOpen::passPaid = [] { QuestPassLevelsModel::Instance().SetLevelChestOwed(false); };
   map.dailyWinPrepare = [] { UIDailyWin::isGetDailyWin = DailyWinModel::Instance().IsFirstWin(); };

@@ -43,6 +43,12 @@ void UIDailyWin::OnEnter() {
   ShowPanelState();
 }
 
+void UIDailyWin::OnResume() {
+  UIPanelSingleton::OnResume();
+  isGetDailyWin = false;
+  ShowPanelState();
+}
+
 void UIDailyWin::ShowControls() {
   DailyWinModel& model = DailyWinModel::Instance();
   // A claimed card whose box was never opened keeps its claim control.

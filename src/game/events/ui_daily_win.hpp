@@ -22,6 +22,8 @@ class UIDailyWin : public UIPanelSingleton<UIDailyWin> {
   UIDailyWin() : UIPanelSingleton("UIDailyWin") {}
   void OnBind() override;
   void OnEnter() override;
+  // The reward box above it has closed: the card shows what is left to do.
+  void OnResume() override;
   void OnCloseAnimationFinshied() override;
   void ShowPanelState();
   void AddDailyWinCount();

@@ -37,19 +37,19 @@ Look LookOf(GameItem item) {
     case GameItem::Points:
       return {"icon_points", nullptr};
     case GameItem::Turnover:
-      return {nullptr, "🔄"};
+      return {"art/boosters/turnover.svg", nullptr};
     case GameItem::Add3Cards:
-      return {nullptr, "🃏"};
+      return {"art/boosters/add3cards.svg", nullptr};
     case GameItem::AddJoker:
-      return {nullptr, "🃏"};
+      return {"art/boosters/addjoker.svg", nullptr};
     case GameItem::Wild:
-      return {nullptr, "🌈"};
+      return {"art/boosters/wild.svg", nullptr};
     case GameItem::Fireworks:
-      return {nullptr, "🎆"};
+      return {"art/boosters/fireworks.svg", nullptr};
     case GameItem::Undo:
-      return {nullptr, "↩️"};
+      return {"art/boosters/undo.svg", nullptr};
     case GameItem::Add5Cards:
-      return {nullptr, "🃏"};
+      return {"art/boosters/add5cards.svg", nullptr};
   }
   return {"icon_gem", nullptr};
 }
@@ -140,7 +140,7 @@ void UIChestOpen::RefreshContent() {
     const int level = LevelDataManager::Instance().CurrentLevel();
     shown_ = LevelChestModel::Instance().Rewards(LevelChestModel::ChestOfLevel(level));
     title_->textId.reset();
-    ShowText(*title_, TextOf(kTextLevel) + " " + std::to_string(LevelChestModel::ChestOfLevel(level) * 10));
+    ShowText(*title_, TextOf(kTextLevel) + " " + std::to_string(level));
     chest_->SetArt("art/maps/chest_closed.svg");
   }
   for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i]->Set(shown_[i]);
