@@ -8,7 +8,6 @@
 
 #include "engine/button.hpp"
 #include "engine/tween.hpp"
-#include "game/economy/game_items.hpp"
 #include "game/levels/chest_models.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/levels/level_random.hpp"
@@ -124,7 +123,9 @@ void UIChestOpen::OnEnter() {
   // A star chest whose gems are still flying is being paid: it does not open a second time.
   if (chestType == kStarChest && gemsFlying_) {
     claimed_ = true;
-    OnCloseAnimationFinshied();
+    engine::World::Current().Invoke(*this, 0.0f, [self = HandleAs<UIChestOpen>()] {
+      if (UIChestOpen* panel = self.Get()) panel->OnCloseAnimationFinshied();
+    });
     return;
   }
   StartRoutine(DropIn());
@@ -212,7 +213,7 @@ void UIChestOpen::OnButtonClaimTaped() {
     // The ten-win chest: the rewards the cards showed, whatever the chest's own mark says.
     const int chest = LevelChestModel::ChestOfLevel(LevelDataManager::Instance().CurrentLevel());
     if (passPaid) passPaid();
-    for (const Reward& r : shown_) GameItems::AddItem(r.item, r.count);
+    for (const Reward& r : shown_) LevelHooks::Live().addItem(r.item, r.count);
     LevelChestModel::Instance().SetOpened(chest);
     PlayUiEffect("successful");
   } else {
