@@ -6,6 +6,7 @@
 #include "game/events/quest_model.hpp"
 #include "game/events/quest_pass_levels_model.hpp"
 #include "game/events/ui_daily_win.hpp"
+#include "game/events/ui_power_ups.hpp"
 #include "game/events/ui_quest.hpp"
 #include "game/events/up_to_the_sky_model.hpp"
 #include "game/events/weekly_race_model.hpp"
@@ -31,6 +32,20 @@ void InstallEventHooks() {
   flow.dailyWinIsDailyFirstWin = [] { return DailyWinModel::Instance().IsDailyFirstWin(); };
   flow.weeklyRaceIsValid = [] { return WeeklyRaceModel::Instance().IsValid(); };
   flow.weeklyRaceNotifyPassNewLevel = [] { WeeklyRaceModel::Instance().NotifyPassNewLevel(); };
+
+  // The power-ups hub's entries of the calendar, the daily win and the timed challenge.
+  PowerUpsHooks& hub = PowerUpsHooks::Live();
+  hub.dailyWinIsValid = [] { return DailyWinModel::Instance().IsValid(); };
+  hub.dailyWinIsCollectSticker = [] { return DailyWinModel::Instance().IsCollectSticker(); };
+  hub.dailyWinFirstWinCount = [] { return DailyWinModel::Instance().GetFirsrtWinCount(); };
+  hub.openDailyWin = [] {
+    UIDailyWin::isGetDailyWin = DailyWinModel::Instance().IsFirstWin();
+    UIManager::Instance().OpenPanel(UIPanelType::UIDailyWin);
+  };
+  hub.dailyLoginGetDailyDay = [] { (void)DailyLoginModel::Instance().GetDailyDay(); };
+  hub.dailyLoginIsValid = [] { return DailyLoginModel::Instance().IsValid(); };
+  hub.dailyLoginIsShow = [] { return DailyLoginModel::Instance().isShowDailyLogin; };
+  hub.upToTheSkyLeftTime = [] { return UpToTheSkyModel::Instance().GetLeftTime(); };
 
   MapHooks& map = MapHooks::Live();
   map.upToTheSky = [] { (void)UpToTheSkyTryToShow(); };
