@@ -40,6 +40,19 @@ struct RewardItems {
   std::vector<Entry> entries;
 
   void Add(GameItem item, int count, int unlimitedSeconds = 0) { entries.push_back({item, count, unlimitedSeconds}); }
+  // The events' form: a timed entry (seconds above 0) keeps no amount, a counted one no seconds.
+  void AddItem(GameItem item, int count, int unlimitedSeconds) {
+    if (unlimitedSeconds > 0)
+      Add(item, 0, unlimitedSeconds);
+    else
+      Add(item, count, 0);
+  }
+  [[nodiscard]] int GetItemsCount() const { return static_cast<int>(entries.size()); }
+  [[nodiscard]] GameItem GetItem(int index) const { return entries.at(static_cast<std::size_t>(index)).item; }
+  [[nodiscard]] int GetUnlimitedTime(int index) const {
+    return entries.at(static_cast<std::size_t>(index)).unlimitedSeconds;
+  }
+  [[nodiscard]] int GetItemCount(int index) const { return entries.at(static_cast<std::size_t>(index)).count; }
   // Grants every entry in order: a booster entry without a positive count gets its unlimited time, every
   // other entry goes through the grant rule.
   void Grant() const;

@@ -10,6 +10,7 @@
 #include "game/cardplay/undo_ctrl.hpp"
 #include "game/economy/economy_panels.hpp"
 #include "game/economy/store_hooks.hpp"
+#include "game/events/event_classes.hpp"
 #include "game/events/prize_classes.hpp"
 #include "game/farm/farm_classes.hpp"
 #include "game/levels/ui/map_classes.hpp"
@@ -112,6 +113,7 @@ void RegisterGameClasses(engine::Templates& t) {
   RegisterStoreClasses(t);   // the store, offer packs, piggy bank and free rewards
   RegisterEconomyPanels(t);  // lives, booster and inventory panels
   RegisterPrizeClasses(t);   // the jackpot, the wheels and the power-ups hub
+  RegisterEventClasses(t);   // the daily and weekly events
 }
 
 }  // namespace fh::game

@@ -142,7 +142,9 @@ TEST_F(LevelRound, TheFinishChainTakesEachMemberOncePerShowing) {
   EXPECT_EQ(Stack(), std::vector<T>{T::UINameInput});
   ui().GetPanel(T::UINameInput)->OnCloseAnimationFinshied();  // its close runs the chain again
   EXPECT_TRUE(ViewFinishController::isWeeklyChecked);
-  EXPECT_TRUE(ui().IsOpen(T::UIGameEnd)) << "members that cannot show yet are passed over";
+  ASSERT_TRUE(ui().IsOpen(T::UIWeeklyRace));
+  ui().GetPanel(T::UIWeeklyRace)->OnCloseAnimationFinshied();  // and so does the race's
+  EXPECT_TRUE(ui().IsOpen(T::UIGameEnd));
 }
 
 // --- the out-of-cards offer and giving up ---

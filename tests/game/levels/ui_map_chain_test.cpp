@@ -162,6 +162,8 @@ TEST_F(MapChain, WithoutALifeTheLastRowOpensTheLivesPanelNamingNoLevel) {
 TEST_F(MapChain, ARowWhosePanelIsMissingOpensNothing) {
   bool login = true;
   MapHooks::Live().dailyLoginDue = Row("login", login);
+  // The calendar's panel is shadowed by one that cannot be built.
+  std::ofstream(dir / "assets/templates/LoadItems/UIDailyLogin.xml") << "<NoSuchPanelClass/>\n";
   Show(V::ViewMap);
   ViewMapController::CheckPopUp();
   EXPECT_TRUE(Stack().empty());

@@ -116,6 +116,15 @@ TEST_F(MapPanels, ChestsOpenOnlyWhenDueAndGrantWhatTheyShow) {
   EXPECT_FALSE(level.objOpen->ActiveSelf());
   Run(1.0f);
 
+  // The ten-win reward pays the current level's chest again, though it is marked opened.
+  granted.clear();
+  UIChestOpen::chestType = UIChestOpen::kLevelChest;
+  UIChestOpen::passReward = true;
+  ui().OpenPanel(P::UIChestOpen);
+  chest.OnButtonClaimTaped();
+  EXPECT_EQ(granted, std::vector<Reward>(chest.Shown().begin(), chest.Shown().end()));
+  Run(1.0f);
+
   // A chest whose level was left unopened is missed.
   LevelDataManager::Instance().SetCurrentLevel(41);
   level.Refresh();
@@ -132,6 +141,15 @@ TEST_F(MapPanels, ChestsOpenOnlyWhenDueAndGrantWhatTheyShow) {
   stars.OnButtonOpenTaped();
   EXPECT_FALSE(stars.onlyOneGuide->ActiveSelf());
   chest.OnButtonClaimTaped();
+  chest.OnButtonClaimTaped();
+  EXPECT_TRUE(granted.empty()) << "paid when the gems have landed";
+  Run(0.5f);
+  // While the gems fly the star chest does not open a second time.
+  UIChestOpen::chestType = UIChestOpen::kStarChest;
+  ui().OpenPanel(P::UIChestOpen);
+  Run(0.1f);
+  EXPECT_FALSE(ui().IsOpen(P::UIChestOpen));
+  Run(1.4f);
   EXPECT_EQ(granted.size(), 3u);
   EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 0);
   EXPECT_EQ(StarChestModel::Instance().GetChestIndex(), 1);
