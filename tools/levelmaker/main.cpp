@@ -16,6 +16,7 @@
 #include "game/levels/level_file.hpp"
 #include "game/levels/pyramid_level_rules.hpp"
 #include "game/levels/pyramid_level_writer.hpp"
+#include "levelsim.hpp"
 #include "maker.hpp"
 #include "platform/random.hpp"
 
@@ -111,6 +112,14 @@ void WriteCurve(const std::vector<LevelPlan>& plans, const fs::path& file) {
   std::ofstream(file) << svg;
 }
 
+// The player model of the level statistics, for tuning.
+PlayStats ModelPlay(const fh::game::PyramidLevel& level, int number, int plays, std::uint64_t seed) {
+  fh::levelsim::Options model;
+  model.level = number;
+  const fh::levelsim::PlayStats played = fh::levelsim::Measure(level, plays, seed, model);
+  return {played.plays, played.wins, played.winScores};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,12 +185,12 @@ int main(int argc, char** argv) {
   if (!error.empty()) return 1;
   std::vector<LevelPlan> plans;
   try {
-    plans = PlanLevels(*layouts, EstimatePlay, options);
+    plans = PlanLevels(*layouts, ModelPlay, options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
-  TuneLevels(plans, EstimatePlay, options);
+  TuneLevels(plans, ModelPlay, options);
 
   // The ladder's own rules, and what the files are checked for.
   int faults = 0;

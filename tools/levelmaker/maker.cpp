@@ -386,7 +386,7 @@ std::vector<LevelPlan> PlanLevels(const std::vector<Layout>& layouts, const Meas
       // Too hard even with the largest stock: another layout, and after a few tries one obstacle fewer.
       game::PyramidLevel roomy = plan.level;
       roomy.leftCardsCount = kMostStock;
-      if (redo >= 20 || measure(roomy, 150, options.seed + static_cast<std::uint64_t>(number)).WinRate() >=
+      if (redo >= 20 || measure(roomy, number, 100, options.seed + static_cast<std::uint64_t>(number)).WinRate() >=
                             std::min(0.97, plan.targetWin + 0.03))
         break;
       made.erase(made.find(MadeKey(plan.level)));
@@ -471,29 +471,28 @@ void TuneLevels(std::vector<LevelPlan>& plans, const Measure& measure, const Mak
       LevelPlan& plan = plans[k];
       game::PyramidLevel& level = plan.level;
       const std::uint64_t seed = options.seed * 7919u + static_cast<std::uint64_t>(plan.number);
-      auto rateAt = [&](int stock) {
+      // The search measures with fewer plays; the chosen stock and its neighbour with all of them.
+      auto rateAt = [&](int stock, int plays) {
         level.leftCardsCount = stock;
-        return measure(level, options.plays, seed);
+        return measure(level, plan.number, plays, seed);
       };
+      const int searchPlays = std::max(100, options.plays / 3);
       if (level.fixTableData) {  // a guided level keeps its stock; its deal is fixed
-        plan.stats = measure(level, options.plays, seed);
+        plan.stats = measure(level, plan.number, options.plays, seed);
       } else {
         // The smallest stock that wins at least the wanted share, or the one nearest to it.
         int low = 4, high = kMostStock;
-        PlayStats atHigh = rateAt(high);
         while (low < high) {
           const int mid = (low + high) / 2;
-          PlayStats s = rateAt(mid);
-          if (s.WinRate() >= plan.targetWin) {
+          if (rateAt(mid, searchPlays).WinRate() >= plan.targetWin) {
             high = mid;
-            atHigh = std::move(s);
           } else {
             low = mid + 1;
           }
         }
-        PlayStats chosen = rateAt(high);
+        PlayStats chosen = rateAt(high, options.plays);
         if (high > 4) {
-          PlayStats below = rateAt(high - 1);
+          PlayStats below = rateAt(high - 1, options.plays);
           if (std::abs(below.WinRate() - plan.targetWin) < std::abs(chosen.WinRate() - plan.targetWin) &&
               below.WinRate() >= 0.25) {
             chosen = std::move(below);
@@ -503,9 +502,8 @@ void TuneLevels(std::vector<LevelPlan>& plans, const Measure& measure, const Mak
         level.leftCardsCount = high;
         plan.stats = std::move(chosen);
       }
-      // A guided deal is played with pointers; where the model does not find its way, the drawn scores stay.
-      if (!level.fixTableData || plan.stats.wins * 2 >= plan.stats.plays)
-        level.targetScores = StarsFromWins(plan.stats.winScores);
+      // A fixed deal's wins all score alike: a guided level keeps the scores drawn with its layout.
+      if (!level.fixTableData) level.targetScores = StarsFromWins(plan.stats.winScores);
       for (int star = 0; star < 3; ++star) {
         const auto reached = std::count_if(plan.stats.winScores.begin(), plan.stats.winScores.end(), [&](int s) {
           return s >= level.targetScores[static_cast<std::size_t>(star)];

@@ -7,9 +7,22 @@
 #include <vector>
 
 #include "layouts.hpp"
-#include "play_estimate.hpp"
+#include <functional>
+
+#include "game/levels/pyramid_level.hpp"
 
 namespace fh::levelmaker {
+
+struct PlayStats {
+  int plays = 0;
+  int wins = 0;
+  std::vector<int> winScores;  // the final score of every win
+  [[nodiscard]] double WinRate() const { return plays > 0 ? static_cast<double>(wins) / plays : 0.0; }
+};
+
+// Plays a level (with its number) `plays` times from `seed`, as a player who sees only the face-up cards and
+// uses no bought booster. Called from several threads at once.
+using Measure = std::function<PlayStats(const game::PyramidLevel&, int number, int plays, std::uint64_t seed)>;
 
 enum class Feature {
   Gold,
