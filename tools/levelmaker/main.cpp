@@ -2,7 +2,7 @@
 // (layouts, obstacles by the curriculum), tunes every level's stock and star scores from measured play, writes
 // the readable level files, and draws the layout contact sheet and the measured curve for the docs.
 //   fernhollow-levelmaker [--seed N] [--plays N] [--levels N] [--threads N] [--layouts FILE] [--out DIR]
-//                         [--docs DIR] [--dry-run]
+//                         [--docs DIR] [--dry-run] [--sheet-only]
 #include <fmt/format.h>
 #include <cstdio>
 #include <filesystem>
@@ -44,7 +44,7 @@ std::string Comment(const LevelPlan& plan, const Layout& layout) {
 
 // Every layout drawn small, with its name: the cards of higher layers lighter.
 void WriteContactSheet(const std::vector<Layout>& layouts, const fs::path& file) {
-  constexpr int kColumns = 6, kCellW = 260, kCellH = 170;
+  constexpr int kColumns = 6, kCellW = 260, kCellH = 180;
   const int rows = (static_cast<int>(layouts.size()) + kColumns - 1) / kColumns;
   std::string svg = fmt::format(
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\">\n<rect width=\"100%\" height=\"100%\" "
@@ -53,7 +53,7 @@ void WriteContactSheet(const std::vector<Layout>& layouts, const fs::path& file)
   constexpr const char* kLayerFill[] = {"#f7f1e3", "#fde8a8", "#f9c98a", "#f3a96b", "#e98b57"};
   for (std::size_t i = 0; i < layouts.size(); ++i) {
     const int cx = static_cast<int>(i % kColumns) * kCellW + kCellW / 2;
-    const int cy = static_cast<int>(i / kColumns) * kCellH + 72;
+    const int cy = static_cast<int>(i / kColumns) * kCellH + 100;
     const fh::game::PyramidLevel grid = GridOf(layouts[i], 100);
     const auto table = fh::game::TableOf(grid);
     const float k = 0.22f;
@@ -71,7 +71,7 @@ void WriteContactSheet(const std::vector<Layout>& layouts, const fs::path& file)
     svg += fmt::format(
         "<text x=\"{}\" y=\"{}\" font-family=\"sans-serif\" font-size=\"14\" fill=\"#ffffff\" "
         "text-anchor=\"middle\">{} · {} cards</text>\n",
-        cx, cy + 88, label, layouts[i].Cards());
+        cx, cy - 78, label, layouts[i].Cards());
   }
   svg += "</svg>\n";
   std::ofstream(file) << svg;
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   fs::path layoutsFile = fs::path(FH_LEVELMAKER_DIR) / "layouts.txt";
   fs::path out = fs::path(FH_SOURCE_ASSETS) / "levels" / "PyramidLevelsEn";
   fs::path docs = fs::path(FH_SOURCE_ASSETS).parent_path() / "docs" / "levels";
-  bool dryRun = false;
+  bool dryRun = false, sheetOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&]() -> std::string {
@@ -154,10 +154,12 @@ int main(int argc, char** argv) {
       docs = value();
     else if (arg == "--dry-run")
       dryRun = true;
+    else if (arg == "--sheet-only")
+      sheetOnly = true;
     else {
       std::fprintf(stderr,
                    "usage: fernhollow-levelmaker [--seed N] [--plays N] [--levels N] [--threads N] "
-                   "[--layouts FILE] [--out DIR] [--docs DIR] [--dry-run]\n");
+                   "[--layouts FILE] [--out DIR] [--docs DIR] [--dry-run] [--sheet-only]\n");
       return 2;
     }
   }
@@ -171,6 +173,11 @@ int main(int argc, char** argv) {
   if (!layouts) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
+  }
+  if (sheetOnly) {
+    fs::create_directories(docs);
+    WriteContactSheet(*layouts, docs / "layouts.svg");
+    return 0;
   }
   // Every layout must make a level that keeps the rules before anything else is made.
   for (const Layout& layout : *layouts) {
