@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "layouts.hpp"
 #include <functional>
+#include "layouts.hpp"
 
 #include "game/levels/pyramid_level.hpp"
 
