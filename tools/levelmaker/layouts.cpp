@@ -123,7 +123,7 @@ game::PyramidLevel GridOf(const Layout& layout, int level) {
   const std::string text = fmt::format(
       "<LevelData><handCardCount>{}</handCardCount><mapSize>{},{},{}</mapSize>"
       "<map>{}</map><PandaBooster>{}</PandaBooster>{}</LevelData>",
-      std::max(1, layout.stock), layers, rows, columns, map, layout.guidedLevel > 0 ? "0,0,0,0" : "1,1,1,1", guided);
+      std::max(1, layout.stock), layers, rows, columns, map, "1,1,1,1", guided);
   auto read = game::ParsePyramidLevel(text, {}, {level, 6});
   return std::get<game::PyramidLevel>(read);
 }
