@@ -44,7 +44,9 @@ TEST_F(ShippedLevels, EveryFileReadsFromTheSourcesAndFromTheScrambledBuild) {
   const auto pyramid = Numbers("PyramidLevelsEn", "Level", ".xml");
   const auto pairs = Numbers("LevelsEn", "level", ".xml");
   const auto lists = Numbers("InputEn", "level", ".txt");
-  EXPECT_EQ(pyramid, (std::vector<int>{1, 2, 3, 4, 5}));
+  ASSERT_EQ(pyramid.size(), 500u);  // levels 1 to 500, none missing
+  EXPECT_EQ(pyramid.front(), 1);
+  EXPECT_EQ(pyramid.back(), 500);
   std::vector<int> allPairs(270);
   std::iota(allPairs.begin(), allPairs.end(), 1);
   EXPECT_EQ(pairs, allPairs);
@@ -97,10 +99,24 @@ TEST_F(ShippedLevels, TheFolderCheckPassesTheShippedFilesAndNamesAFaultyOne) {
   fs::create_directories(root / "levels/InputEn");
   std::ofstream(root / "levels/PyramidLevelsEn/Level002.xml") << "<LevelData>\n<mapSize>1,1,1</mapSize>\n</LevelData>";
   std::ofstream(root / "levels/InputEn/level4.txt") << "{0,1,2,3,}\n{0,1,two,3,}\n";
+  std::ofstream(root / "levels/PyramidLevelsEn/Level003.xml")
+      << "<LevelData><handCardCount>0</handCardCount><mapSize>1,1,1</mapSize><map>1</map></LevelData>";
   const auto faults = CheckLevelFolder(root);
-  ASSERT_EQ(faults.size(), 2u);
-  EXPECT_EQ(faults[0].Message(), "PyramidLevelsEn/Level002: there is no \"map\"");
-  EXPECT_EQ(faults[1].Message(), "InputEn/level4, line 2: an item is not an integer");
+  std::vector<std::string> messages;
+  for (const LevelError& e : faults) messages.push_back(e.Message());
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "PyramidLevelsEn/Level002: level 1 is missing",
+                          "PyramidLevelsEn/Level002: there is no \"map\"",
+                          "PyramidLevelsEn/Level003: \"bossCardCount\" is not written",
+                          "PyramidLevelsEn/Level003: \"targetCombo\" is not written",
+                          "PyramidLevelsEn/Level003: \"Scores\" is not written",
+                          "PyramidLevelsEn/Level003: \"chainLayer\" is not written",
+                          "PyramidLevelsEn/Level003: \"PandaBooster\" is not written",
+                          "PyramidLevelsEn/Level003: the stock is empty",
+                          "PyramidLevelsEn/Level003: the star scores 0, 0, 0 do not ascend",
+                          "PyramidLevelsEn/Level003: a guided level without a fixed deal",
+                          "InputEn/level4, line 2: an item is not an integer",
+                      }));
 }
 
 // Plays a deal by the move rule, trying every order: a free table card one rank above or below the waste top
