@@ -17,6 +17,7 @@
 #include "game/localisation/language_columns.hpp"
 #include "game/ui/ui_base_panel.hpp"
 #include "platform/files.hpp"
+#include "platform/instance_lock.hpp"
 #include "platform/sqlite_preference_store.hpp"
 
 namespace fh::tools {
@@ -150,10 +151,13 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
       return std::nullopt;
     };
     if (app_->Running()) return write(app_->Prefs());
-    // Before the game runs, write straight into its store on disk.
+    // Before the game runs, write straight into its store on disk, unless another copy of the game uses it: its
+    // values in memory would then differ from the file's.
     const std::string dir = platform::ResolveDataDir(options_.dataDir);
     if (auto err = platform::CheckWritableDir(dir)) return *err;
     std::string err;
+    auto lock = app_->HoldsLock() ? nullptr : platform::InstanceLock::Acquire(dir, err);
+    if (!lock && !app_->HoldsLock()) return err;
     auto store = platform::SqlitePreferenceStore::Open(dir + "/preferences.db", err);
     if (!store) return err;
     return write(*store);
