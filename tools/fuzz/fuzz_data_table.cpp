@@ -38,9 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view text = fh::fuzz::Text(data, size);
   if (text.empty()) return 0;
   const std::vector<std::string> names = DataUtil::TableResources();
-  // One table of each kind: elevator, warehouse, managers, the first plot's "_open" table and the first plot.
-  // The rest are read by the same code; tables after the picked one are not read at all.
-  const std::size_t kinds[] = {0, 1, 2, 3, 3 + DataUtil::kPlots};
+  // One table of each reader: elevator and warehouse (rows by number, as the plots too), managers and the first
+  // plot's "_open" table (leading rows). A plot itself would cost thirty "_open" tables before it for the same
+  // reader. Tables after the picked one are not read at all.
+  const std::size_t kinds[] = {0, 1, 2, 3};
   const std::size_t pick = kinds[static_cast<unsigned char>(text[0]) % std::size(kinds)];
   text.remove_prefix(1);
   bool past = false;
