@@ -1,6 +1,7 @@
 #include "app/application.hpp"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -33,6 +34,9 @@ Application::~Application() { Stop(); }
 
 std::optional<std::string> Application::Start() {
   dataDir_ = platform::ResolveDataDir(options_.dataDir);
+  // A write beyond a file-size limit must fail like a write to a full disk, to be reported and tried again,
+  // rather than end the process by its signal.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (auto err = platform::CheckWritableDir(dataDir_)) return *err;
   if (!lock_) {
     std::string err;

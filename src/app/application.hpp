@@ -63,6 +63,8 @@ class Application {
   [[nodiscard]] platform::Host& GetHost() { return *host_; }
   [[nodiscard]] platform::DeviceClock& Clock() { return *clock_; }
   [[nodiscard]] bool Running() const { return running_; }
+  // Whether this game holds its data folder's lock (from its first start on, across restarts).
+  [[nodiscard]] bool HoldsLock() const { return lock_ != nullptr; }
   // Something the player should be told at start (a damaged save kept aside); empty when all is well.
   [[nodiscard]] const std::string& StartNotice() const { return startNotice_; }
   void SetLocale(std::string locale) { options_.locale = std::move(locale); }

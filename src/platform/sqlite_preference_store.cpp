@@ -192,7 +192,6 @@ void SqlitePreferenceStore::Commit() {
     lastError_.clear();
     if (journalPages_ >= kForcedCheckpointPages) Checkpoint();
   } else {
-    lastError_ = sqlite3_errmsg(db_);
     Exec(db_, "ROLLBACK");
   }
 }
@@ -204,11 +203,16 @@ void SqlitePreferenceStore::Checkpoint() {
 }
 
 bool SqlitePreferenceStore::WritePending() {
-  if (!Exec(db_, "BEGIN IMMEDIATE")) return false;
-  if (clearAll_ && !Exec(db_, "DELETE FROM prefs")) return false;
+  // The reason is taken where the step fails: finishing the statements afterwards clears it.
+  auto fail = [this] {
+    lastError_ = sqlite3_errmsg(db_);
+    return false;
+  };
+  if (!Exec(db_, "BEGIN IMMEDIATE")) return fail();
+  if (clearAll_ && !Exec(db_, "DELETE FROM prefs")) return fail();
   Statement upsert(db_, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
   Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
-  if (!upsert.Ok() || !remove.Ok()) return false;
+  if (!upsert.Ok() || !remove.Ok()) return fail();
   for (const auto& [key, value] : pending_) {
     sqlite3_stmt* stmt = value ? *upsert : *remove;
     sqlite3_reset(stmt);
@@ -221,9 +225,9 @@ bool SqlitePreferenceStore::WritePending() {
         sqlite3_bind_text(stmt, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
       }
     }
-    if (sqlite3_step(stmt) != SQLITE_DONE) return false;
+    if (sqlite3_step(stmt) != SQLITE_DONE) return fail();
   }
-  return Exec(db_, "COMMIT");
+  return Exec(db_, "COMMIT") || fail();
 }
 
 std::vector<std::string> SqlitePreferenceStore::Keys() const {

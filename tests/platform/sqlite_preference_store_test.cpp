@@ -132,7 +132,8 @@ TEST_F(StoreTest, FailedWriteIsReportedAndRetried) {
     store->SetString("goods", std::string(256 * 1024, 'g'));
     store->Commit();
     if (store->LastCommitError().empty() || !store->HasPendingChanges()) ::_exit(11);
-    store->Commit();  // still full
+    if (store->LastCommitError() == "not an error") ::_exit(14);  // the reason, not what was left after it
+    store->Commit();                                              // still full
     if (store->LastCommitError().empty()) ::_exit(12);
     ::setrlimit(RLIMIT_FSIZE, &old);
     store->Commit();

@@ -17,6 +17,7 @@
 #include "game/localisation/language_columns.hpp"
 #include "game/ui/ui_base_panel.hpp"
 #include "platform/files.hpp"
+#include "platform/instance_lock.hpp"
 #include "platform/sqlite_preference_store.hpp"
 
 namespace fh::tools {
@@ -150,10 +151,13 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
       return std::nullopt;
     };
     if (app_->Running()) return write(app_->Prefs());
-    // Before the game runs, write straight into its store on disk.
+    // Before the game runs, write straight into its store on disk, unless another copy of the game uses it: its
+    // values in memory would then differ from the file's.
     const std::string dir = platform::ResolveDataDir(options_.dataDir);
     if (auto err = platform::CheckWritableDir(dir)) return *err;
     std::string err;
+    auto lock = app_->HoldsLock() ? nullptr : platform::InstanceLock::Acquire(dir, err);
+    if (!lock && !app_->HoldsLock()) return err;
     auto store = platform::SqlitePreferenceStore::Open(dir + "/preferences.db", err);
     if (!store) return err;
     return write(*store);
@@ -300,7 +304,8 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
       auto n = Integer(w[1]);
       if (!n || *n < 0) return "N must be a count";
       auto& rnd = *engine::Ctx().random;
-      for (int i = 0; i < *n && app_->Running(); ++i) {
+      int i = 0;
+      for (; i < *n && app_->Running(); ++i) {
         const int kind = rnd.Range(0, 10);
         const float x = rnd.Range(-640.0f, 640.0f), y = rnd.Range(-360.0f, 360.0f);
         if (kind < 6) {
@@ -325,6 +330,8 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
           if (c >= 51 && c <= 66 && rnd.Range(0, 2) == 0) host_->Deliver({"NotifyItemBought", std::to_string(c - 50)});
         }
       }
+      // A tap on an exit button ends the game; say how far the inputs got, for whoever counts them.
+      if (i < *n) std::cerr << "monkey: the game ended after " << i << " of " << *n << " inputs\n";
       return std::nullopt;
     }
     if (auto err = game::DriverCommand(cmd, args)) return err;

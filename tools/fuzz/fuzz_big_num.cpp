@@ -1,0 +1,29 @@
+// BigNum's text form: whatever it reads, every form it writes reads back, and its arithmetic stays finite.
+#include <cmath>
+#include <string>
+
+#include "fuzz_support.hpp"
+#include "game/core/big_num.hpp"
+
+using fh::game::BigNum;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text = fh::fuzz::Text(data, size);
+  const std::size_t cut = text.find('\n');
+  const auto a = BigNum::Parse(text.substr(0, cut));
+  if (!a) return 0;
+  if (!std::isfinite(a->bigNumValue) || a->unitIndex < 0 || a->unitIndex > BigNum::unitMax)
+    fh::fuzz::Broken("a parsed amount is out of range");
+  for (const std::string& form : {a->GetRealString(), a->GetString(), a->GetStringForShow(), a->GetNumText()})
+    if (!BigNum::Parse(form)) fh::fuzz::Broken("a written form does not read back");
+  (void)a->GetNumNoUnit();
+  (void)a->GetNum();
+  const BigNum b = cut == std::string_view::npos ? *a : BigNum::Parse(text.substr(cut + 1)).value_or(BigNum(1.0f));
+  for (const BigNum& r : {*a + b, *a - b, *a * b, *a / b, *a * 1.5f, *a / 3.0f}) {
+    if (!std::isfinite(r.bigNumValue)) fh::fuzz::Broken("arithmetic gave a value that is not finite");
+    if (!BigNum::Parse(r.GetRealString())) fh::fuzz::Broken("a result's form does not read back");
+  }
+  (void)(*a < b);
+  (void)(*a >= b);
+  return 0;
+}
