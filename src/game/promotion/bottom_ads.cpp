@@ -120,6 +120,12 @@ void BottomAds::Show() {
   if (!PromotionsMayShow()) return;
   if (LevelDataManager::Instance().OpenLevelsCount() < 1) return;
   if (ReadInt(kNoAds) != 0) return;
+  // A panel that leaves the screen undimmed (a tip over the board) keeps the board in play: the strip would lie
+  // over its controls, so it stays away (and leaves if a dimmed panel had brought it).
+  if (!MaskShowing()) {
+    if (status_ == 1) SetStatus(-1);
+    return;
+  }
   if (auto* row = iconAd.Get()) row->RefreshContent();
   KeepOverTheMask();
   SetStatus(1);
@@ -127,6 +133,12 @@ void BottomAds::Show() {
 
 void BottomAds::Hide() {
   SetStatus(PromotionsMayShow() && LevelDataManager::Instance().OpenLevelsCount() >= 1 ? -1 : 0);
+}
+
+bool BottomAds::MaskShowing() const {
+  const engine::Node* parent = Parent();
+  const engine::Node* mask = parent ? parent->Find("PanelMask") : nullptr;
+  return mask && mask->ActiveSelf();
 }
 
 // Right after the dim mask: drawn over it and under every panel, so it never covers a panel's controls.

@@ -45,6 +45,7 @@ class BottomAds : public engine::Node {
   static std::unique_ptr<BottomAds> Build();
   [[nodiscard]] static BottomAds* Instance();
 
+  // Slides in under a dimmed panel; never while the newest panel leaves the screen undimmed and usable.
   void Show();
   void Hide();
   void Init();
@@ -60,6 +61,7 @@ class BottomAds : public engine::Node {
  private:
   void SetStatus(int status);
   void KeepOverTheMask();
+  [[nodiscard]] bool MaskShowing() const;
   int status_ = 0;
   engine::TweenId slide_;
 };

@@ -121,7 +121,7 @@ TEST_F(PromotionRules, StripStatusFollowsPanelsStartDateAndPurchases) {
   ASSERT_NE(strip, nullptr);
   Run(0.1f);
   EXPECT_EQ(strip->Status(), 0);
-  UIManager::Instance().OpenPanel(UIPanelType::UITips);
+  UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
   EXPECT_EQ(strip->Status(), 1);
   EXPECT_TRUE(strip->iconAd->objContent->ActiveSelf());  // the six built-in games fill the five slots
   UIManager::Instance().ClosePanel();
@@ -129,7 +129,7 @@ TEST_F(PromotionRules, StripStatusFollowsPanelsStartDateAndPurchases) {
 
   strip->Init();
   WriteInt("no_ads", 1);
-  UIManager::Instance().OpenPanel(UIPanelType::UITips);
+  UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
   EXPECT_EQ(strip->Status(), 0);  // unchanged
   UIManager::Instance().ClosePanel();
   EXPECT_EQ(strip->Status(), -1);
@@ -137,10 +137,29 @@ TEST_F(PromotionRules, StripStatusFollowsPanelsStartDateAndPurchases) {
   WriteInt("no_ads", 0);
   clock.Set(platform::TicksFromCivil(2019, 11, 1, 0, 0, 0));
   strip->Init();
-  UIManager::Instance().OpenPanel(UIPanelType::UITips);
+  UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
   EXPECT_EQ(strip->Status(), 0);
   UIManager::Instance().ClosePanel();
   EXPECT_EQ(strip->Status(), 0);
+}
+
+TEST_F(PromotionRules, StripStaysOffTheScreenWhileAnUndimmedPanelIsTheNewest) {
+  BottomAds* strip = BottomAds::Instance();
+  ASSERT_NE(strip, nullptr);
+  Run(0.1f);
+  // A tip over the board leaves the board usable: the strip does not come up over its stock.
+  for (UIPanelType undimmed : {UIPanelType::UITips, UIPanelType::UITipsLucky}) {
+    strip->Init();
+    UIManager::Instance().OpenPanel(undimmed);
+    EXPECT_EQ(strip->Status(), 0) << static_cast<int>(undimmed);
+    UIManager::Instance().ClosePanel();
+  }
+  // Brought up by a dimmed panel, it leaves when an undimmed one opens over it.
+  strip->Init();
+  UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
+  EXPECT_EQ(strip->Status(), 1);
+  UIManager::Instance().OpenPanel(UIPanelType::UITips);
+  EXPECT_EQ(strip->Status(), -1);
 }
 
 TEST_F(PromotionRules, IconTapCountsHidesItsBadgeAndReports) {
