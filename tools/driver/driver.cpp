@@ -455,7 +455,8 @@ std::string Driver::StateJson() {
       const engine::Rect box = v.node->LocalBox();
       const engine::Vec2 c = v.node->LocalToWorld({box.x + box.w / 2, box.y + box.h / 2});
       if (stage.HitTest(c) == v.node)
-        buttons.push_back({{"name", v.node->Name()}, {"x", std::lround(c.x)}, {"y", std::lround(c.y)}});
+        buttons.push_back(
+            {{"name", v.node->Name()}, {"path", v.node->Path()}, {"x", std::lround(c.x)}, {"y", std::lround(c.y)}});
     }
   }
   j["texts"] = texts;
