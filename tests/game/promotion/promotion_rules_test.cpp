@@ -4,6 +4,7 @@
 #include "game/core/data_manager.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_notify.hpp"
+#include "game/farm/farm_hooks.hpp"
 #include "game/promotion/ui_more_games.hpp"
 #include "game/promotion/video_buttons.hpp"
 #include "game/ui/ui_panel_type.hpp"
@@ -160,6 +161,22 @@ TEST_F(PromotionRules, StripStaysOffTheScreenWhileAnUndimmedPanelIsTheNewest) {
   EXPECT_EQ(strip->Status(), 1);
   UIManager::Instance().OpenPanel(UIPanelType::UITips);
   EXPECT_EQ(strip->Status(), -1);
+}
+
+// The farm's offline-earnings panel asks through its hook whether the start-up picture covers the scene.
+TEST_F(PromotionRules, FarmSeesTheStartUpPictureWhileItShows) {
+  const auto& showing = FarmHooks::Live().startAdShowing;
+  ASSERT_TRUE(showing);
+  StartAd* start = StartAd::Instance();
+  ASSERT_NE(start, nullptr);
+  engine::Node* raw = start->rawImage.Get();
+  ASSERT_NE(raw, nullptr);
+  raw->SetActive(false);
+  EXPECT_FALSE(showing());
+  raw->SetActive(true);
+  EXPECT_TRUE(showing());
+  start->OnButtonPlayGameTaped();
+  EXPECT_FALSE(showing());
 }
 
 TEST_F(PromotionRules, IconTapCountsHidesItsBadgeAndReports) {
