@@ -23,6 +23,14 @@ class PromotionRules : public PromoFixture {
     Launch(10);
   }
   static promo::PromoTexture Art() { return promo::ArtTexture("art/promotion/game_1021.svg"); }
+  // A loaded more-games feed: the big entry "big" and the small ones "s0" to "s3".
+  static void LoadMoreGames() {
+    AdManager::listMarketUrlBigMore = {Link("big")};
+    AdManager::listSpriteBigMore = {Art()};
+    AdManager::listMarketUrlSmallMore = {Link("s0"), Link("s1"), Link("s2"), Link("s3")};
+    AdManager::listSpriteSmallMore = {Art(), Art(), Art(), Art()};
+    AdManager::isMoreGamesLoaded = true;
+  }
 };
 
 TEST_F(PromotionRules, IconsAndFullScreenEntriesAreOrderedLeastTappedFirst) {
@@ -55,11 +63,7 @@ TEST_F(PromotionRules, IconsAndFullScreenEntriesAreOrderedLeastTappedFirst) {
 }
 
 TEST_F(PromotionRules, MoreGamesCountAndPanelBadgesAndPulse) {
-  AdManager::listMarketUrlBigMore = {Link("big")};
-  AdManager::listSpriteBigMore = {Art()};
-  AdManager::listMarketUrlSmallMore = {Link("s0"), Link("s1"), Link("s2"), Link("s3")};
-  AdManager::listSpriteSmallMore = {Art(), Art(), Art(), Art()};
-  AdManager::isMoreGamesLoaded = true;
+  LoadMoreGames();
   WriteInt(Link("big"), 1);
   WriteInt(Link("s1"), 1);
   WriteInt(Link("s3"), 2);  // raised by the side promotion
@@ -85,6 +89,28 @@ TEST_F(PromotionRules, MoreGamesCountAndPanelBadgesAndPulse) {
   EXPECT_EQ(ReadInt(Link("s0")), 1);
   EXPECT_EQ(AdManager::moreGameCount, 1);
   EXPECT_TRUE(host.statistics.empty());  // the panel form sends none
+}
+
+// The settings panel's more-games button carries the unseen count, and drops it once every game is seen.
+TEST_F(PromotionRules, SettingsMoreGamesButtonShowsTheUnseenCount) {
+  LoadMoreGames();
+  WriteInt(Link("big"), 1);
+  WriteInt(Link("s0"), 1);
+  AdManager::UpdateMoreCount();
+  UIManager::Instance().OpenPanel(UIPanelType::UISetting);
+  Run(0.6f);
+  UIBasePanel* panel = UIManager::Instance().GetPanel(UIPanelType::UISetting);
+  ASSERT_NE(panel, nullptr) << UIManager::Instance().LastError();
+  engine::Node* badge = panel->FindDeep("CountTip");
+  ASSERT_NE(badge, nullptr);
+  engine::Node* content = badge->Find("Content");
+  auto* count = badge->FindAs<engine::Label>("Content/Count");
+  ASSERT_TRUE(content && count);
+  EXPECT_TRUE(content->ActiveSelf());
+  EXPECT_EQ(count->Text(), "3");
+  for (const char* seen : {"s1", "s2", "s3"}) WriteInt(Link(seen), 1);
+  AdManager::UpdateMoreCount();
+  EXPECT_FALSE(content->ActiveSelf());
 }
 
 TEST_F(PromotionRules, FullScreenPanelOpensByModeAndLevels) {
