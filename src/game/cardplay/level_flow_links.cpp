@@ -26,7 +26,10 @@
 #include "game/farm/shelves_model.hpp"
 #include "game/farm/shovel_item_model.hpp"
 #include "game/levels/ui/map_farm.hpp"
+#include "game/levels/ui/ui_level_up.hpp"
+#include "game/levels/ui/user_level_view.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
+#include "game/levels/user_level_model.hpp"
 #include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_tips.hpp"
@@ -131,6 +134,11 @@ void LinkLevelFlow() {
   map.shovelChecked = [] { return ShovelItemModel::Instance().IsChecked(); };
 
   PiggyBankModel::queuePiggyPanel = [] { ViewFinishController::AddWinPanels(UIPanelType::UIPiggyBank); };
+  UILevelUP::leaveWinQueue = [] { ViewFinishController::RemoveWinPanels(UIPanelType::UILevelUp); };
+  // The tally's rank fragments land while the maps and their badges are hidden.
+  UserLevelModel::rankGained = [] {
+    if (!UserLevel::AnyShowing()) ViewFinishController::AddWinPanels(UIPanelType::UILevelUp);
+  };
   ShelvesModel::questProgress = [](int type, int amount) { LevelFlowHooks::Live().notifyQuest(type, amount); };
 }
 

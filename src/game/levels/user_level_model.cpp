@@ -55,6 +55,7 @@ void UserLevelModel::AddExp(int exp) {
     ++level_;
     WriteInt(kLevelKey, level_);
     acionLevelChanged.Raise();
+    if (rankGained) rankGained();
     exp -= need;
   }
   UpdatePer();

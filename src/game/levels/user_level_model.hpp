@@ -4,6 +4,7 @@
 // threshold: the bar is full and the rank stays.
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "game/core/action.hpp"
@@ -43,8 +44,11 @@ class UserLevelModel : public BaseSingleton<UserLevelModel> {
   // The level-up reward: full lives and one sickle.
   static void ClaimLevelUpReward();
 
-  Action<> acionExpChanged;           // after every gain
-  Action<> acionLevelChanged;         // once per rank gained
+  Action<> acionExpChanged;    // after every gain
+  Action<> acionLevelChanged;  // once per rank gained
+  // Also told of every rank gained, after the listeners: the game's way to the level-up panel when no badge
+  // is on screen to listen.
+  static inline std::function<void()> rankGained;
   Action<> actionAvatarFrameChanged;  // an avatar or frame was chosen
 
  private:

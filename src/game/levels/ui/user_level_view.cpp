@@ -67,6 +67,7 @@ void UserLevel::Awake() {
 }
 
 void UserLevel::OnEnable() {
+  ++enabledCount_;
   UserLevelModel& model = UserLevelModel::Instance();
   auto self = HandleAs<UserLevel>();
   auto refresh = [self] {
@@ -82,6 +83,7 @@ void UserLevel::OnEnable() {
 }
 
 void UserLevel::OnDisable() {
+  if (enabledCount_ > 0) --enabledCount_;
   exp_.Reset();
   avatar_.Reset();
   level_.Reset();

@@ -54,6 +54,8 @@ class UserLevel : public engine::Controller {
   // How a gained rank reaches the level-up panel: the finish view's queue of win panels once it exists;
   // unset, the panel opens at once.
   static inline std::function<void()> queueLevelUp;
+  // True while some badge is enabled and so answers a gained rank itself.
+  [[nodiscard]] static bool AnyShowing() { return enabledCount_ > 0; }
 
   engine::Handle<AvatarBadge> imageAvatar;
   engine::Handle<engine::Label> textLevel;
@@ -73,6 +75,7 @@ class UserLevel : public engine::Controller {
 
  private:
   static engine::Handle<UserLevel>& slot();
+  static inline int enabledCount_ = 0;
   Action<>::Subscription exp_, level_, avatar_, language_;
   engine::TweenId fill_;
 };
