@@ -10,6 +10,7 @@
 #include "game/core/game_boot.hpp"
 #include "platform/curl_http.hpp"
 #include "platform/files.hpp"
+#include "platform/heap.hpp"
 #include "platform/sdl_audio.hpp"
 #include "platform/sqlite_preference_store.hpp"
 
@@ -28,7 +29,9 @@ std::string EnvironmentLocale() {
 
 Application::Application(Options options, std::unique_ptr<platform::Window> window,
                          std::unique_ptr<platform::DeviceClock> clock, std::unique_ptr<platform::Host> host)
-    : options_(std::move(options)), window_(std::move(window)), clock_(std::move(clock)), host_(std::move(host)) {}
+    : options_(std::move(options)), window_(std::move(window)), clock_(std::move(clock)), host_(std::move(host)) {
+  platform::ReturnLargeBuffersToSystem();
+}
 
 Application::~Application() { Stop(); }
 

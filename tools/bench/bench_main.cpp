@@ -33,8 +33,10 @@
 #include "game/board_tripeaks/board_driver.hpp"
 #include "game/core/driver_api.hpp"
 #include "game/core/scene_manager.hpp"
+#include "game/farm/farm_guide.hpp"
 #include "game/farm/farm_land_model.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/ui/ui_manager.hpp"
 #include "platform/recording_host.hpp"
 #include "platform/system_clock.hpp"
 #include "platform/window.hpp"
@@ -46,6 +48,12 @@ namespace {
 using namespace fh;
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) out += (out.empty() ? "" : " ") + n;
+  return out;
+}
 
 double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
@@ -217,6 +225,38 @@ class Game {
     return out;
   }
 
+  // Closes whatever panels the game opened by itself (gifts, prompts), so that a view is measured bare.
+  void Settle() { CloseDownTo(0); }
+  // Closes the top panel until only `count` are open (the back key opens the settings here, it closes nothing).
+  void CloseDownTo(std::size_t count) {
+    for (int i = 0; i < 16 && game::UIManager::Instance().OpenPanels().size() > count; ++i) {
+      game::UIManager::Instance().ClosePanel();
+      Run(1);
+    }
+  }
+  // Switches to a view, as Worst measures it, and settles there; the slowest frame.
+  double ShowView(const std::string& view) {
+    const double ms = Worst([&] { Command("view", {view}); }, 2);
+    Settle();
+    if (auto err = game::DriverExpect("view", view)) std::fprintf(stderr, "fernhollow-bench: %s\n", err->c_str());
+    return ms;
+  }
+
+  // The buttons a player can tap now: shown, not hidden behind others, their centre on the screen.
+  std::vector<std::pair<std::string, engine::Vec2>> Buttons() {
+    std::vector<std::pair<std::string, engine::Vec2>> out;
+    auto& stage = app_->GetStage();
+    const engine::Vec2 half = app_->GetWorld().VisibleHalfSize();
+    for (const auto& v : stage.VisibleNodes()) {
+      if (v.clippedOut || !v.node->interactive || v.node->WorldAlpha() <= 0.0f) continue;
+      const engine::Rect box = v.node->LocalBox();
+      const engine::Vec2 c = v.node->LocalToWorld({box.x + box.w / 2, box.y + box.h / 2});
+      if (std::abs(c.x) > half.x || std::abs(c.y) > half.y || stage.HitTest(c) != v.node) continue;
+      out.emplace_back(v.node->Path(), c);
+    }
+    return out;
+  }
+
   app::Application& App() { return *app_; }
   BenchWindow& Window() { return *window_; }
 
@@ -355,6 +395,8 @@ int main(int argc, char** argv) {
   cli.add_option("--levels", levels, "Levels to play for the memory figure")->check(CLI::Range(20, 2000));
   cli.add_option("--frames", frames, "Frames measured for each median")->check(CLI::Range(10, 100000));
   bool memory = false;
+  bool trace = false;
+  cli.add_flag("--trace", trace, "Tell on the error stream each button tapped in search of panels");
   cli.add_flag("--memory", memory, "Play the levels and print the memory figures (used by peak_mb)");
   cli.add_flag("--first-frame", firstFrame, "Boot, draw one frame and print when it ended (used by start_ms)");
   CLI11_PARSE(cli, argc, argv);
@@ -392,6 +434,13 @@ int main(int argc, char** argv) {
   }
 
   double worst = 0;
+  std::string worstWhat;
+  auto note = [&](double ms, const std::string& what) {
+    if (ms > worst) {
+      worst = ms;
+      worstWhat = what;
+    }
+  };
   std::vector<double> updates;
   double frameRatio = 0;
   {
@@ -405,7 +454,7 @@ int main(int argc, char** argv) {
     game.Command("set", {"CurrentLevel", std::to_string(busiest)});
     const double boardStart = game.Worst([&] { game.Command("view", {"ViewSolitairePyramid"}); }, 3);
     out["worst_level_start_ms"] = boardStart;
-    worst = std::max(worst, boardStart);
+    note(boardStart, "starting level " + std::to_string(busiest));
     game.Frames(10, true);
     const double board = Median(game.Frames(frames, true));
     const double boardBare = Median(game.BareFrames(frames));
@@ -416,12 +465,17 @@ int main(int argc, char** argv) {
     out["board_bare_ms"] = boardBare;
 
     // A full farm: every plot opened and grown.
+    // A farmer with a full farm has long finished its tutorial.
+    game::FarmGuide::SetFinishFirstOpen(true);
+    game::FarmGuide::SetFinishPlayFirstGame(true);
+    game::FarmGuide::SetFinishUseSickle(true);
+    game::FarmGuide::SetFinishUseShovel(true);
     auto& farm = game::FarmLandModel::Instance();
     for (int plot = 0; plot < 30; ++plot) {
       farm.SetOpened(plot);
       farm.SetLevel(plot, 200);
     }
-    worst = std::max(worst, game.Worst([&] { game.Command("view", {"ViewMapFarm"}); }, 2));
+    note(game.ShowView("ViewMapFarm"), "showing the full farm");
     game.Frames(10, true);
     const double farmFrame = Median(game.Frames(frames, true));
     const double farmBare = Median(game.BareFrames(frames));
@@ -434,9 +488,8 @@ int main(int argc, char** argv) {
     // The map with 5 open levels, then with 500.
     auto mapFrame = [&](int open) {
       game::LevelDataManager::Instance().SetOpenLevelsCount(open);
-      game.Command("view", {"ViewMapFarm"});
-      game.Run(0.5);
-      worst = std::max(worst, game.Worst([&] { game.Command("view", {"ViewMap"}); }, 2));
+      game.ShowView("ViewMapFarm");
+      note(game.ShowView("ViewMap"), "showing the map with " + std::to_string(open) + " open levels");
       game.Frames(10, true);
       return Median(game.Frames(frames, true));
     };
@@ -449,23 +502,70 @@ int main(int argc, char** argv) {
     out["map500_frame_ms"] = map500;
     out["late_ratio"] = map500 / std::max(map5, 1e-6);
 
-    // Panels opening over the map.
+    // The panels that the map and the board open, found by tapping each button they show and each button of
+    // the panels opened so; the first opening of each panel is the one measured (later ones reuse it).
+    nlohmann::json panels = nlohmann::json::object();
     double worstPanel = 0;
-    for (const char* panel : {"UISetting", "UILanguage", "UIAvatar", "UILevelRank", "UIHelp"}) {
-      const double ms = game.Worst([&] { game.Command("open", {panel}); }, 1);
-      if (ms > worstPanel) {
-        worstPanel = ms;
-        out["worst_panel"] = panel;
-      }
-      worst = std::max(worst, ms);
-      game.App().GetWorld().PressBack();
-      game.Run(1);
-    }
+    auto explore = [&](const std::string& view, const std::function<void()>& enter) {
+      auto restore = [&] {
+        game.Settle();
+        if (game::TakeDriverSnapshot().view != view) enter();
+      };
+      // Taps every button shown with `opened` open (none: the bare view); a panel opened by a tap is explored
+      // in its turn, once. After each tap the panels above `opened` are closed again, and when the tap took
+      // `opened` away, the taps that led to it are made again.
+      std::function<void(const std::vector<engine::Vec2>&)> tapAll = [&](const std::vector<engine::Vec2>& path) {
+        auto reach = [&] {
+          restore();
+          for (const engine::Vec2 at : path) game.Tap(at), game.Run(1);
+          return game::UIManager::Instance().OpenPanels().size() == path.size();
+        };
+        if (!reach()) return;
+        const auto opened = game::TakeDriverSnapshot().panels;
+        for (const auto& [name, at] : game.Buttons()) {
+          const double ms = game.Worst([&, at = at] { game.Tap(at); }, 1);
+          const auto after = game::TakeDriverSnapshot();
+          if (trace)
+            std::fprintf(stderr, "tap %s on %s: panels [%s], view %s, %.2f ms\n", name.c_str(), view.c_str(),
+                         Joined(after.panels).c_str(), after.view.c_str(), ms);
+          if (after.panels.size() > opened.size() && !panels.contains(after.panels.back())) {
+            const std::string& top = after.panels.back();
+            panels[top] = ms;
+            if (ms > worstPanel) {
+              worstPanel = ms;
+              out["worst_panel"] = top;
+            }
+            note(ms, "opening " + top);
+            if (path.size() < 2) {
+              auto deeper = path;
+              deeper.push_back(at);
+              tapAll(deeper);
+              if (!reach()) return;
+              continue;
+            }
+          }
+          game.CloseDownTo(opened.size());
+          if (game::TakeDriverSnapshot().panels != opened || game::TakeDriverSnapshot().view != view)
+            if (!reach()) return;
+        }
+      };
+      tapAll({});
+    };
+    game::LevelDataManager::Instance().SetOpenLevelsCount(30);
+    explore("ViewMap", [&] { game.ShowView("ViewMap"); });
+    explore("ViewMapFarm", [&] { game.ShowView("ViewMapFarm"); });
+    explore("ViewSolitairePyramid", [&] {
+      game.Command("set", {"CurrentLevel", std::to_string(busiest)});
+      game.ShowView("ViewSolitairePyramid");
+      game.Run(3);
+    });
+    out["panels_ms"] = panels;
     out["worst_panel_ms"] = worstPanel;
   }
   out["frame_ratio"] = frameRatio;
   out["update_ms"] = Median(updates);
   out["worst_frame_ms"] = worst;
+  out["worst_frame"] = worstWhat;
 
   // Memory: a game of its own in a child process, so that the figures are those of one game.
   {

@@ -1,5 +1,7 @@
 #include "game/core/start_scene.hpp"
 
+#include <iterator>
+
 #include "engine/context.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
@@ -54,7 +56,7 @@ engine::Routine Loading::LoadScene() {
     co_await engine::Seconds{0.1f};
     wait_ += 0.2f;
     progressValue_ = std::min(wait_, async_->Progress());
-    if (!IsPoolInit && tick < 4) WarmTemplate(kWarmTemplates[tick]);
+    if (!IsPoolInit && tick < static_cast<int>(std::size(kWarmTemplates))) WarmTemplate(kWarmTemplates[tick]);
     ++tick;
     barFill_ = std::min(1.0f, progressValue_ / 0.9f);
     if (auto* fill = fill_.Get()) fill->fillAmount = barFill_;

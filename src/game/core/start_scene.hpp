@@ -19,9 +19,11 @@ class Loading : public engine::Controller {
   [[nodiscard]] float progressValue() const { return progressValue_; }
   [[nodiscard]] float BarFill() const { return barFill_; }
 
-  // Templates warmed during the first ticks of the first load, by tick index.
+  // Templates warmed during the first ticks of the first load, by tick index. Warming parses a template and the
+  // art it names, so that the first showing of its view or panel does not; the level map's pages are the
+  // largest drawings of the game.
   static constexpr const char* kWarmTemplates[] = {"ViewFinish", "Prefabs/Shelf", "ViewSolitairePyramid",
-                                                   "LoadItems/UIGameEnd"};
+                                                   "LoadItems/UIGameEnd", "ViewMap"};
 
  protected:
   void OnBind() override;
