@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   CLI::App app{"Scrambles levels and data tables, and makes the readable data tables"};
   app.require_subcommand(1);
-  std::string source, out, key;
+  std::string source, out, key, balance = FH_FARM_BALANCE;
   int researchCount = 673;
 
   auto* pack = app.add_subcommand("pack", "check the readable tables, then write scrambled tables and levels");
@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
 
   auto* make = app.add_subcommand("tables", "write freshly made readable tables");
   make->add_option("--out", out, "assets folder to write the tables into")->required();
+  make->add_option("--balance", balance, "the farm's balance file (default: the one beside the packer's sources)");
 
   auto* derive = app.add_subcommand("derive", "write the tables derived from the readable ones");
   derive->add_option("--source", source, "folder of readable assets")->required();
@@ -31,6 +32,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (*pack) return fh::tools::Pack(source, out);
-  if (*make) return fh::tools::MakeTables(out);
+  if (*make) return fh::tools::MakeTables(out, balance);
   return fh::tools::DeriveTables(source, out, researchCount);
 }

@@ -9,12 +9,12 @@ namespace fh::tools {
 int Pack(const std::filesystem::path& source, const std::filesystem::path& out);
 // Writes freshly made readable tables (plots, their "_open" sums, elevator, warehouse, managers) under an
 // assets folder, at their resource paths.
-int MakeTables(const std::filesystem::path& dir);
+// The numbers come from the balance file at `balance`.
+int MakeTables(const std::filesystem::path& dir, const std::filesystem::path& balance);
 // Runs the derived-table tools on the readable tables under source/data and writes their output into out.
 int DeriveTables(const std::filesystem::path& source, const std::filesystem::path& out, int researchCount);
 
 // Helpers shared by the jobs.
 bool WriteIfChanged(const std::filesystem::path& path, const std::string& text);
-std::string MakeManagersText();
 
 }  // namespace fh::tools

@@ -1,4 +1,5 @@
-// Makes the readable farm tables from a few growth rules, so the committed files stay consistent.
+// Makes the readable farm tables from a few growth rules and the numbers of the balance file, so the committed
+// files stay consistent.
 //
 // Each plot earns at a rate that starts from a share of its unlock price and grows 4% a level, doubled at
 // every bonus level, while an upgrade costs 7% more per level: early levels pay back within a minute, later
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "farm_balance.hpp"
 #include "game/core/big_num.hpp"
 #include "game/core/data_util.hpp"
 #include "pack.hpp"
@@ -18,23 +20,6 @@ using game::BigNum;
 using game::DataUtil;
 
 namespace {
-
-// The farm's unlock prices; every plot's figures scale from its own.
-constexpr const char* kUnlockPrice[DataUtil::kPlots] = {
-    "10",     "500",    "10K",    "600K",   "20M",    "2.4B",   "48B",   "960B",   "19.2T",  "383T",
-    "768aa",  "30.7ab", "1.53ac", "30.7ac", "614ac",  "12.2ae", "245ae", "4.91af", "98.3af", "1.96ag",
-    "19.6ah", "19.6ai", "19.6aj", "19.6ak", "19.6al", "196am",  "196an", "294ao",  "589ap",  "1.47ar",
-};
-constexpr int kBonusLevels[] = {10, 25, 50, 100, 200, 300, 400, 500, 600, 700, 800};
-
-constexpr double kCostShare = 0.4;      // first upgrade price, as a share of the unlock price
-constexpr double kRateShare = 0.2;      // first income per second, as a share of the unlock price
-constexpr double kPlotDiscount = 1.15;  // later plots earn back their price more slowly
-constexpr double kCostGrowth = 1.07;
-constexpr double kRateGrowth = 1.04;
-constexpr double kWalkSeconds = 2.0;
-
-double ValueOf(const BigNum& amount) { return amount.bigNumValue * std::pow(1000.0, amount.unitIndex); }
 
 // An amount text with four significant digits, e.g. "12.35aa".
 std::string AmountText(double value) {
@@ -48,53 +33,58 @@ std::string AmountText(double value) {
   return std::string(buf, res.ptr) + BigNum::uintString()[static_cast<size_t>(unit)];
 }
 
-int BonusCount(int level) {
+int BonusCount(const FarmBalance& b, int level) {
   int n = 0;
-  for (int b : kBonusLevels) n += b <= level + 1 ? 1 : 0;
+  for (int at : b.bonusLevels) n += at <= level + 1 ? 1 : 0;
   return n;
 }
 
-std::string PlotTable(int plot) {
-  const double unlock = ValueOf(BigNum(kUnlockPrice[plot]));
-  const double discount = std::pow(kPlotDiscount, plot);
-  const double firstCycle = 3.0 + 1.5 * plot;
+std::string PlotTable(const FarmBalance& b, int plot) {
+  const double unlock = b.unlockPrice[static_cast<std::size_t>(plot)];
+  const double discount = std::pow(b.plotDiscount, plot);
+  const double firstCycle = b.firstCycle + b.cycleStep * plot;
   std::string out;
   for (int level = 0; level < DataUtil::kLevels; ++level) {
-    const double cost = unlock * kCostShare / discount * std::pow(kCostGrowth, level);
+    const double cost = unlock * b.costShare / discount * std::pow(b.costGrowth, level);
     const double rate =
-        unlock * kRateShare / discount * std::pow(kRateGrowth, level) * std::pow(2.0, BonusCount(level));
-    const double walkTime = kWalkSeconds / (1.0 + level / 400.0);
-    const double loadTime = (firstCycle - kWalkSeconds) / (1.0 + level / 200.0);
+        unlock * b.rateShare / discount * std::pow(b.rateGrowth, level) * std::pow(2.0, BonusCount(b, level));
+    const double walkTime = b.walkSeconds / (1.0 + level / b.walkLevels);
+    const double loadTime = (firstCycle - b.walkSeconds) / (1.0 + level / b.loadLevels);
     const double cycle = loadTime + walkTime;
-    const int workers = 1 + level / 160;
+    const int workers = 1 + level / b.workersEvery;
     const double output = rate * cycle;
     const double capacity = output * cycle / workers;
     // label, upgrade price, capacity, working speed, walking speed, workers, output per cycle (for reading), end
     out += std::to_string(level + 1) + '\t' + AmountText(cost) + '\t' + AmountText(capacity) + '\t' +
-           AmountText(capacity / loadTime) + '\t' + AmountText(4.0 / walkTime) + '\t' + std::to_string(workers) + '\t' +
-           AmountText(output) + "\t\n";
+           AmountText(capacity / loadTime) + '\t' + AmountText(b.walkDistance / walkTime) + '\t' +
+           std::to_string(workers) + '\t' + AmountText(output) + "\t\n";
   }
   return out;
 }
+
+double Grown(const FarmBalance::Growth& g, int level) { return g.first * std::pow(g.factor, level); }
+double Stepped(const FarmBalance::Growth& g, int level) { return g.first + level / g.factor; }
 
 // Elevator and warehouse: no rule reads them yet; their figures follow the same growth shape.
-std::string ElevatorTable() {
+std::string ElevatorTable(const FarmBalance& b) {
   std::string out;
   for (int level = 0; level < DataUtil::kElevatorRows; ++level) {
-    out += std::to_string(level + 1) + '\t' + AmountText(25.0 * std::pow(1.045, level)) + '\t' +
-           AmountText(10.0 * std::pow(1.03, level)) + '\t' + AmountText(1.0 + level / 600.0) + '\t' +
-           AmountText(2.0 + level / 300.0) + '\t' + std::to_string(1 + level / 100) + "\t\n";
+    out += std::to_string(level + 1) + '\t' + AmountText(Grown(b.elevatorCost, level)) + '\t' +
+           AmountText(Grown(b.elevatorCapacity, level)) + '\t' + AmountText(Stepped(b.elevatorLoading, level)) + '\t' +
+           AmountText(Stepped(b.elevatorWalking, level)) + '\t' + std::to_string(1 + level / b.elevatorWorkersEvery) +
+           "\t\n";
   }
   return out;
 }
 
-std::string WarehouseTable() {
+std::string WarehouseTable(const FarmBalance& b) {
   std::string out;
   for (int level = 0; level < DataUtil::kWarehouseRows; ++level) {
-    out += std::to_string(level + 1) + '\t' + AmountText(20.0 * std::pow(1.045, level)) + '\t' +
-           AmountText(8.0 * std::pow(1.03, level)) + '\t' + AmountText(1.5 + level / 800.0) + '\t' +
-           AmountText(2.0 + level / 300.0) + '\t' + std::to_string(1 + level / 200) + '\t' +
-           AmountText(5.0 * std::pow(1.035, level)) + "\t\n";
+    out += std::to_string(level + 1) + '\t' + AmountText(Grown(b.warehouseCost, level)) + '\t' +
+           AmountText(Grown(b.warehouseCapacity, level)) + '\t' + AmountText(Stepped(b.warehouseLoading, level)) +
+           '\t' + AmountText(Stepped(b.warehouseWalking, level)) + '\t' +
+           std::to_string(1 + level / b.warehouseWorkersEvery) + '\t' + AmountText(Grown(b.warehouseExtra, level)) +
+           "\t\n";
   }
   return out;
 }
@@ -102,32 +92,37 @@ std::string WarehouseTable() {
 }  // namespace
 
 // Managers: a hiring price that grows eightfold every ten, and a kind (0 loading, 1 walking, 2 cost).
-std::string MakeManagersText() {
+std::string MakeManagersText(const FarmBalance& b) {
   game::DataTable managers(DataUtil::kManagerRows, DataUtil::kManagerColumns);
   for (int k = 0; k < DataUtil::kManagerRows; ++k) {
-    managers.Set(k, 0, AmountText(1000.0 * std::pow(8.0, k / 10.0)));
+    managers.Set(k, 0, AmountText(b.managerFirst * std::pow(b.managerFactor, k / b.managerRows)));
     managers.Set(k, 1, std::to_string(k % 3));
   }
   return DataUtil::WriteMangerData(managers);
 }
 
-int MakeTables(const fs::path& dir) {
+int MakeTables(const fs::path& dir, const fs::path& balancePath) {
+  FarmBalance b;
+  if (std::string error = LoadFarmBalance(balancePath, b); !error.empty()) {
+    std::cerr << "fernhollow-pack: " << error << "\n";
+    return 1;
+  }
   auto write = [&](std::string_view resource, const std::string& text) {
     const fs::path path = dir / DataUtil::TablePath(resource);
     fs::create_directories(path.parent_path());
     WriteIfChanged(path, text);
   };
   for (int n = 1; n <= DataUtil::kPlots; ++n) {
-    const std::string plot = PlotTable(n - 1);
+    const std::string plot = PlotTable(b, n - 1);
     write("DataEn/" + std::to_string(n), plot);
   }
-  write("DataEn/elevator", ElevatorTable());
-  write("DataEn/warehouse", WarehouseTable());
-  write("DataEn/managers", MakeManagersText());
+  write("DataEn/elevator", ElevatorTable(b));
+  write("DataEn/warehouse", WarehouseTable(b));
+  write("DataEn/managers", MakeManagersText(b));
   // The "_open" sums come from the tables as written, with the game's own amount arithmetic.
   for (int n = 1; n <= DataUtil::kPlots; ++n) {
     game::DataTable plot(DataUtil::kLevels, DataUtil::kLevelColumns);
-    std::istringstream lines(PlotTable(n - 1));
+    std::istringstream lines(PlotTable(b, n - 1));
     std::string line;
     for (int level = 0; std::getline(lines, line) && level < DataUtil::kLevels; ++level) {
       std::istringstream fields(line);
