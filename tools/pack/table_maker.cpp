@@ -1,9 +1,9 @@
 // Makes the readable farm tables from a few growth rules and the numbers of the balance file, so the committed
 // files stay consistent.
 //
-// Each plot earns at a rate that starts from a share of its unlock price and grows 4% a level, doubled at
-// every bonus level, while an upgrade costs 7% more per level: early levels pay back within a minute, later
-// ones take hours, and the next plot becomes the better buy. Cycles get shorter as loading and walking speed up.
+// Each plot earns at a rate that starts from a share of its unlock price and grows by a factor a level, doubled
+// at every bonus level, while an upgrade costs a slightly larger factor more per level: early levels pay back
+// within seconds, the last ones within minutes. Cycles get a little shorter as loading and walking speed up.
 #include <charconv>
 #include <cmath>
 #include <iostream>
