@@ -2,12 +2,14 @@
 // promises of the balance kept.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "farm_balance.hpp"
 #include "farmsim.hpp"
 #include "game/farm/farm_fixture.hpp"
+#include "game/farm/farm_land_model.hpp"
 #include "pack.hpp"
 
 namespace fh::tools {
