@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/art_library.hpp"
 #include "engine/assets.hpp"
 #include "engine/context.hpp"
@@ -52,7 +54,8 @@ class RigTest : public ::testing::Test {
     for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) world_.Step(1.0f / 60.0f);
   }
 
-  const std::filesystem::path dir_ = std::filesystem::path(::testing::TempDir()) / "fh_rig_test";
+  const std::filesystem::path dir_ =
+      std::filesystem::path(::testing::TempDir()) / ("fh_rig_test_" + std::to_string(::getpid()));
   Assets assets_{{dir_, FH_SOURCE_ASSETS}};
   World world_;
 };
