@@ -1,6 +1,7 @@
 #include "game/economy/ui_break_heart.hpp"
 
 #include "engine/tween.hpp"
+#include "engine/world.hpp"
 #include "game/ui/ui_sound.hpp"
 
 namespace fh::game {
@@ -38,7 +39,13 @@ void UIBreakHeart::OnEnter() {
     engine::Play(*minus, engine::FadeTo(*minus, 1.0f, 0.3f).Delayed(0.4f));
     engine::Play(*minus, engine::MoveTo(*minus, {0, 110}, 0.9f).Delayed(0.4f).Eased(engine::Ease::OutQuad));
   }
+  auto self = HandleAs<UIBreakHeart>();
+  engine::World::Current().Invoke(*this, kBreakSoundSeconds, [self] {
+    if (UIBreakHeart* panel = self.Get()) panel->PlayeBreakSound();
+  });
   CloseAfter(kShowSeconds);
 }
+
+void UIBreakHeart::PlayeBreakSound() { PlayUiEffect("balloon_bust"); }
 
 }  // namespace fh::game

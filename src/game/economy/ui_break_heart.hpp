@@ -9,11 +9,14 @@ namespace fh::game {
 class UIBreakHeart : public UIBasePanel {
  public:
   static constexpr float kShowSeconds = 1.6f;
+  static constexpr float kBreakSoundSeconds = 1.39f;
 
   UIBreakHeart() : UIBasePanel("UIBreakHeart") {}
 
   void OnBind() override;
   void OnEnter() override;
+  // The pop of the heart as it goes.
+  void PlayeBreakSound();
 
  private:
   engine::Handle<engine::Node> left_;

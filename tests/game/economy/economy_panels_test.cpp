@@ -5,12 +5,14 @@
 #include "engine/label.hpp"
 #include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/booster_buttons.hpp"
+#include "game/core/audio_manager.hpp"
 #include "game/core/core_hooks.hpp"
 #include "game/core/remote_tuning.hpp"
 #include "game/economy/booster_model.hpp"
 #include "game/economy/economy_panels.hpp"
 #include "game/economy/lives_model.hpp"
 #include "game/economy/ui_booster_panels.hpp"
+#include "game/economy/ui_break_heart.hpp"
 #include "game/economy/ui_inventory.hpp"
 #include "game/economy/ui_lives.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
@@ -383,6 +385,23 @@ TEST_F(EconomyPanels, TheInventoryShowsCountsLocksAndNewBoostersUntilItCloses) {
   inventory->OnButtonInventoryTaped();
   EXPECT_EQ(In<engine::Label>(T::UIInventory, "Frame/Content/Heart/Text").Text(), "4/5");
   EXPECT_FALSE(cell("Wild")->Sparkling()) << "seen at the last closing";
+}
+
+// --- the broken heart ---
+
+TEST_F(EconomyPanels, TheBrokenHeartPopsLateAndGoesByItself) {
+  AudioManager::CreatAudioManager();
+  std::vector<std::string> clips;
+  AudioManager::onPlay = [&clips](std::string_view clip) { clips.emplace_back(clip); };
+  ui().OpenPanel(T::UIBreakHeart);
+  Run(1.3f);
+  EXPECT_EQ(std::count(clips.begin(), clips.end(), "balloon_bust"), 0);
+  Run(0.15f);
+  EXPECT_EQ(std::count(clips.begin(), clips.end(), "balloon_bust"), 1);
+  EXPECT_TRUE(ui().IsOpen(T::UIBreakHeart));
+  Run(0.3f);
+  EXPECT_FALSE(ui().IsOpen(T::UIBreakHeart));
+  AudioManager::onPlay = nullptr;
 }
 
 }  // namespace
