@@ -78,8 +78,24 @@ TEST_F(FarmPanels, RunningRowsShowTwoPartsAtMost) {
     double seconds;
     const char* text;
   };
-  for (const Case c : {Case{86400 + 5 * 3600 + 3 * 60, "1d 5h "}, Case{5 * 60 + 7, "5m 7s "}, Case{59, "59s "}})
+  for (const Case c : {Case{86400 + 5 * 3600 + 3 * 60, "1d 5h "}, Case{5 * 60 + 7, "5m 7s "}, Case{59, "59s "},
+                       Case{40 * 86400.0 + 3600, "40d 1h "}})
     EXPECT_EQ(ActiveBoosterItem::LeftText(c.seconds), c.text);
+}
+
+TEST_F(FarmPanels, UsingATimedBoosterTakesOneBeforeItRuns) {
+  using T = BOOSTER_TYPE;
+  ui().OpenPanel(UIPanelType::UIBooster);
+  auto* panel = ui().GetPanelAs<UIBooster>(UIPanelType::UIBooster);
+  ASSERT_NE(panel, nullptr);
+  BoosterDataManager& data = BoosterDataManager::Instance();
+  const int row = static_cast<int>(T::BOOSTER_4X) * kBoosterTimes + static_cast<int>(BOOSTER_TIME::BOOSTER_TIME_1H);
+  panel->OnButtonUseTaped(row);
+  EXPECT_EQ(data.GetBoosterLeftTime(T::BOOSTER_4X), 0.0) << "none owned, none run";
+  ASSERT_TRUE(data.ChangeBooster(T::BOOSTER_4X, 1, BOOSTER_TIME::BOOSTER_TIME_1H));
+  panel->OnButtonUseTaped(row);
+  EXPECT_DOUBLE_EQ(data.GetBoosterLeftTime(T::BOOSTER_4X), 3600.0);
+  EXPECT_EQ(data.GetBoosterCount(T::BOOSTER_4X, BOOSTER_TIME::BOOSTER_TIME_1H), 0);
 }
 
 TEST_F(FarmPanels, TheFarmLoginGrantsTheDaysBoostersAndMarksTheDay) {
