@@ -11,6 +11,7 @@
 #include "game/farm/farm_land.hpp"
 #include "game/farm/farm_land_items.hpp"
 #include "game/farm/farm_land_model.hpp"
+#include "game/farm/farm_tools_view.hpp"
 #include "game/farm/pick_item_model.hpp"
 #include "game/farm/shovel_item_model.hpp"
 #include "game/farm/ui_idle_seeds.hpp"
@@ -199,6 +200,24 @@ TEST_F(FarmView, TheOfflinePayoutPaysInFullWhenCutShortAndTheVideoDoublesOnce) {
     if (cut) ItemSeed::Instance()->SetActive(true);
     EXPECT_NEAR(DataManager::Instance().GetCurrentCash().GetNum(), 2000.0f, 1.0f) << (cut ? "cut short" : "whole");
   }
+}
+
+TEST_F(FarmView, ThePickButtonReturnsToItsRestScaleAfterGainsInQuickSuccession) {
+  Show(BottomViewType::ViewMapFarm);
+  Run(0.5f);
+  engine::Node* button = world.SceneRoot().FindDeep("PickItem");
+  ASSERT_NE(button, nullptr);
+  for (engine::Node* n = button; n; n = n->Parent()) n->SetActive(true);  // the tool bar as a later player sees it
+  Run(0.5f);
+  const float rest = button->scale.x;
+  PickItemModel& picks = PickItemModel::Instance();
+  for (const float gap : {0.1f, 0.25f, 0.05f}) {
+    picks.SetCount(picks.Count() + 1);
+    Run(gap);
+  }
+  Run(1.0f);
+  EXPECT_FLOAT_EQ(button->scale.x, rest);
+  EXPECT_FLOAT_EQ(button->scale.y, rest);
 }
 
 TEST_F(FarmView, OfflineToolBonusIsWholeHoursUpToFive) {
