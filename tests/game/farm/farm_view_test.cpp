@@ -12,12 +12,14 @@
 #include "game/farm/farm_land_items.hpp"
 #include "game/farm/farm_land_model.hpp"
 #include "game/farm/farm_tools_view.hpp"
+#include "game/farm/farm_view_util.hpp"
 #include "game/farm/pick_item_model.hpp"
 #include "game/farm/shovel_item_model.hpp"
 #include "game/farm/ui_idle_seeds.hpp"
 #include "game/farm/upgrade_times_model.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
 #include "game/levels/ui_maps_fixture.hpp"
+#include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
 namespace {
@@ -63,6 +65,34 @@ TEST_F(FarmView, UnlockingTakesExactlyThePriceAndAPickShortOpensTheOutOfToolsPan
   EXPECT_EQ(Plot(2).Face(), "locked");
   Run(1.0f);
   EXPECT_EQ(Plot(0).Face(), "producing");
+}
+
+TEST_F(FarmView, ARefusedSpendShowsTheNoCashTipAndChangesNothing) {
+  OpenPlots(1);
+  Show(BottomViewType::ViewMapFarm);
+  PickItemModel::Instance().SetCount(5);
+  ShovelItemModel::Instance().SetIsChecked(true);
+  Plot(0).RefreshContent();
+  const std::string price = FarmLandModel::Instance().GetOpenCashString(1);
+  Cash("1");
+  for (const bool upgrade : {false, true}) {
+    UITips::contentString.clear();
+    if (upgrade) {
+      Plot(0).OnButtonUpgradeTaped();
+    } else {
+      Plot(1).OnButtonOpenTaped();
+    }
+    EXPECT_EQ(UITips::contentString, farm::Text(186)) << upgrade;
+    EXPECT_EQ(DataManager::Instance().GetCurrentCash().GetStringForShow(), "1") << upgrade;
+  }
+  EXPECT_FALSE(FarmLandModel::Instance().IsOpened(1));
+  EXPECT_EQ(FarmLandModel::Instance().GetLevel(0), 0);
+  EXPECT_EQ(PickItemModel::Instance().Count(), 5);
+  // The exact price opens, and leaves nothing below zero.
+  Cash(price.c_str());
+  Plot(1).OnButtonOpenTaped();
+  EXPECT_TRUE(FarmLandModel::Instance().IsOpened(1));
+  EXPECT_GE(DataManager::Instance().GetCurrentCash().GetNum(), 0.0f);
 }
 
 TEST_F(FarmView, UpgradeStepsAndTheirGemBonus) {
