@@ -250,6 +250,19 @@ TEST_F(FarmView, ThePickButtonReturnsToItsRestScaleAfterGainsInQuickSuccession) 
   EXPECT_FLOAT_EQ(button->scale.y, rest);
 }
 
+TEST_F(FarmView, ProductionGoesOnWhileThePlotIsHidden) {
+  OpenPlots(1);
+  Show(BottomViewType::ViewMapFarm);
+  Run(0.5f);
+  const float t = FarmLandModel::Instance().GetTotalTime(0);
+  const float before = FarmLandModel::Instance().GetCashSaved(0).GetNum();
+  Plot(0).SetActive(false);
+  Run(t * 3.0f + 0.5f);
+  Plot(0).SetActive(true);
+  EXPECT_GE(FarmLandModel::Instance().GetCashSaved(0).GetNum(),
+            before + 2.0f * FarmLandModel::Instance().GetTotalOutput(0).GetNum());
+}
+
 TEST_F(FarmView, OfflineToolBonusIsWholeHoursUpToFive) {
   struct Case {
     int seconds, bonus;
