@@ -323,10 +323,13 @@ void FarmLand::CheckIdleCash() {
   if (!(elapsed > (farm::TestMode() ? 1.0 : kOfflineMinSeconds))) return;
   const float t = Model().GetTotalTime(index);
   const double cycles = t > 0.0f ? std::floor(elapsed / static_cast<double>(t)) : 0.0;
-  idleSeeds = Model().GetTotalOutput(index) * static_cast<float>(cycles) / 10.0f;
+  BigNum earned = Model().GetTotalOutput(index) * static_cast<float>(cycles) / 10.0f;
   UIIdleSeeds::totolSeconds = static_cast<int>(elapsed);
-  if (Factor() > 0.0f) idleSeeds = idleSeeds * Factor();
-  WriteInstant(LastSaveKey(), farm::Now());
+  if (Factor() > 0.0f) earned = earned * Factor();
+  // What was not offered yet is kept: the farm may be hidden again, or the network time come late, before that.
+  idleSeeds = idleSeeds + earned;
+  lastTicks = farm::Now();
+  WriteInstant(LastSaveKey(), lastTicks);
 }
 
 void FarmLand::OnButtonOpenTaped() {
@@ -584,7 +587,6 @@ void FarmLand::OnEnable() {
   }));
   enabledSubs_.push_back(UpgradeTimesModel::Instance().actionStepsChanged.Subscribe(refresh));
   enabledSubs_.push_back(Language::languageChangeAction.Subscribe(refresh));  // the plot's level is a text too
-  idleSeeds = BigNum(0.0f);
   lastTicks = enablingLastSave;
   if (farm::NetworkTimeReady()) CheckIdleCash();
 }

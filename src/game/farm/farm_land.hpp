@@ -90,6 +90,7 @@ class FarmLand : public engine::Controller {
   void OnSickleTouch(engine::Node& other);
 
   [[nodiscard]] const BigNum& IdleSeeds() const { return idleSeeds; }
+  void ClearIdleSeeds() { idleSeeds = BigNum(0.0f); }  // once offered
   [[nodiscard]] int UpgradeLevels() const { return upgradeLevels; }
   [[nodiscard]] std::string_view Face() const;
 

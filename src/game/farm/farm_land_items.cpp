@@ -67,7 +67,9 @@ void FarmLandItems::Subscribe() {
 
 void FarmLandItems::OnEnable() {
   FarmLand::enablingLastSave = ReadInstant(FarmLand::LastSaveKey());
-  if (!shouldCheckIdle) return;
+  // Earnings found but not yet offered (the farm was hidden before the check came) are offered now.
+  const FarmLand* first = Plot(0);
+  if (!shouldCheckIdle && !(first && first->IdleSeeds() > BigNum(0.0f))) return;
   shouldCheckIdle = false;
   CheckIdleSeeds();
 }
@@ -97,6 +99,8 @@ void FarmLandItems::ShowIdleSeed() {
   if (sum > BigNum(0.0f)) {
     UIIdleSeeds::idleSeeds = sum;
     UIManager::Instance().OpenPanel(UIPanelType::UIIdleSeeds);
+    for (int i = 0; i < static_cast<int>(farmLands.size()); ++i)
+      if (FarmLand* plot = Plot(i)) plot->ClearIdleSeeds();
   }
   shouldShowIdleSeed = false;
 }

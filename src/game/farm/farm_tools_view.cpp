@@ -51,7 +51,8 @@ void FarmToolItem::CountChanged() {
     return;
   }
   // A gain pulses the button before the label shows it.
-  const float x = scale.x;
+  if (restScale_ <= 0.0f) restScale_ = scale.x;
+  const float x = restScale_;
   engine::World::Current().KillTween(pulse_);
   auto self = HandleAs<FarmToolItem>();
   pulse_ = engine::Play(*this, engine::ScaleTo(*this, {x * 1.2f, x * 1.2f}, 0.2f));

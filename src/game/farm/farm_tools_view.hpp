@@ -29,6 +29,7 @@ class FarmToolItem : public engine::Controller {
   engine::Handle<engine::Label> textCount;
   engine::Handle<OnlyOneGuide> objArrowTip;
   engine::TweenId pulse_;
+  float restScale_ = 0.0f;  // taken before the first pulse, so a gain during a pulse still ends at rest
 };
 
 class PickItem : public FarmToolItem {

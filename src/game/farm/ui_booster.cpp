@@ -268,8 +268,8 @@ void UIBooster::OnButtonUseTaped(int index) {
       farm::Show(objectFingerUse, false);
       if (ButtonFarmBooster* button = ButtonFarmBooster::Instance()) button->RefreshContent();
     }
+    if (!data.ChangeBooster(type, -1, time)) return;  // taken first: none owned grants nothing
     data.AddBoosterTime(type, time);
-    data.ChangeBooster(type, -1, time);
     actionBoosterChanged.Raise();
     RefreshContent();
     return;

@@ -33,11 +33,13 @@ void DailyLoginFarmItem::OnBind() {
   };
 }
 
-void DailyLoginFarmItem::Start() {
+// Subscribed at wake, not at the first frame: the item is built hidden and shown only by this very signal.
+void DailyLoginFarmItem::Awake() {
   auto self = HandleAs<DailyLoginFarmItem>();
   status_ = DailyLoginFarmModel::actioStatusChanged.Subscribe([self] {
     if (self) self->RefreshContent();
   });
+  RefreshContent();  // the signal is raised only when the count changes, which a due login never does
 }
 
 void DailyLoginFarmItem::RefreshContent() {
@@ -145,6 +147,7 @@ void UIDailyLoginFarm::RefreshContent() {
 void UIDailyLoginFarm::OnButtonCollectTaped() {
   farm::PlayEffect("button_taped");
   DailyLoginFarmModel& model = DailyLoginFarmModel::Instance();
+  if (model.GetNextBonusTime() != 0) return;  // not due: a second tap or a stale panel grants nothing
   const int day = model.BonusIndex() % DailyLoginFarmModel::kDays;
   const auto& reward = DailyLoginFarmModel::Rewards()[static_cast<std::size_t>(day)];
   for (BOOSTER_TYPE type : reward.boosters)

@@ -19,7 +19,7 @@ class DailyLoginFarmItem : public engine::Controller {
   void OnBind() override;
 
  protected:
-  void Start() override;
+  void Awake() override;
   void OnEnable() override { RefreshContent(); }
   void OnDestroy() override { status_ = {}; }
 

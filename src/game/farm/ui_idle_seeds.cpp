@@ -1,6 +1,8 @@
 #include "game/farm/ui_idle_seeds.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/context.hpp"
 #include "engine/particles.hpp"
@@ -18,6 +20,30 @@
 #include "game/ui/panel_hooks.hpp"
 
 namespace fh::game {
+
+namespace {
+// Pays its share once: when the coin arrives, or when the flight is cut short (its owner hidden or gone).
+class Payout {
+ public:
+  Payout(BigNum amount, int shares) : amount_(std::move(amount)), shares_(shares) {}
+  Payout(const Payout&) = delete;
+  Payout& operator=(const Payout&) = delete;
+  ~Payout() { Pay(shares_); }
+  // A share that another payer now owes.
+  void HandOver() { shares_ = std::max(shares_ - 1, 0); }
+  void Pay(int shares) {
+    shares = std::min(shares, shares_);
+    if (shares <= 0) return;
+    shares_ -= shares;
+    DataManager& data = DataManager::Instance();
+    data.ChangeCash(data.GetCurrentCashType(), amount_ * static_cast<float>(shares));
+  }
+
+ private:
+  BigNum amount_;
+  int shares_;
+};
+}  // namespace
 
 int UIIdleSeeds::ToolBonus(int seconds) { return seconds < kMaxBonusFrom ? seconds / kHour : kMaxBonus; }
 
@@ -47,6 +73,7 @@ void UIIdleSeeds::OnBind() {
 
 void UIIdleSeeds::OnEnter() {
   UIBasePanel::OnEnter();
+  doubled = false;
   farm::SetText(textIdleSeeds, idleSeeds.GetStringForShow());
   farm::SetText(textLeaveTime, Utility::GetFullTimeSting(static_cast<float>(totolSeconds)));
   if (engine::Button* v = buttonVideo.Get()) farm::Show(v->Parent(), true);
@@ -76,6 +103,8 @@ void UIIdleSeeds::OnButtonVideoTaped() {
 }
 
 void UIIdleSeeds::VideoFinished() {
+  if (doubled) return;
+  doubled = true;
   if (engine::Button* v = buttonVideo.Get()) farm::Show(v->Parent(), false);
   farm::Show(buttonAwesome, false);
   farm::Show(buttonCollect, false);
@@ -119,6 +148,8 @@ engine::Routine UIIdleSeeds::ClosePanel() {
 }
 
 engine::Routine UIIdleSeeds::ShowGold() {
+  // Coins that never set off are paid when this routine ends, however it ends.
+  Payout unsent(goldAddTimes, goldGoCount);
   co_await engine::Seconds{0.25f};
   ItemSeed* counter = ItemSeed::Instance();
   engine::Node* start = startPos.Get();
@@ -142,7 +173,10 @@ engine::Routine UIIdleSeeds::ShowGold() {
     coins.push_back(coin.GetHandle());
   }
   for (int k = goldGoCount - 1; k >= 0; --k) {
-    counter->StartRoutine(AddGold(coins[static_cast<std::size_t>(k)], k, interval, goldAddTimes));
+    ItemSeed* live = ItemSeed::Instance();
+    if (!live || !live->ActiveInHierarchy()) co_return;  // a hidden counter runs no routine
+    unsent.HandOver();
+    live->StartRoutine(AddGold(coins[static_cast<std::size_t>(k)], k, interval, goldAddTimes));
     co_await engine::Seconds{0.1f};
   }
   co_await engine::Seconds{static_cast<float>(goldGoCount) * interval + 1.0f};
@@ -152,6 +186,7 @@ engine::Routine UIIdleSeeds::ShowGold() {
 }
 
 engine::Routine UIIdleSeeds::AddGold(engine::Handle<engine::Node> coin, int k, float interval, BigNum amount) {
+  Payout share(std::move(amount), 1);
   co_await engine::Seconds{static_cast<float>(k) * interval / 5.0f + 0.2f};
   engine::Node* c = coin.Get();
   ItemSeed* counter = ItemSeed::Instance();
@@ -169,8 +204,7 @@ engine::Routine UIIdleSeeds::AddGold(engine::Handle<engine::Node> coin, int k, f
   if (engine::Node* done = coin.Get()) done->Destroy();
   farm::PlayEffect("gold_coin_collect");
   if (ItemSeed* seeds = ItemSeed::Instance()) seeds->Sparkle();
-  DataManager& data = DataManager::Instance();
-  data.ChangeCash(data.GetCurrentCashType(), amount);
+  share.Pay(1);
 }
 
 void UIIdleSeeds::OnCloseAnimationFinshied() {

@@ -28,6 +28,7 @@ class UIIdleSeeds : public UIPanelSingleton<UIIdleSeeds> {
   BigNum goldAddTimes;
   int goldGoCount = 5;
   float interval = 0.2f;
+  bool doubled = false;  // the video doubles once per opening
 
   [[nodiscard]] static int ToolBonus(int seconds);
 

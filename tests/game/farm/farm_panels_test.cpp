@@ -2,6 +2,7 @@
 // the tutorial's order.
 #include <gtest/gtest.h>
 
+#include "engine/label.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/data_util.hpp"
 #include "game/core/system_notify.hpp"
@@ -77,8 +78,24 @@ TEST_F(FarmPanels, RunningRowsShowTwoPartsAtMost) {
     double seconds;
     const char* text;
   };
-  for (const Case c : {Case{86400 + 5 * 3600 + 3 * 60, "1d 5h "}, Case{5 * 60 + 7, "5m 7s "}, Case{59, "59s "}})
+  for (const Case c : {Case{86400 + 5 * 3600 + 3 * 60, "1d 5h "}, Case{5 * 60 + 7, "5m 7s "}, Case{59, "59s "},
+                       Case{40 * 86400.0 + 3600, "40d 1h "}})
     EXPECT_EQ(ActiveBoosterItem::LeftText(c.seconds), c.text);
+}
+
+TEST_F(FarmPanels, UsingATimedBoosterTakesOneBeforeItRuns) {
+  using T = BOOSTER_TYPE;
+  ui().OpenPanel(UIPanelType::UIBooster);
+  auto* panel = ui().GetPanelAs<UIBooster>(UIPanelType::UIBooster);
+  ASSERT_NE(panel, nullptr);
+  BoosterDataManager& data = BoosterDataManager::Instance();
+  const int row = static_cast<int>(T::BOOSTER_4X) * kBoosterTimes + static_cast<int>(BOOSTER_TIME::BOOSTER_TIME_1H);
+  panel->OnButtonUseTaped(row);
+  EXPECT_EQ(data.GetBoosterLeftTime(T::BOOSTER_4X), 0.0) << "none owned, none run";
+  ASSERT_TRUE(data.ChangeBooster(T::BOOSTER_4X, 1, BOOSTER_TIME::BOOSTER_TIME_1H));
+  panel->OnButtonUseTaped(row);
+  EXPECT_DOUBLE_EQ(data.GetBoosterLeftTime(T::BOOSTER_4X), 3600.0);
+  EXPECT_EQ(data.GetBoosterCount(T::BOOSTER_4X, BOOSTER_TIME::BOOSTER_TIME_1H), 0);
 }
 
 TEST_F(FarmPanels, TheFarmLoginGrantsTheDaysBoostersAndMarksTheDay) {
@@ -94,6 +111,35 @@ TEST_F(FarmPanels, TheFarmLoginGrantsTheDaysBoostersAndMarksTheDay) {
   EXPECT_EQ(DailyLoginFarmModel::Instance().BonusIndex(), 1);
   EXPECT_GT(DailyLoginFarmModel::Instance().GetNextBonusTime(), 0);
   EXPECT_EQ(UIDailyLoginFarm::DayContent(6), "5x income for 10M, 10x income for 10M, 100x income for 10M");
+}
+
+TEST_F(FarmPanels, TheFarmLoginCollectsOnlyWhenDueAndItsButtonAppearsWhenDue) {
+  LevelDataManager::Instance().SetOpenLevelsCount(10);
+  Show(BottomViewType::ViewMapFarm);
+  auto* item = dynamic_cast<DailyLoginFarmItem*>(world.SceneRoot().FindDeep("DailyLoginFarmItem"));
+  ASSERT_NE(item, nullptr);
+  Run(1.5f);
+  EXPECT_TRUE(item->Find("Content")->ActiveSelf()) << "a due login shows its button without a change of count";
+  EXPECT_TRUE(item->Find("Content/Tips")->ActiveSelf());
+
+  ui().OpenPanel(UIPanelType::UIDailyLoginFarm);
+  auto* panel = ui().GetPanelAs<UIDailyLoginFarm>(UIPanelType::UIDailyLoginFarm);
+  ASSERT_NE(panel, nullptr);
+  panel->OnButtonCollectTaped();
+  panel->OnButtonCollectTaped();
+  EXPECT_EQ(BoosterDataManager::Instance().GetBoosterCount(BOOSTER_TYPE::BOOSTER_2X, BOOSTER_TIME::BOOSTER_TIME_10M),
+            1);
+  EXPECT_EQ(BoosterDataManager::Instance().GetBoosterCount(BOOSTER_TYPE::BOOSTER_4X, BOOSTER_TIME::BOOSTER_TIME_10M), 0)
+      << "the second tap is not due";
+  EXPECT_EQ(DailyLoginFarmModel::Instance().BonusIndex(), 1);
+  // No count of -1 reaches a label: a clock set back hides the count and offers nothing.
+  TimeManager::Instance().dateTime -= 3 * 86400 * platform::kTicksPerSecond;
+  Run(1.5f);
+  EXPECT_EQ(panel->FindAs<engine::Label>("Frame/Content/Next")->Text().find('-'), std::string::npos);
+  item->RefreshContent();
+  EXPECT_EQ(item->FindAs<engine::Label>("Content/Countdown/Time")->Text().find('-'), std::string::npos);
+  panel->OnButtonCollectTaped();
+  EXPECT_EQ(DailyLoginFarmModel::Instance().BonusIndex(), 1);
 }
 
 TEST_F(FarmPanels, ABeePackGrantsItsWholeTableThroughTheHost) {

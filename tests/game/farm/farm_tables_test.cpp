@@ -92,9 +92,13 @@ TEST_F(ManagerFilesTest, HiringAssignsToAFreePlotAndSortsBestRankFirst) {
   const auto back = StoreManagerModel::StoreManagerReserialize("unsued");
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->size(), 6u);
-  (void)platform::WriteFileAtomically(StoreManagerModel::FilePath("unsued"), "not a record list");
-  s.RefreshList();
-  EXPECT_EQ(s.GetUnuseStoreManagerCount(), 0);
+  const std::string whole = *platform::ReadWholeFile(StoreManagerModel::FilePath("unsued"));
+  for (const std::string& bad :
+       {std::string("not a record list"), whole.substr(0, whole.size() / 2), whole.substr(0, whole.size() - 1)}) {
+    (void)platform::WriteFileAtomically(StoreManagerModel::FilePath("unsued"), bad);
+    s.RefreshList();
+    EXPECT_EQ(s.GetUnuseStoreManagerCount(), 0) << bad.size();
+  }
 }
 
 }  // namespace

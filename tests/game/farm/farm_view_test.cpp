@@ -11,11 +11,15 @@
 #include "game/farm/farm_land.hpp"
 #include "game/farm/farm_land_items.hpp"
 #include "game/farm/farm_land_model.hpp"
+#include "game/farm/farm_tools_view.hpp"
+#include "game/farm/farm_view_util.hpp"
 #include "game/farm/pick_item_model.hpp"
 #include "game/farm/shovel_item_model.hpp"
 #include "game/farm/ui_idle_seeds.hpp"
 #include "game/farm/upgrade_times_model.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
 #include "game/levels/ui_maps_fixture.hpp"
+#include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
 namespace {
@@ -61,6 +65,34 @@ TEST_F(FarmView, UnlockingTakesExactlyThePriceAndAPickShortOpensTheOutOfToolsPan
   EXPECT_EQ(Plot(2).Face(), "locked");
   Run(1.0f);
   EXPECT_EQ(Plot(0).Face(), "producing");
+}
+
+TEST_F(FarmView, ARefusedSpendShowsTheNoCashTipAndChangesNothing) {
+  OpenPlots(1);
+  Show(BottomViewType::ViewMapFarm);
+  PickItemModel::Instance().SetCount(5);
+  ShovelItemModel::Instance().SetIsChecked(true);
+  Plot(0).RefreshContent();
+  const std::string price = FarmLandModel::Instance().GetOpenCashString(1);
+  Cash("1");
+  for (const bool upgrade : {false, true}) {
+    UITips::contentString.clear();
+    if (upgrade) {
+      Plot(0).OnButtonUpgradeTaped();
+    } else {
+      Plot(1).OnButtonOpenTaped();
+    }
+    EXPECT_EQ(UITips::contentString, farm::Text(186)) << upgrade;
+    EXPECT_EQ(DataManager::Instance().GetCurrentCash().GetStringForShow(), "1") << upgrade;
+  }
+  EXPECT_FALSE(FarmLandModel::Instance().IsOpened(1));
+  EXPECT_EQ(FarmLandModel::Instance().GetLevel(0), 0);
+  EXPECT_EQ(PickItemModel::Instance().Count(), 5);
+  // The exact price opens, and leaves nothing below zero.
+  Cash(price.c_str());
+  Plot(1).OnButtonOpenTaped();
+  EXPECT_TRUE(FarmLandModel::Instance().IsOpened(1));
+  EXPECT_GE(DataManager::Instance().GetCurrentCash().GetNum(), 0.0f);
 }
 
 TEST_F(FarmView, UpgradeStepsAndTheirGemBonus) {
@@ -115,7 +147,7 @@ TEST_F(FarmView, OfflineEarningsAreATenthOfWholeCyclesAfterMoreThanTwoMinutes) {
     double away;
     bool offered;
   };
-  for (const Case c : {Case{120.0, false}, Case{121.0, true}, Case{0.0, false}}) {
+  for (const Case c : {Case{0.0, false}, Case{120.0, false}, Case{121.0, true}}) {
     // The plot is shown again that long after the farm's last save.
     FarmLand::enablingLastSave = c.away > 0.0 ? TimeManager::Instance().dateTime : 0;
     TimeManager::Instance().dateTime += static_cast<platform::Ticks>(c.away * platform::kTicksPerSecond);
@@ -142,6 +174,93 @@ TEST_F(FarmView, OfflineEarningsAreATenthOfWholeCyclesAfterMoreThanTwoMinutes) {
   ViewMapController::CheckPopUp();
   EXPECT_EQ(Stack().back(), UIPanelType::UIIdleSeeds);
   EXPECT_FALSE(FarmLandItems::Instance()->shouldShowIdleSeed);
+}
+
+TEST_F(FarmView, OfflineEarningsWaitUntilOfferedThoughTheNetworkTimeComesLateAndTheFarmIsHidden) {
+  OpenPlots(1);
+  Show(BottomViewType::ViewMapFarm);
+  TimeManager::Instance().isNetworkTimeReady = false;
+  FarmLand::enablingLastSave = TimeManager::Instance().dateTime;
+  TimeManager::Instance().dateTime += 3600 * platform::kTicksPerSecond;
+  Plot(0).SetActive(false);
+  Plot(0).SetActive(true);
+  EXPECT_EQ(Plot(0).IdleSeeds().GetNum(), 0.0f) << "no reckoning on an untrusted clock";
+  // The time arrives while the farm is hidden.
+  Plot(0).SetActive(false);
+  TimeManager::Instance().isNetworkTimeReady = true;
+  TimeManager::Instance().notifyNetworkTimeGot.Raise();
+  const float earned = Plot(0).IdleSeeds().GetNum();
+  ASSERT_GT(earned, 0.0f);
+  // Shown, hidden and shown again before the offer: the amount stays, and nothing is counted twice.
+  FarmLand::enablingLastSave = ReadInstant(FarmLand::LastSaveKey());
+  Plot(0).SetActive(true);
+  Plot(0).SetActive(false);
+  Plot(0).SetActive(true);
+  TimeManager::Instance().notifyNetworkTimeGot.Raise();
+  EXPECT_EQ(Plot(0).IdleSeeds().GetNum(), earned);
+  FarmLandItems::Instance()->CheckIdle();
+  ViewMapController::CheckPopUp();
+  ASSERT_EQ(Stack().back(), UIPanelType::UIIdleSeeds);
+  EXPECT_EQ(UIIdleSeeds::idleSeeds.GetNum(), earned);
+  EXPECT_EQ(Plot(0).IdleSeeds().GetNum(), 0.0f) << "offered once";
+}
+
+TEST_F(FarmView, TheOfflinePayoutPaysInFullWhenCutShortAndTheVideoDoublesOnce) {
+  OpenPlots(1);
+  Show(BottomViewType::ViewMapFarm);
+  for (const bool cut : {false, true}) {
+    Cash("0");
+    UIIdleSeeds::idleSeeds = BigNum("1000");
+    UIIdleSeeds::totolSeconds = 7200;
+    ui().OpenPanel(UIPanelType::UIIdleSeeds);
+    Run(0.5f);
+    UIIdleSeeds& panel = *UIIdleSeeds::Instance();
+    const int picks = PickItemModel::Instance().Count();
+    panel.VideoFinished();
+    panel.VideoFinished();
+    Run(1.5f);
+    EXPECT_EQ(panel.rewardShovleAndSickleCount, 4) << "two hours away, doubled once";
+    panel.OnButtonCollectSeedsTaped();
+    EXPECT_EQ(PickItemModel::Instance().Count(), picks + 4);
+    if (cut) {
+      Run(0.6f);  // some coins are on their way, others not yet sent
+      ItemSeed::Instance()->SetActive(false);
+    }
+    Run(4.0f);
+    if (cut) ItemSeed::Instance()->SetActive(true);
+    EXPECT_NEAR(DataManager::Instance().GetCurrentCash().GetNum(), 2000.0f, 1.0f) << (cut ? "cut short" : "whole");
+  }
+}
+
+TEST_F(FarmView, ThePickButtonReturnsToItsRestScaleAfterGainsInQuickSuccession) {
+  Show(BottomViewType::ViewMapFarm);
+  Run(0.5f);
+  engine::Node* button = world.SceneRoot().FindDeep("PickItem");
+  ASSERT_NE(button, nullptr);
+  for (engine::Node* n = button; n; n = n->Parent()) n->SetActive(true);  // the tool bar as a later player sees it
+  Run(0.5f);
+  const float rest = button->scale.x;
+  PickItemModel& picks = PickItemModel::Instance();
+  for (const float gap : {0.1f, 0.25f, 0.05f}) {
+    picks.SetCount(picks.Count() + 1);
+    Run(gap);
+  }
+  Run(1.0f);
+  EXPECT_FLOAT_EQ(button->scale.x, rest);
+  EXPECT_FLOAT_EQ(button->scale.y, rest);
+}
+
+TEST_F(FarmView, ProductionGoesOnWhileThePlotIsHidden) {
+  OpenPlots(1);
+  Show(BottomViewType::ViewMapFarm);
+  Run(0.5f);
+  const float t = FarmLandModel::Instance().GetTotalTime(0);
+  const float before = FarmLandModel::Instance().GetCashSaved(0).GetNum();
+  Plot(0).SetActive(false);
+  Run(t * 3.0f + 0.5f);
+  Plot(0).SetActive(true);
+  EXPECT_GE(FarmLandModel::Instance().GetCashSaved(0).GetNum(),
+            before + 2.0f * FarmLandModel::Instance().GetTotalOutput(0).GetNum());
 }
 
 TEST_F(FarmView, OfflineToolBonusIsWholeHoursUpToFive) {

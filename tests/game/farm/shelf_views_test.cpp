@@ -64,5 +64,13 @@ TEST_F(ShelfViews, TheBarMovesBelowFromLevelFourAndANewShelfGetsItsRow) {
   EXPECT_FALSE(view.Rows()[4]->Locked());
 }
 
+TEST_F(ShelfViews, ShowingTheShelvesAgainRedrawsWhatChangedWhileHidden) {
+  auto& view = View();
+  view.SetActive(false);
+  model().SetShelfItemLevel(1);  // grown elsewhere, e.g. by a pack, while the shelves were hidden
+  view.SetActive(true);
+  EXPECT_EQ(view.Rows()[0]->Slots()[0]->ShownStage(), 2);
+}
+
 }  // namespace
 }  // namespace fh::game
