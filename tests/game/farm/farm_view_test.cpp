@@ -140,6 +140,32 @@ TEST_F(FarmView, TheSicklesTouchCreditsWhatIsStoredWhenTheTokenArrives) {
   EXPECT_TRUE(FarmGuideFlags::Instance().isReadyUseShovel);
 }
 
+// A drag that jumps over a plot between two frames (a slow frame) still harvests it, and only once.
+TEST_F(FarmView, TheSickleHarvestsAPlotItJumpedOverBetweenTwoFrames) {
+  OpenPlots(3);
+  LevelDataManager::Instance().SetOpenLevelsCount(30);  // the tools show
+  Show(BottomViewType::ViewMapFarm);
+  auto* sickle = dynamic_cast<SickleItem*>(world.SceneRoot().FindDeep("SickleItem"));
+  ASSERT_NE(sickle, nullptr);
+  FarmLandModel::Instance().ChangeCashSaved(1, BigNum("500"));
+  const BigNum before = DataManager::Instance().GetCurrentCash();
+  const engine::Vec2 left = Plot(0).LocalToWorld({0.0f, 0.0f}), right = Plot(2).LocalToWorld({0.0f, 0.0f});
+  ASSERT_GT((right - left).Length(), 300.0f) << "plot 1 lies between the two ends";
+  sickle->BeginDrag(left);
+  ASSERT_TRUE(sickle->Dragging());
+  Run(0.05f);
+  sickle->DragTo(right);
+  Run(0.05f);
+  sickle->DragTo(right);
+  Run(0.05f);
+  sickle->EndDrag();
+  Run(1.2f);
+  EXPECT_EQ(FarmLandModel::Instance().GetCashSaved(1).GetStringForShow(), "0");
+  const float gained = DataManager::Instance().GetCurrentCash().GetNum() - before.GetNum();
+  EXPECT_GE(gained, 500.0f);
+  EXPECT_LT(gained, 1000.0f) << "harvested once";
+}
+
 TEST_F(FarmView, OfflineEarningsAreATenthOfWholeCyclesAfterMoreThanTwoMinutes) {
   OpenPlots(1);
   Show(BottomViewType::ViewMapFarm);
