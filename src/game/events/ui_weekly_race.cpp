@@ -8,7 +8,6 @@
 namespace fh::game {
 namespace {
 
-constexpr float kRowGap = 8.0f;
 constexpr int kPictures = GamePlayer::kPictures;
 
 }  // namespace
@@ -23,15 +22,7 @@ void UIWeeklyRace::OnBind() {
   UIPanelSingleton::OnBind();
   scrollRect = Bind<engine::ScrollArea>("Frame/Content/List").HandleAs<engine::ScrollArea>();
   engine::ScrollArea& list = *scrollRect.Get();
-  list.contentLength = kRows * (RankItem::kHeight + kRowGap) + kRowGap;
-  const float top = list.size.y * 0.5f;
-  for (int i = 0; i < kRows; ++i) {
-    auto& row = list.Content().AddChild<RankItem>();
-    row.engine::Node::SetName("Row" + std::to_string(i));
-    row.position = {0.0f,
-                    top - kRowGap - RankItem::kHeight * 0.5f - static_cast<float>(i) * (RankItem::kHeight + kRowGap)};
-    rankItems.push_back(row.HandleAs<RankItem>());
-  }
+  rankItems = BuildRankRows(list, kRows);
   engine::Node& effect = Bind<engine::Node>("Frame/Content/Top3");
   effect.SetParent(list.Content());  // it rides on the player's row
   objUserTop3Effect = effect.GetHandle();

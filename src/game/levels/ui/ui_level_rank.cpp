@@ -77,19 +77,25 @@ void RankItem::SetPlayer(bool isPlayer) {
   plaque_->SetArt(isPlayer ? "art/maps/rank_row_player.svg" : "art/maps/rank_row.svg");
 }
 
-void UILevelRank::OnBind() {
-  UIBasePanel::OnBind();
-  scrollRect = Bind<engine::ScrollArea>("Frame/Content/List").HandleAs<engine::ScrollArea>();
-  engine::ScrollArea& list = *scrollRect.Get();
-  list.contentLength = kRows * (RankItem::kHeight + kRowGap) + kRowGap;
+std::vector<engine::Handle<RankItem>> BuildRankRows(engine::ScrollArea& list, int rows) {
+  std::vector<engine::Handle<RankItem>> out;
+  list.contentLength = static_cast<float>(rows) * (RankItem::kHeight + kRowGap) + kRowGap;
   const float top = list.size.y * 0.5f;
-  for (int i = 0; i < kRows; ++i) {
+  for (int i = 0; i < rows; ++i) {
     auto& row = list.Content().AddChild<RankItem>();
     row.engine::Node::SetName("Row" + std::to_string(i));
     row.position = {0.0f,
                     top - kRowGap - RankItem::kHeight * 0.5f - static_cast<float>(i) * (RankItem::kHeight + kRowGap)};
-    rankItems.push_back(row.HandleAs<RankItem>());
+    out.push_back(row.HandleAs<RankItem>());
   }
+  return out;
+}
+
+void UILevelRank::OnBind() {
+  UIBasePanel::OnBind();
+  scrollRect = Bind<engine::ScrollArea>("Frame/Content/List").HandleAs<engine::ScrollArea>();
+  engine::ScrollArea& list = *scrollRect.Get();
+  rankItems = BuildRankRows(list, kRows);
 }
 
 void UILevelRank::OnEnter() {

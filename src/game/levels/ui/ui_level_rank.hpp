@@ -36,6 +36,10 @@ class RankItem : public engine::Node {
   int avatarIndex_ = 0, frameIndex_ = 0, place_ = 0, rank_ = 0;
 };
 
+// Fills a scrolled list with `rows` rank rows, top down, 8 units apart, and sizes the list to hold them: the
+// level-rank list's and the weekly race's.
+std::vector<engine::Handle<RankItem>> BuildRankRows(engine::ScrollArea& list, int rows);
+
 class UILevelRank : public UIBasePanel {
  public:
   static constexpr int kRows = 50;
