@@ -288,8 +288,8 @@ TEST_F(LevelRound, ThePreLevelPanelChoosesBuysAndOffersTheRetryVideo) {
 
 TEST_F(LevelRound, ThePlayItemWaitsForTheSickleAndReportsItsFunnelSteps) {
   auto& item = world.SceneRoot().AddChild<PlayCurrentItem>();
-  auto& button = item.AddChild<engine::Button>("Button");
-  button.AddChild<engine::Label>("Level");
+  auto& button = item.AddChild<engine::Button>("ButtonPlay");
+  button.AddChild<engine::Label>("Number");
   item.OnBind();
   store.SetInt("guide_use_sickle_ready", 1);
   item.OnButtonPlayTaped();
