@@ -717,7 +717,22 @@ std::unique_ptr<Node> Templates::Build(std::string_view name) {
   std::set<std::string> used;
   std::unique_ptr<Node> root = builder.BuildElement(f.doc.document_element(), f, none, "", used, nullptr);
   if (root->Name().empty()) root->SetName(std::filesystem::path(std::string(name)).filename().string());
-  for (Controller* c : builder.controllers) c->OnBind();
+  // A lookup a class makes while it takes its references is a reference into this template: finding
+  // nothing there is a fault of the template, unless the class asks for the part as one that may be absent.
+  std::vector<std::pair<const Node*, std::string>> misses;
+  Node::RecordFindMisses(&misses);
+  struct StopRecording {
+    ~StopRecording() { Node::RecordFindMisses(nullptr); }
+  } stop;
+  for (Controller* c : builder.controllers) {
+    c->OnBind();
+    if (!misses.empty()) {
+      const auto& [asked, path] = misses.front();
+      throw TemplateError(
+          c->Source().file, c->Source().line,
+          "'" + path + "' binds to nothing below '" + asked->Name() + "' (looked up by " + ClassName(typeid(*c)) + ")");
+    }
+  }
   return root;
 }
 

@@ -41,7 +41,7 @@ long long SecondsSince(const char* key) {
 
 void FarmToolItem::OnBind() {
   textCount = Bind<engine::Label>("Count").HandleAs<engine::Label>();
-  if (auto* tip = FindAs<OnlyOneGuide>("ArrowTip")) objArrowTip = tip->HandleAs<OnlyOneGuide>();
+  if (auto* tip = Optional<OnlyOneGuide>("ArrowTip")) objArrowTip = tip->HandleAs<OnlyOneGuide>();
 }
 
 void FarmToolItem::CountChanged() {
