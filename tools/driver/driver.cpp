@@ -255,6 +255,20 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
     if (auto e = need(2)) return e;
     if (auto e = running()) return e;
     const std::string& what = w[1];
+    if (what == "no") {
+      // "expect no panel UIPlay": holds when the expectation after "no" fails.
+      if (auto e = need(3)) return e;
+      std::vector<std::string> inner{w[0]};
+      inner.insert(inner.end(), w.begin() + 2, w.end());
+      auto err = Execute(inner, out);
+      if (err && err->starts_with("unknown expectation")) return err;
+      if (!err) return "it holds: " + w[2] + (w.size() > 3 ? " " + w[3] : std::string());
+      return std::nullopt;
+    }
+    if (what == "button") {
+      if (VisibleButton(w[2])) return std::nullopt;
+      return "no visible button " + w[2];
+    }
     if (what == "pref") {
       if (auto e = need(3)) return e;
       auto& prefs = app_->Prefs();
@@ -380,15 +394,20 @@ void Driver::TapAt(float x, float y) {
   Frames(kFrame);
 }
 
-std::optional<std::string> Driver::TapNode(const std::string& name) {
-  auto& stage = app_->GetStage();
+engine::Node* Driver::VisibleButton(const std::string& name) {
   engine::Node* target = nullptr;
-  for (const auto& v : stage.VisibleNodes()) {
+  for (const auto& v : app_->GetStage().VisibleNodes()) {
     const std::string path = v.node->Path();
     const bool match =
         v.node->Name() == name || (path.size() >= name.size() + 1 && path.ends_with("/" + name)) || path == name;
     if (match && v.node->interactive && !v.clippedOut) target = v.node;
   }
+  return target;
+}
+
+std::optional<std::string> Driver::TapNode(const std::string& name) {
+  auto& stage = app_->GetStage();
+  engine::Node* target = VisibleButton(name);
   if (!target) return "no visible button " + name;
   const engine::Rect box = target->LocalBox();
   const engine::Vec2 centre = target->LocalToWorld({box.x + box.w / 2, box.y + box.h / 2});
