@@ -52,10 +52,18 @@ void BeePack::OnBind() {
     textItemCount.push_back(Bind<engine::Label>("Items/Item" + std::to_string(i) + "/Count").HandleAs<engine::Label>());
   for (int i = 0; i < 2; ++i)
     textPrrice.push_back(Bind<engine::Label>(i == 0 ? "Price0" : "ButtonBuy/Price1").HandleAs<engine::Label>());
+  buttonBuy_ = Bind<engine::Button>("ButtonBuy").HandleAs<engine::Button>();
+  clock_ = Bind<engine::Node>("Clock").GetHandle();
   auto self = HandleAs<BeePack>();
-  Bind<engine::Button>("ButtonBuy").onClick = [self] {
+  buttonBuy_->onClick = [self] {
     if (self) self->OnButtonBuyTaped(static_cast<int>(self->type));
   };
+}
+
+void BeePack::ShowOnSale(bool onSale) {
+  onSale_ = onSale;
+  if (engine::Button* buy = buttonBuy_.Get()) buy->SetLocked(!onSale);
+  farm::Show(clock_, onSale);
 }
 
 void BeePack::Start() {
