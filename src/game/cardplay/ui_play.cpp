@@ -76,7 +76,7 @@ void PlayCurrentItem::Play() {
 // --- the pre-level panel ---
 
 int UIPlay::GetTodayFreeBoosterVideoTimes() { return ReadInt(TodayKey()); }
-void UIPlay::AddTodayFreeBoosterVideoTimes() { WriteInt(TodayKey(), GetTodayFreeBoosterVideoTimes() + 1); }
+void UIPlay::AddTodayFreeBoosterVideoTimes() { AddToCount(TodayKey()); }
 
 void UIPlay::OnBind() {
   UIBasePanel::OnBind();
