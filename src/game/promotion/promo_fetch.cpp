@@ -73,12 +73,10 @@ engine::Routine LoadPicture(std::string id, std::string fileName, std::string ad
   *out = nullptr;
   if (!IsSafeStoreId(id) || !engine::HasContext() || engine::Ctx().dataDir.empty()) co_return;
   const std::string path = engine::Ctx().dataDir + fileName;
-  if (std::optional<std::string> cached = platform::ReadWholeFile(path)) {
-    if (cached->size() <= kMaxImageBytes) {
-      if (std::optional<platform::Image> image = Decode(*cached)) {
-        *out = ImageTexture(std::move(*image));
-        co_return;
-      }
+  if (std::optional<std::string> cached = platform::ReadWholeFile(path, kMaxImageBytes)) {
+    if (std::optional<platform::Image> image = Decode(*cached)) {
+      *out = ImageTexture(std::move(*image));
+      co_return;
     }
   }
   FetchOutcome fetched;
