@@ -77,7 +77,9 @@ const platform::SvgImage* ArtLibrary::Find(std::string_view art) {
   if (it == docs_.end()) {
     std::optional<platform::SvgImage> doc;
     if (auto path = assets_.Find(resource)) {
-      platform::SvgLoad load = platform::SvgImage::FromFile(*path);
+      const std::optional<std::string> text = assets_.Read(resource);
+      platform::SvgLoad load = text ? platform::SvgImage::FromText(*text, path->string())
+                                    : platform::SvgLoad{std::nullopt, path->string() + ": cannot be read"};
       if (!load.svg) error_ = load.error;
       doc = std::move(load.svg);
     } else {
@@ -109,8 +111,8 @@ platform::Image ArtLibrary::Raster(std::string_view art, int width, int height) 
   const std::string resource = ResourceName(art);
   const std::string cached = CachePath(resource, width, height);
   if (!cached.empty()) {
-    if (auto bytes = platform::ReadWholeFile(cached)) {
-      platform::ImageLimits limits{64u << 20, 8192};
+    constexpr platform::ImageLimits limits{64u << 20, 8192};
+    if (auto bytes = platform::ReadWholeFile(cached, limits.maxBytes)) {
       auto image = platform::DecodeImage(*bytes, limits);
       if (image && image->width == width && image->height == height) return std::move(*image);
     }

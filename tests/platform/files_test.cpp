@@ -23,17 +23,29 @@ struct TempDir {
 TEST(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
   TempDir dir;
   const std::string file = dir.path + "/list";
-  EXPECT_FALSE(ReadWholeFile(file));
+  EXPECT_FALSE(ReadWholeFile(file, 64));
   ASSERT_FALSE(WriteFileAtomically(file, std::string("one\0two", 7)));
-  EXPECT_EQ(ReadWholeFile(file), std::string("one\0two", 7));
+  EXPECT_EQ(ReadWholeFile(file, 64), std::string("one\0two", 7));
   ASSERT_FALSE(WriteFileAtomically(file, "three"));
-  EXPECT_EQ(ReadWholeFile(file), "three");
+  EXPECT_EQ(ReadWholeFile(file, 64), "three");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
 
   // A folder that does not exist: a reason, and nothing written.
   const auto error = WriteFileAtomically(dir.path + "/missing/list", "x");
   ASSERT_TRUE(error);
   EXPECT_NE(error->find("missing"), std::string::npos);
+}
+
+// A file in the data folder may have been swapped for anything: only a regular file within the bound is read,
+// and nothing else makes the read wait or fill the memory.
+TEST(Files, ReadTakesOnlyARegularFileWithinItsBound) {
+  TempDir dir;
+  const std::string fifo = dir.path + "/fifo", zero = dir.path + "/zero", big = dir.path + "/big";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", zero);
+  ASSERT_FALSE(WriteFileAtomically(big, std::string(65, 'x')));
+  for (const std::string& path : {fifo, zero, big, dir.path}) EXPECT_FALSE(ReadWholeFile(path, 64)) << path;
+  EXPECT_EQ(ReadWholeFile(big, 65), std::string(65, 'x'));
 }
 
 TEST(Files, DataDirFollowsOptionThenXdgThenHome) {

@@ -13,7 +13,7 @@
 namespace fh::game {
 namespace {
 
-constexpr std::uintmax_t kMaxOrderBytes = 4096;
+constexpr std::size_t kMaxOrderBytes = 4096;
 
 int Draw(int low, int high) {  // inclusive
   if (platform::Random* random = engine::Ctx().random) return random->Range(low, high + 1);
@@ -115,14 +115,10 @@ std::vector<int> WeeklyRaceModel::NewOrder() {
 
 std::vector<int> WeeklyRaceModel::RankPlayerListReserialize() {
   const std::string path = RankPath(WeekOf(events::GameDay().dayOfYear));
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec && size <= kMaxOrderBytes) {
-    if (auto bytes = platform::ReadWholeFile(path)) {
-      if (auto values = engine::ReadIntList(*bytes)) {
-        std::vector<int> order(values->begin(), values->end());
-        if (IsOrder(order)) return order;
-      }
+  if (auto bytes = platform::ReadWholeFile(path, kMaxOrderBytes)) {
+    if (auto values = engine::ReadIntList(*bytes)) {
+      std::vector<int> order(values->begin(), values->end());
+      if (IsOrder(order)) return order;
     }
   }
   std::vector<int> order = NewOrder();

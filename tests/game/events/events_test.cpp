@@ -209,7 +209,7 @@ TEST_F(Events, RaceFilesAreMadeWhenMissingAndMadeAgainWhenBad) {
     ASSERT_FALSE(platform::WriteFileAtomically(week, bad));
     ASSERT_FALSE(platform::WriteFileAtomically(WeeklyRaceModel::PlayersPath(), bad));
     EXPECT_TRUE(WeeklyRaceModel::IsOrder(race.RankPlayerListReserialize()));
-    const auto written = engine::ReadIntList(*platform::ReadWholeFile(week));
+    const auto written = engine::ReadIntList(*platform::ReadWholeFile(week, 4096));
     ASSERT_TRUE(written);
     EXPECT_TRUE(WeeklyRaceModel::IsOrder(std::vector<int>(written->begin(), written->end())));
     EXPECT_EQ(race.GamePlayerListReserialize().size(), 25u);
@@ -252,7 +252,7 @@ TEST_F(Events, ABadCatalogueEntryGivesNoQuestAndClaimsCheckAgain) {
 }
 
 TEST_F(Events, TheShippedCatalogueHoldsEveryTypeReachableInItsTime) {
-  const auto text = platform::ReadWholeFile(std::string(FH_SOURCE_ASSETS) + "/data/Quest.xml");
+  const auto text = platform::ReadWholeFile(std::string(FH_SOURCE_ASSETS) + "/data/Quest.xml", 1 << 20);
   ASSERT_TRUE(text);
   EXPECT_EQ(QuestModel::CheckCatalogue(*text), std::nullopt);
   std::set<QuestType> types;
