@@ -11,6 +11,7 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/farm/farm_clock.hpp"
@@ -347,7 +348,7 @@ void FarmLand::OnButtonOpenTaped() {
     farm::ShowTip(farm::Text(kTextNoCash));
     return;
   }
-  picks.SetCount(picks.Count() - model.GetOpenPick(index));
+  picks.SetCount(SaturatingAdd(picks.Count(), -model.GetOpenPick(index)));
   DataManager::Instance().SpendCurrentCash(price);
   model.SetOpened(index);
   for (auto* face : {objLocked.Get(), objUnLocked.Get(), objContent.Get(), objUpgrade.Get()}) farm::Show(face, false);
@@ -416,7 +417,7 @@ void FarmLand::OnButtonUpgradeTaped() {
   const bool exact = UpgradeTimesModel::Instance().Steps() != UpgradeSteps::UpgradeMax;
   DataManager& data = DataManager::Instance();
   if (!(exact && data.SpendCurrentCash(GetStepsCash(n)))) data.SpendCurrentCash(shownCost);
-  shovels.SetCount(shovels.Count() - n);
+  shovels.SetCount(SaturatingAdd(shovels.Count(), -static_cast<long long>(n)));
   LevelUp(n);
   const int gems = FarmLandModel::GetBonusCoinsCount(level + 1, model.GetLevel(index) + 1);
   if (gems > 0) {
