@@ -11,6 +11,7 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/farm/farm_clock.hpp"
@@ -352,7 +353,7 @@ void FarmLand::OnButtonOpenTaped() {
     farm::ShowTip(farm::Text(kTextNoCash));
     return;
   }
-  picks.SetCount(picks.Count() - model.GetOpenPick(index));
+  picks.SetCount(SaturatingAdd(picks.Count(), -model.GetOpenPick(index)));
   model.SetOpened(index);
   for (auto* face : {objLocked.Get(), objUnLocked.Get(), objContent.Get(), objUpgrade.Get()}) farm::Show(face, false);
   farm::Show(objContent, true);
@@ -421,7 +422,7 @@ void FarmLand::OnButtonUpgradeTaped() {
     farm::ShowTip(farm::Text(kTextNoCash));
     return;
   }
-  shovels.SetCount(shovels.Count() - n);
+  shovels.SetCount(SaturatingAdd(shovels.Count(), -static_cast<long long>(n)));
   LevelUp(n);
   const int gems = FarmLandModel::GetBonusCoinsCount(level + 1, model.GetLevel(index) + 1);
   if (gems > 0) {
