@@ -63,6 +63,14 @@ Vec2 Sprite::NaturalSize() const {
   return svg ? Vec2{svg->Width(), svg->Height()} : Vec2{};
 }
 
+std::optional<Rect> Sprite::DrawnBox() const {
+  const std::string& art = CurrentArt();
+  const platform::SvgImage* svg = art.empty() ? nullptr : ArtLibrary::Current().Find(art);
+  if (!svg) return std::nullopt;
+  const Rect box = LocalBox();
+  return preserveAspect && !ActiveSlices() ? FitAspect(box, {svg->Width(), svg->Height()}) : box;
+}
+
 std::optional<SliceInsets> Sprite::ActiveSlices() const {
   if (customSlices) return customSlices;
   if (!sliced || CurrentArt().empty()) return std::nullopt;
