@@ -116,6 +116,7 @@ void SolitairePyramid::StartLevel() {
   RefreshTargets();
   if (hooks.resetLevelVideoCards) hooks.resetLevelVideoCards();
   RefreshDrawOrder();
+  FitTableToCloth();
 }
 
 Routine SolitairePyramid::AddPreBoostersCoroutine(bool isUserJoker, bool isUserAdd3, int turnOverCount) {

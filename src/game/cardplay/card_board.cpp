@@ -89,6 +89,29 @@ void CardBoard::OnDestroy() {
   if (inPlay_.Get() == this) inPlay_.Reset();
 }
 
+namespace {
+
+// The cloth (art/cards/board_table.svg) covers the window like the other scene layers, keeping the proportions
+// of 1280 x 720; its far hem lies 161/1080 of the picture's height below its top edge.
+constexpr engine::Vec2 kClothArt{1280.0f, 720.0f};
+constexpr float kClothHemFromTop = 161.0f / 1080.0f;
+constexpr float kHemMargin = 8.0f;     // design units kept clear below the hem
+constexpr float kBoardFoot = -330.0f;  // the board shrinks towards the foot of the stock and the waste
+
+}  // namespace
+
+void CardBoard::FitTableToCloth() {
+  const engine::Vec2 half = engine::World::Current().VisibleHalfSize();
+  const float cover = std::max(half.x * 2.0f / kClothArt.x, half.y * 2.0f / kClothArt.y);
+  const float hem = kClothArt.y * cover * (0.5f - kClothHemFromTop) - kHemMargin;
+  float top = kBoardFoot;
+  for (const CardController* card : tableCards)
+    top = std::max(top, card->position.y + kCardHeight * 0.5f * std::fabs(card->scale.y));
+  const float fit = top > hem ? (hem - kBoardFoot) / (top - kBoardFoot) : 1.0f;
+  scale = {fit, fit};
+  position.y = kBoardFoot * (1.0f - fit);
+}
+
 void CardBoard::BuildParts() {
   auto findOrMake = [this](engine::Handle<Node>& slot, const char* name, Vec2 at) {
     if (slot) return;

@@ -151,6 +151,9 @@ class CardBoard : public engine::Node {
   [[nodiscard]] virtual std::vector<CardController*> NextUsefulTaps() const { return {}; }
 
  protected:
+  // Draws the whole board a little smaller, about its foot, when the table's top row would rise past the far
+  // hem of the picnic cloth in this window; a layout that fits is left at full size.
+  void FitTableToCloth();
   void Awake() override;
   void Update(float dt) override;
   void OnDestroy() override;

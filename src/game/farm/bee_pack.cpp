@@ -3,6 +3,7 @@
 #include "engine/button.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/core/utility.hpp"
 #include "game/economy/booster_model.hpp"
@@ -32,11 +33,11 @@ void BeePack::NotifyUserHaveBought(int pack) {
   BoosterModel::Instance().ChangeCount(BoosterType::Wild, items[1], true);
   LivesModel::Instance().AddUnlimitedLivesTime(items[2]);
   PickItemModel& picks = PickItemModel::Instance();
-  picks.SetCount(picks.Count() + items[3]);
+  picks.SetCount(SaturatingAdd(picks.Count(), items[3]));
   ShovelItemModel& shovels = ShovelItemModel::Instance();
-  shovels.SetCount(shovels.Count() + items[4]);
+  shovels.SetCount(SaturatingAdd(shovels.Count(), items[4]));
   SickleItemModel& sickles = SickleItemModel::Instance();
-  sickles.SetCount(sickles.Count() + items[5]);
+  sickles.SetCount(SaturatingAdd(sickles.Count(), items[5]));
 }
 
 void BeePack::OnButtonBuyTaped(int pack) {
