@@ -494,6 +494,7 @@ struct Templates::Builder {
       auto it = t.factories_.find(Trim(cls->value));
       if (it == t.factories_.end()) Fail(*cls, "unknown class '" + cls->value + "'");
       node = it->second();
+      t.placed_.insert(it->first);
       if (builtin && (KindsOf(*node) & builtin->needs) != builtin->needs)
         Fail(*cls,
              "class '" + cls->value + "' is a " + ClassName(typeid(*node)) + ", which cannot stand for <" + tag + ">");
@@ -501,6 +502,7 @@ struct Templates::Builder {
       node = builtin->make();
     } else if (auto it = t.factories_.find(tag); it != t.factories_.end()) {
       node = it->second();
+      t.placed_.insert(it->first);
     } else {
       throw TemplateError(f.path, line, "unknown element <" + tag + ">");
     }
@@ -666,6 +668,15 @@ Templates::~Templates() = default;
 void Templates::Register(std::string name, NodeFactory factory) { factories_[std::move(name)] = std::move(factory); }
 
 bool Templates::IsRegistered(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+
+std::vector<std::pair<std::string, std::string>> Templates::Classes() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& [name, factory] : factories_) {
+    const std::unique_ptr<Node> node = factory();
+    out.emplace_back(name, ClassName(typeid(*node)));
+  }
+  return out;
+}
 
 std::string Templates::FileOf(std::string_view name) const { return "templates/" + std::string(name) + ".xml"; }
 

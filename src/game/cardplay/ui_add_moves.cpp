@@ -46,7 +46,7 @@ void UIAddMoves::SetPriceIndex(int value) {
 }
 
 int UIAddMoves::TodayVideoTimes() { return ReadInt(TodayKey()); }
-void UIAddMoves::AddTodayVideoTimes() { WriteInt(TodayKey(), TodayVideoTimes() + 1); }
+void UIAddMoves::AddTodayVideoTimes() { AddToCount(TodayKey()); }
 
 bool UIAddMoves::VideoOfferAvailable() {
   return TodayVideoTimes() < kVideosPerDay && SystemNotify::Instance().isVideoReady &&

@@ -135,8 +135,10 @@ void UILives::RefreshContent() {
 }
 
 bool UILives::Pay(Offer offer) {
-  // A refusal has the wallet open the store; nothing else happens.
-  return DataManager::Instance().ChangeGemsCount(-Prices()[offer]);
+  // A refusal has the wallet open the store; nothing else happens. A price that is no price sells nothing.
+  const int price = Prices()[offer];
+  if (price <= 0) return false;
+  return DataManager::Instance().ChangeGemsCount(-price);
 }
 
 void UILives::ShowSuccess(int contentText, bool withGot) {

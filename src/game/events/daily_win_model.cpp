@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/events/event_clock.hpp"
@@ -96,7 +97,7 @@ void DailyWinModel::RefreshTime() {
     return;
   lastTime = events::GameNow();
   events::DebugLog("RefreshDailyWinTime");
-  WriteInt(kDayKey, ReadInt(kDayKey) - 1);
+  WriteInt(kDayKey, SaturatingAdd(ReadInt(kDayKey), -1));
 }
 
 bool DailyWinModel::RewardsOwed() const { return ReadInt(kOwedKey) == 1; }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/events/prize_clock.hpp"
 #include "game/levels/level_data_manager.hpp"
@@ -55,7 +56,7 @@ bool JackpotModle::IsValid() {
   if (prize::TestMode()) return true;
   if (LevelDataManager::Instance().OpenLevelsCount() < validLevelCount) return false;
   if (GetFirstPlay()) {
-    WriteInt(kFreeTimes, GetFreeCount() + 2);
+    WriteInt(kFreeTimes, SaturatingAdd(GetFreeCount(), 2));
     SetFirstPlay(false);
   }
   return true;
@@ -64,7 +65,7 @@ bool JackpotModle::IsValid() {
 int JackpotModle::GetFreeCount() const { return ReadInt(kFreeTimes); }
 
 void JackpotModle::ChangeFreeCount(int count) {
-  WriteInt(kFreeTimes, std::max(GetFreeCount() + count, 0));
+  WriteInt(kFreeTimes, SaturatingAdd(GetFreeCount(), count, 0));
   OnChangeFreeTimes.Raise();
 }
 
@@ -85,7 +86,7 @@ BonusType JackpotModle::GetJackpotBonusType() const {
 
 int JackpotModle::GetJackpotGoodCount() const { return ReadInt(kGoodCount); }
 void JackpotModle::ChangeJackpotGoodCount(int value) {
-  WriteInt(kGoodCount, std::min(GetJackpotGoodCount() + value, JackpotFulllGoodCount));
+  WriteInt(kGoodCount, std::min(SaturatingAdd(GetJackpotGoodCount(), value), JackpotFulllGoodCount));
 }
 void JackpotModle::SetJackpotGoodCount(int value) { WriteInt(kGoodCount, value); }
 
@@ -134,7 +135,9 @@ std::string JackpotModle::GetJackpotWinnerTime() const {
   return std::to_string(n) + " min ago";
 }
 
-void JackpotModle::SetJackpotDropCount(int count) { WriteInt(kDropCount, std::max(GetJackpotDropCount() + count, 0)); }
+void JackpotModle::SetJackpotDropCount(int count) {
+  WriteInt(kDropCount, SaturatingAdd(GetJackpotDropCount(), count, 0));
+}
 int JackpotModle::GetJackpotDropCount() const { return ReadInt(kDropCount); }
 
 void JackpotModle::TimePassOneSeconds() {

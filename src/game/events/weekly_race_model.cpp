@@ -41,7 +41,7 @@ std::string WeeklyRaceModel::WeeklyKey() {
 
 int WeeklyRaceModel::GetUserPassedLevelThisWeek() const { return ReadCount(WeeklyKey()); }
 
-void WeeklyRaceModel::NotifyPassNewLevel() { WriteInt(WeeklyKey(), GetUserPassedLevelThisWeek() + 1); }
+void WeeklyRaceModel::NotifyPassNewLevel() { AddToCount(WeeklyKey()); }
 
 std::array<int, WeeklyRaceModel::kRivals> WeeklyRaceModel::RivalCounts(int dayOfWeek, int hour) {
   std::array<int, kRivals> counts{};

@@ -1,6 +1,7 @@
 #include "game/farm/farm_land.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/context.hpp"
@@ -324,7 +325,7 @@ void FarmLand::CheckIdleCash() {
   const float t = Model().GetTotalTime(index);
   const double cycles = t > 0.0f ? std::floor(elapsed / static_cast<double>(t)) : 0.0;
   BigNum earned = Model().GetTotalOutput(index) * static_cast<float>(cycles) / 10.0f;
-  UIIdleSeeds::totolSeconds = static_cast<int>(elapsed);
+  UIIdleSeeds::totolSeconds = static_cast<int>(std::min(elapsed, static_cast<double>(INT_MAX)));
   if (Factor() > 0.0f) earned = earned * Factor();
   // What was not offered yet is kept: the farm may be hidden again, or the network time come late, before that.
   idleSeeds = idleSeeds + earned;
