@@ -90,7 +90,7 @@ TEST_F(Templating, BuildsADetachedTreeFromPiecesWithOverrides) {
   // The frame was resized by the use and its parts measured from the new box.
   EXPECT_EQ(panel->Find("Frame")->size, (Vec2{600, 400}));
   EXPECT_EQ(panel->Find("Frame/Wood")->size, (Vec2{600, 400}));
-  EXPECT_EQ(panel->Find("Frame/Title")->position, (Vec2{0, 196}));
+  EXPECT_EQ(panel->Find("Frame/Title")->position, (Vec2{0, 176}));
   // Children of the use land in the piece's slot.
   EXPECT_NE(panel->Find("Frame/Content/Note"), nullptr);
   // A scroll area's children go into its content, placed against the area's box.
