@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/later_writes.hpp"
+
 namespace fh::platform {
 namespace {
 
@@ -41,6 +43,7 @@ std::string StripTrailingSlashes(std::string path) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+  if (auto pending = PendingWrite(path)) return pending;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::string content;
@@ -59,7 +62,18 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return content;
 }
 
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  if (auto pending = PendingWrite(path)) return pending->size() <= maxBytes ? pending : std::nullopt;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > maxBytes) return std::nullopt;
+  auto content = ReadWholeFile(path);
+  if (content && content->size() > maxBytes) return std::nullopt;
+  return content;
+}
+
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view content) {
+  FinishLaterWrites(path);  // an earlier write handed to the worker must not land over this one
   const std::string temp = path + ".tmp-" + std::to_string(::getpid());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return "cannot create " + temp + ": " + Reason(errno);

@@ -1,13 +1,17 @@
 // Whole-file reads, crash-safe file writes and the data folder: where it is and whether it can be written.
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace fh::platform {
 
-// The whole content of a file, or nothing when it cannot be read.
+// The whole content of a file, or nothing when it cannot be read. A write to it handed to the worker
+// (later_writes.hpp) and not yet landed reads as written.
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path);
+// The same, or nothing when the file is larger than `maxBytes`.
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
 // Writes to a temporary name beside the file, syncs it, renames it over the file and syncs the folder, so a
 // reader sees either the old content or the new one. On failure returns a one-line reason and leaves the old file.
