@@ -251,7 +251,7 @@ struct Templates::Builder {
     const std::string art(Trim(a.value));
     const bool exists = t.hooks.artExists ? t.hooks.artExists(art) : ArtLibrary::Current().Exists(art);
     if (art.empty() || !exists) Fail(a, "unknown sprite '" + art + "'");
-    if (!t.hooks.artExists && !ArtLibrary::Current().Find(art)) Fail(a, ArtLibrary::Current().Error());
+    if (!t.hooks.artExists && !ArtLibrary::Current().Size(art)) Fail(a, ArtLibrary::Current().Error());
     return art;
   }
 
