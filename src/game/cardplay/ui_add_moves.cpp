@@ -8,6 +8,7 @@
 #include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/ui_game_end.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/core/system_porting.hpp"
@@ -46,7 +47,7 @@ void UIAddMoves::SetPriceIndex(int value) {
 }
 
 int UIAddMoves::TodayVideoTimes() { return ReadInt(TodayKey()); }
-void UIAddMoves::AddTodayVideoTimes() { WriteInt(TodayKey(), TodayVideoTimes() + 1); }
+void UIAddMoves::AddTodayVideoTimes() { AddToCount(TodayKey()); }
 
 bool UIAddMoves::VideoOfferAvailable() {
   return TodayVideoTimes() < kVideosPerDay && SystemNotify::Instance().isVideoReady &&
@@ -154,7 +155,7 @@ void UIAddMoves::OnButtonAddMovesTaped() {
   if (!board) return;
   if (!DataManager::Instance().ChangeGemsCount(-Price())) return;
   SystemPorting::SendStatisticsToAndroid("buy_booster_1Add5Cards");
-  SetPriceIndex(PriceIndex() + 1);
+  SetPriceIndex(SaturatingAdd(PriceIndex(), 1));
   board->AddCardsToLeftCards(kCardsBought);
   OnCloseAnimationFinshied();
 }

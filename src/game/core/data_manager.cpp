@@ -8,6 +8,7 @@
 #include "game/core/core_hooks.hpp"
 #include "game/core/data_util.hpp"
 #include "game/core/game_switches.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 
 namespace fh::game {
@@ -57,7 +58,7 @@ DataManager::DataManager() {
     WriteText("cash_count", kFirstRun.cash);
     Hooks().setPickCount(kFirstRun.picks);
   }
-  StartTimes(StartTimes() + 1);
+  StartTimes(SaturatingAdd(StartTimes(), 1));
 }
 
 void DataManager::ApplyFirstRun() {

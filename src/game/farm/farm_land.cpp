@@ -1,6 +1,7 @@
 #include "game/farm/farm_land.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/context.hpp"
@@ -10,6 +11,7 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/farm/farm_clock.hpp"
@@ -328,7 +330,7 @@ void FarmLand::CheckIdleCash() {
   const float t = Model().GetTotalTime(index);
   const double cycles = t > 0.0f ? std::floor(elapsed / static_cast<double>(t)) : 0.0;
   BigNum earned = Model().GetTotalOutput(index) * static_cast<float>(cycles) / 10.0f;
-  UIIdleSeeds::totolSeconds = static_cast<int>(elapsed);
+  UIIdleSeeds::totolSeconds = static_cast<int>(std::min(elapsed, static_cast<double>(INT_MAX)));
   if (Factor() > 0.0f) earned = earned * Factor();
   // What was not offered yet is kept: the farm may be hidden again, or the network time come late, before that.
   idleSeeds = idleSeeds + earned;
@@ -351,7 +353,7 @@ void FarmLand::OnButtonOpenTaped() {
     farm::ShowTip(farm::Text(kTextNoCash));
     return;
   }
-  picks.SetCount(picks.Count() - model.GetOpenPick(index));
+  picks.SetCount(SaturatingAdd(picks.Count(), -model.GetOpenPick(index)));
   model.SetOpened(index);
   for (auto* face : {objLocked.Get(), objUnLocked.Get(), objContent.Get(), objUpgrade.Get()}) farm::Show(face, false);
   farm::Show(objContent, true);
@@ -420,7 +422,7 @@ void FarmLand::OnButtonUpgradeTaped() {
     farm::ShowTip(farm::Text(kTextNoCash));
     return;
   }
-  shovels.SetCount(shovels.Count() - n);
+  shovels.SetCount(SaturatingAdd(shovels.Count(), -static_cast<long long>(n)));
   LevelUp(n);
   const int gems = FarmLandModel::GetBonusCoinsCount(level + 1, model.GetLevel(index) + 1);
   if (gems > 0) {

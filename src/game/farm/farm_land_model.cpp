@@ -4,6 +4,7 @@
 
 #include "game/core/data_manager.hpp"
 #include "game/core/data_util.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/farm/research_model.hpp"
 #include "game/farm/store_manager_model.hpp"
@@ -47,7 +48,7 @@ bool FarmLandModel::IsOpened(int plot) const { return ReadInt(OpenedKey(plot)) =
 
 void FarmLandModel::SetOpened(int plot) {
   WriteInt(OpenedKey(plot), 1);
-  SetUnlockCount(UnlockCount() + 1);
+  SetUnlockCount(SaturatingAdd(UnlockCount(), 1));
 }
 
 int FarmLandModel::UnlockCount() {

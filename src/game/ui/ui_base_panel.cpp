@@ -15,11 +15,11 @@ constexpr const char* kOkButton = "ButtonOk";  // anywhere below: a plain panel'
 }  // namespace
 
 void UIBasePanel::OnBind() {
-  if (auto* close = dynamic_cast<engine::Button*>(Find(kCloseButton))) {
+  if (auto* close = Optional<engine::Button>(kCloseButton)) {
     close->clickSound.clear();  // OnCloseButtonTaped plays it
     close->onClick.Add([this] { OnCloseButtonTaped(); });
   }
-  if (auto* ok = dynamic_cast<engine::Button*>(FindDeep(kOkButton))) {
+  if (auto* ok = OptionalDeep<engine::Button>(kOkButton)) {
     ok->clickSound.clear();
     ok->onClick.Add([this] { OnCloseButtonTaped(); });
   }

@@ -8,10 +8,12 @@
 #include "game/cardplay/free_joker.hpp"
 #include "game/cardplay/game_ui_controller.hpp"
 #include "game/cardplay/panda_booster.hpp"
+#include "game/cardplay/solitaire_match_undo.hpp"
 #include "game/cardplay/ui_add_moves.hpp"
 #include "game/cardplay/ui_game_end.hpp"
 #include "game/cardplay/ui_play.hpp"
 #include "game/cardplay/ui_quit_level.hpp"
+#include "game/cardplay/undo_ctrl.hpp"
 #include "game/economy/booster_model.hpp"
 #include "game/economy/lives_model.hpp"
 #include "game/economy/ui_booster_panels.hpp"
@@ -307,6 +309,31 @@ TEST_F(LevelRound, InLevelBoostersBuyAndUseAtOnceAndAreLeftReachableUnderTheOffe
   EXPECT_EQ(board.calls.size(), 1u) << "an unlimited booster cannot be tapped";
 }
 
+TEST_F(LevelRound, TheUndoControlDimsWithNothingToTakeBackAndTheFireworksButtonSetsOffTheCelebration) {
+  GameUIController& hud = EnterLevel();
+  auto* undo = hud.FindAs<UndoCtrl>("Boosters/UndoControl");
+  ASSERT_NE(undo, nullptr);
+  SolitaireMatchUndo::Clear();
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(undo->WorldAlpha(), UndoCtrl::kPutAwayAlpha) << "an empty stack dims the control";
+  SolitaireMatchUndo::Push(std::make_shared<SolitaireMatchUndo>(UserAction::TurnOneCard));
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(undo->WorldAlpha(), 1.0f) << "a move to take back shows it";
+  SolitaireMatchUndo::Clear();
+  Run(0.5f);
+  EXPECT_FLOAT_EQ(undo->WorldAlpha(), UndoCtrl::kPutAwayAlpha);
+
+  auto* celebration = hud.FindAs<FireworksCtrl>("Celebration");
+  ASSERT_NE(celebration, nullptr);
+  EXPECT_FALSE(celebration->ActiveSelf()) << "hidden until the fireworks go up";
+  Board();
+  hud.FindAs<engine::Button>("Boosters/Fireworks/Button")->onClick.Raise();
+  Run(1.0f);
+  EXPECT_TRUE(celebration->ActiveSelf());
+  Run(2.5f);
+  EXPECT_FALSE(celebration->ActiveSelf()) << "gone once its show is over";
+}
+
 TEST_F(LevelRound, ThePreLevelPanelChoosesBuysAndOffersTheRetryVideo) {
   ui().OpenPanel(T::UIPlay);
   auto* turnover = ui().GetPanel(T::UIPlay)->FindAs<BoosterItemSolitaireMatch>("Frame/Content/Boosters/Turnover");
@@ -336,8 +363,8 @@ TEST_F(LevelRound, ThePreLevelPanelChoosesBuysAndOffersTheRetryVideo) {
 
 TEST_F(LevelRound, ThePlayItemWaitsForTheSickleAndReportsItsFunnelSteps) {
   auto& item = world.SceneRoot().AddChild<PlayCurrentItem>();
-  auto& button = item.AddChild<engine::Button>("Button");
-  button.AddChild<engine::Label>("Level");
+  auto& button = item.AddChild<engine::Button>("ButtonPlay");
+  button.AddChild<engine::Label>("Number");
   item.OnBind();
   store.SetInt("guide_use_sickle_ready", 1);
   item.OnButtonPlayTaped();
