@@ -19,6 +19,11 @@ namespace fh::engine {
 class DrawList;
 struct PointerEvent;
 
+// Marks a template gives a node for the layout check: `Overlap`, it lies over its parent's other children on
+// purpose (a badge on its icon, a count on its plaque); `Decor`, it is no content (a glow, a shadow, scenery
+// running past the screen's edge), so the check ignores it.
+enum LayoutMark : unsigned { kMarkOverlap = 1u << 0, kMarkDecor = 1u << 1 };
+
 class Node {
  public:
   explicit Node(std::string name = {});
@@ -85,6 +90,8 @@ class Node {
   bool inheritLayer = true;
   bool interactive = false;   // takes pointer input when hit
   bool clipChildren = false;  // children are drawn and hit only inside this node's box
+  // What the layout check is told of a node laid over others on purpose (LayoutMark bits, set by `marks=`).
+  unsigned layoutMarks = 0;
 
   [[nodiscard]] Affine LocalTransform() const;
   [[nodiscard]] Affine WorldTransform() const;

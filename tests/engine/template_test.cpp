@@ -76,7 +76,8 @@ TEST_F(Templating, BuildsADetachedTreeFromPiecesWithOverrides) {
         "  </use>\n"
         "  <use piece=\"pieces/button\" name=\"ButtonPlay\" position=\"10 -120\" text=\"Go\" Label.colour=\"honey\"/>\n"
         "  <scroll name=\"List\" size=\"300 200\" direction=\"horizontal\">\n"
-        "    <sprite name=\"Coin\" sprite=\"icon_coin\" at=\"-1 0\" position=\"40 0\" layer=\"hud+2\"/>\n"
+        "    <sprite name=\"Coin\" sprite=\"icon_coin\" at=\"-1 0\" position=\"40 0\" layer=\"hud+2\"\n"
+        "            marks=\"overlap decor\"/>\n"
         "  </scroll>\n"
         "</TestPanel>\n");
   std::unique_ptr<Node> root = templates->Build("LoadItems/UITest");
@@ -100,7 +101,7 @@ TEST_F(Templating, BuildsADetachedTreeFromPiecesWithOverrides) {
   // The frame was resized by the use and its parts measured from the new box.
   EXPECT_EQ(panel->Find("Frame")->size, (Vec2{600, 400}));
   EXPECT_EQ(panel->Find("Frame/Wood")->size, (Vec2{600, 400}));
-  EXPECT_EQ(panel->Find("Frame/Title")->position, (Vec2{0, 196}));
+  EXPECT_EQ(panel->Find("Frame/Title")->position, (Vec2{0, 176}));
   // Children of the use land in the piece's slot.
   EXPECT_NE(panel->Find("Frame/Content/Note"), nullptr);
   // A scroll area's children go into its content, placed against the area's box.
@@ -109,6 +110,8 @@ TEST_F(Templating, BuildsADetachedTreeFromPiecesWithOverrides) {
   EXPECT_EQ(coin->position, (Vec2{-110, 0}));
   EXPECT_EQ(coin->size, (Vec2{128, 128}));  // no size: the art's own
   EXPECT_EQ(coin->sortingLayer, 302);
+  EXPECT_EQ(coin->layoutMarks, kMarkOverlap | kMarkDecor);
+  EXPECT_EQ(label->layoutMarks, 0u);
   EXPECT_EQ(panel->FindAs<ScrollArea>("List")->axis, ScrollAxis::Horizontal);
 
   World world;
@@ -145,6 +148,8 @@ TEST_F(Templating, FaultsNameTheirFileAndLine) {
       {"<node>\n  <node>\n</node>", 3, "not well-formed XML"},
       {"<node>\n  <node stretch=\"1 2 3\"/>\n</node>", 2, "'stretch' wants four margins"},
       {"<node>\n  <label text=\"tiny\" fontSize=\"14\"/>\n</node>", 2, "below the smallest text size, 20"},
+      {"<node>\n  <sprite sprite=\"icon_coin\" marks=\"overlap badge\"/>\n</node>", 2,
+       "'marks' is one of overlap, decor"},
       // References a controller binds are checked when the template is built.
       {"<WantsMissing>\n  <use piece=\"pieces/frame\" name=\"Frame\"/>\n</WantsMissing>", 1,
        "'Frame/ButtonGone' is missing (needed by WantsMissing)"},

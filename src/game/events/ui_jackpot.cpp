@@ -7,6 +7,7 @@
 #include "engine/particles.hpp"
 #include "engine/tween.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/booster_model.hpp"
 #include "game/farm/pick_item_model.hpp"
@@ -206,7 +207,7 @@ engine::Routine UIJackpot::UseBonus(BonusType kind) {
       break;
     case BonusType::Uncommon: {
       PickItemModel& picks = PickItemModel::Instance();
-      picks.SetCount(picks.Count() + 1);
+      picks.SetCount(SaturatingAdd(picks.Count(), 1));
       SetContent(UISuccessfullType::Pick, 1, kTextPick);
       break;
     }
@@ -227,7 +228,7 @@ engine::Routine UIJackpot::UseBonus(BonusType kind) {
       break;
     case BonusType::Uncommon2: {
       SickleItemModel& sickles = SickleItemModel::Instance();
-      sickles.SetCount(sickles.Count() + 1);
+      sickles.SetCount(SaturatingAdd(sickles.Count(), 1));
       SetContent(UISuccessfullType::Sickle, 1, kTextSickle);
       break;
     }

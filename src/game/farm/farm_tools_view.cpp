@@ -6,6 +6,7 @@
 #include "engine/stage.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/lives_model.hpp"
@@ -190,7 +191,7 @@ void SickleItem::UseSickle() {
   SystemPorting::SendProgress(kFunnelSickle);
   WriteInstant(kLastUsedKey, farm::Now());
   SickleItemModel& model = SickleItemModel::Instance();
-  model.SetCount(model.Count() - 1);
+  model.SetCount(SaturatingAdd(model.Count(), -1));
   if (!FarmGuide::FinishUseSickle()) FarmGuide::SetFinishUseSickle(true);
 }
 
