@@ -1,6 +1,7 @@
 // Level start, taps, the move rule and the stock draw.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/context.hpp"
 #include "engine/label.hpp"
@@ -71,12 +72,21 @@ void SolitairePyramid::StartLevel() {
   pyramidCombo.Reset();
   pyramidCombo.maxIndex = 0;
   const int level = levels.CurrentLevel();
-  SystemPorting::EnterLevel(level);
   auto& hooks = BoardLinks();
+  SetCanGameResponse(false);
+  if (const std::optional<LevelError> error = levels.GenaratePyramidLevelData(level)) {
+    // Nothing of the level has begun: no play is counted and no life is at stake. The way back waits a frame,
+    // as this runs while the view is being shown.
+    std::fprintf(stderr, "fernhollow: level %d cannot be played (%s): %s\n", level,
+                 LevelResourcePath(error->resource).c_str(), error->Message().c_str());
+    engine::World::Current().Invoke(*this, 0.0f, [] {
+      if (BoardLinks().levelCannotBePlayed) BoardLinks().levelCannotBePlayed();
+    });
+    return;
+  }
+  SystemPorting::EnterLevel(level);
   if (level == 70 && hooks.openPanel)
     hooks.openPanel("UIGuide", std::string(MultiLanguageSolitaire::GetLanguageStringById(434)));
-  SetCanGameResponse(false);
-  levels.GenaratePyramidLevelData(level);
   levels.AddOneLevelPlayTimes(level);
 
   // The boosters chosen before the level (and a retry gift) are taken now and act in the opening routine.

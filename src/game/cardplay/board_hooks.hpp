@@ -27,6 +27,8 @@ struct BoardHooks {
   std::function<void()> resetLevelVideoCards;
   // The level is won and every point is in the score.
   std::function<void()> showGameWin;
+  // The level's file cannot be played: the player goes back to the map and is told so, no life spent.
+  std::function<void()> levelCannotBePlayed;
   std::function<void(int questType, int amount)> notifyQuest;
   // Adds charge to the panda meter of a suit (spade 0 … diamond 3).
   std::function<void(int kind, int amount)> chargePanda;
