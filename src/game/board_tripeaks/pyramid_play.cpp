@@ -1,7 +1,6 @@
 // Level start, taps, the move rule and the stock draw.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/context.hpp"
 #include "engine/label.hpp"
@@ -75,13 +74,8 @@ void SolitairePyramid::StartLevel() {
   auto& hooks = BoardLinks();
   SetCanGameResponse(false);
   if (const std::optional<LevelError> error = levels.GenaratePyramidLevelData(level)) {
-    // Nothing of the level has begun: no play is counted and no life is at stake. The way back waits a frame,
-    // as this runs while the view is being shown.
-    std::fprintf(stderr, "fernhollow: level %d cannot be played (%s): %s\n", level,
-                 LevelResourcePath(error->resource).c_str(), error->Message().c_str());
-    engine::World::Current().Invoke(*this, 0.0f, [] {
-      if (BoardLinks().levelCannotBePlayed) BoardLinks().levelCannotBePlayed();
-    });
+    // Nothing of the level has begun: no play is counted and no life is at stake.
+    LevelCannotBePlayed(*this, level, *error);
     return;
   }
   SystemPorting::EnterLevel(level);

@@ -1,5 +1,7 @@
 #include "game/cardplay/board_hooks.hpp"
 
+#include <cstdio>
+
 #include "engine/world.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/levels/level_data_manager.hpp"
@@ -43,11 +45,11 @@ void ShowGameWinStandIn() {
 
 // Back to the map once the switch to the board is over (a switch asked for during another is lost), then the
 // message.
-void LevelCannotBePlayed() {
+void BackToMapWithMessage() {
   BottomViewsManager* views = BottomViewsManager::Instance();
   if (views == nullptr) return;
   if (views->Switching()) {
-    engine::World::Current().Invoke(*views, kSwitchRetrySeconds, LevelCannotBePlayed);
+    engine::World::Current().Invoke(*views, kSwitchRetrySeconds, BackToMapWithMessage);
     return;
   }
   views->ChangeView(BottomViewType::ViewMap);
@@ -57,7 +59,7 @@ void LevelCannotBePlayed() {
 BoardHooks StandIns() {
   BoardHooks hooks;
   hooks.openPanel = OpenPanelStandIn;
-  hooks.levelCannotBePlayed = LevelCannotBePlayed;
+  hooks.levelCannotBePlayed = BackToMapWithMessage;
   hooks.hasPanelShowing = [] { return UIManager::Exists() && UIManager::Instance().HasPanelShowing(); };
   hooks.showGameWin = ShowGameWinStandIn;
   return hooks;
@@ -71,5 +73,13 @@ BoardHooks& BoardLinks() {
 }
 
 void ResetBoardLinks() { BoardLinks() = StandIns(); }
+
+void LevelCannotBePlayed(const engine::Node& board, int level, const LevelError& error) {
+  std::fprintf(stderr, "fernhollow: level %d cannot be played (%s): %s\n", level,
+               LevelResourcePath(error.resource).c_str(), error.Message().c_str());
+  engine::World::Current().Invoke(board, 0.0f, [] {
+    if (BoardLinks().levelCannotBePlayed) BoardLinks().levelCannotBePlayed();
+  });
+}
 
 }  // namespace fh::game

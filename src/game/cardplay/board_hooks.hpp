@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/node.hpp"
+#include "game/levels/level_file.hpp"
+
 namespace fh::game {
 
 struct BoardHooks {
@@ -36,5 +39,9 @@ struct BoardHooks {
 
 BoardHooks& BoardLinks();
 void ResetBoardLinks();
+
+// A board whose level cannot be dealt says why in the log, with the file, and hands the player back through
+// levelCannotBePlayed a frame later (the view is still being shown when a board starts).
+void LevelCannotBePlayed(const engine::Node& board, int level, const LevelError& error);
 
 }  // namespace fh::game
