@@ -54,15 +54,9 @@ MatchLevel ThreePairs() {
 
 // A pairs level file that cannot be read starts nothing and sends the player back, as on the tri-peaks board.
 TEST_F(MatchFixture, ALevelThatCannotBeReadSendsThePlayerBack) {
-  int sentBack = 0;
-  BoardLinks().levelCannotBePlayed = [&] { ++sentBack; };
   StartBoard(kLevel, "<LevelData><map>1</map>");
   Run(0.5f);
-  EXPECT_EQ(sentBack, 1);
-  EXPECT_TRUE(board->tableCards.empty());
-  EXPECT_TRUE(board->leftCards.empty());
-  EXPECT_FALSE(board->CanGameResponse());
-  EXPECT_EQ(LevelDataManager::Instance().GetLevelPlayTimes(kLevel), 0);
+  ExpectSentBackUnstarted(kLevel);
 }
 
 TEST_F(MatchFixture, APairLeavesPaysWhenItsPopUpArrivesAndUndoPutsItBack) {

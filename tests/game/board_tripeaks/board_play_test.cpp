@@ -93,15 +93,10 @@ TEST_F(BoardFixture, ALevelThatCannotBeReadSendsThePlayerBack) {
   huge.layers = 16;
   huge.rows.assign(16 * 99, std::vector<int>(99, 1));
   for (const std::string& file : {std::string("<LevelData><map>1</map>"), huge.Xml()}) {
-    int sentBack = 0;
-    BoardLinks().levelCannotBePlayed = [&] { ++sentBack; };
+    sentBack = 0;
     StartBoard(kLevel, file);
     Run(0.5f);
-    EXPECT_EQ(sentBack, 1);
-    EXPECT_TRUE(board->tableCards.empty());
-    EXPECT_TRUE(board->leftCards.empty());
-    EXPECT_FALSE(board->CanGameResponse());
-    EXPECT_EQ(LevelDataManager::Instance().GetLevelPlayTimes(kLevel), 0);
+    ExpectSentBackUnstarted(kLevel);
     board->Destroy();
     board = nullptr;
     world.Step(kFrame);
