@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/later_writes.hpp"
+
 namespace fh::platform {
 namespace {
 
@@ -43,6 +45,7 @@ std::string StripTrailingSlashes(std::string path) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  if (auto pending = PendingWrite(path)) return pending->size() <= maxBytes ? pending : std::nullopt;
   // Not blocking: opening a pipe would otherwise wait for a writer that never comes.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return std::nullopt;
@@ -73,6 +76,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
 }
 
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view content) {
+  FinishLaterWrites(path);  // an earlier write handed to the worker must not land over this one
   const std::string temp = path + ".tmp-" + std::to_string(::getpid());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return "cannot create " + temp + ": " + Reason(errno);

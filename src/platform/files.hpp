@@ -9,7 +9,8 @@ namespace fh::platform {
 
 // The whole content of a regular file of at most maxBytes, or nothing when it cannot be read, is something else
 // (a pipe, a device, a folder) or is larger. Every file the game reads comes through here: a file in the data
-// folder may have been replaced by anything, and a read must neither wait forever nor fill the memory.
+// folder may have been replaced by anything, and a read must neither wait forever nor fill the memory. A write
+// to it handed to the worker (later_writes.hpp) and not yet landed reads as written.
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
 // Writes to a temporary name beside the file, syncs it, renames it over the file and syncs the folder, so a

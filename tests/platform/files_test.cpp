@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "platform/later_writes.hpp"
+
 namespace fh::platform {
 namespace {
 
@@ -46,6 +48,38 @@ TEST(Files, ReadTakesOnlyARegularFileWithinItsBound) {
   ASSERT_FALSE(WriteFileAtomically(big, std::string(65, 'x')));
   for (const std::string& path : {fifo, zero, big, dir.path}) EXPECT_FALSE(ReadWholeFile(path, 64)) << path;
   EXPECT_EQ(ReadWholeFile(big, 65), std::string(65, 'x'));
+}
+
+// A write handed to the worker reads as written at once and lands on disk in the order handed over; a write
+// made in place after it is not overtaken; a bounded read refuses a larger file.
+TEST(Files, WritesLaterReadAtOnceAndLandInOrder) {
+  TempDir dir;
+  const std::string file = dir.path + "/rivals";
+  for (int i = 0; i < 20; ++i) WriteFileAtomicallyLater(file, "round " + std::to_string(i));
+  EXPECT_EQ(ReadWholeFile(file, 64), "round 19");
+  FinishLaterWrites();
+  EXPECT_FALSE(PendingWrite(file));
+  EXPECT_EQ(ReadWholeFile(file, 64), "round 19");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+
+  WriteFileAtomicallyLater(file, "handed over");
+  ASSERT_FALSE(WriteFileAtomically(file, "written in place"));
+  FinishLaterWrites();
+  EXPECT_EQ(ReadWholeFile(file, 64), "written in place");
+
+  // Content made on the worker is not there to read until it lands; nothing made, nothing written.
+  const std::string drawn = dir.path + "/drawn";
+  WriteFileAtomicallyLater(drawn, [] { return std::optional<std::string>("pixels"); });
+  WriteFileAtomicallyLater(dir.path + "/none", [] { return std::optional<std::string>(); });
+  FinishLaterWrites();
+  EXPECT_EQ(ReadWholeFile(drawn, 64), "pixels");
+  EXPECT_FALSE(fs::exists(dir.path + "/none"));
+
+  EXPECT_EQ(ReadWholeFile(drawn, 6), "pixels");
+  EXPECT_FALSE(ReadWholeFile(drawn, 5));
+  WriteFileAtomicallyLater(drawn, std::string(10, 'x'));
+  EXPECT_FALSE(ReadWholeFile(drawn, 5));
+  FinishLaterWrites();
 }
 
 TEST(Files, DataDirFollowsOptionThenXdgThenHome) {

@@ -25,9 +25,11 @@ class Driver {
   std::optional<std::string> StartGame();
   void Frames(double seconds);
   std::optional<std::string> TapNode(const std::string& name);
+  // The last visible node by that name (or ending in that path) that takes taps; null when there is none.
+  engine::Node* VisibleButton(const std::string& name);
   void TapAt(float x, float y);
   std::string StateJson();
-  std::vector<std::string> TextOverlaps();
+  std::string LayoutJson();
 
   app::Options options_;
   platform::VirtualClock* clock_ = nullptr;  // owned by the application

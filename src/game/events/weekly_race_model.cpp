@@ -8,6 +8,7 @@
 #include "game/core/stored_value.hpp"
 #include "game/events/event_clock.hpp"
 #include "platform/files.hpp"
+#include "platform/later_writes.hpp"
 #include "platform/random.hpp"
 
 namespace fh::game {
@@ -41,7 +42,7 @@ std::string WeeklyRaceModel::WeeklyKey() {
 
 int WeeklyRaceModel::GetUserPassedLevelThisWeek() const { return ReadCount(WeeklyKey()); }
 
-void WeeklyRaceModel::NotifyPassNewLevel() { WriteInt(WeeklyKey(), GetUserPassedLevelThisWeek() + 1); }
+void WeeklyRaceModel::NotifyPassNewLevel() { AddToCount(WeeklyKey()); }
 
 std::array<int, WeeklyRaceModel::kRivals> WeeklyRaceModel::RivalCounts(int dayOfWeek, int hour) {
   std::array<int, kRivals> counts{};
@@ -90,7 +91,7 @@ std::vector<GamePlayer> WeeklyRaceModel::GamePlayerListReserialize() {
 }
 
 void WeeklyRaceModel::GamePlayerListSerialize(const std::vector<GamePlayer>& players) {
-  (void)WriteGamePlayers(PlayersPath(), players);  // a failed write only means other rivals next time
+  WriteGamePlayers(PlayersPath(), players);
 }
 
 bool WeeklyRaceModel::IsOrder(const std::vector<int>& order) {
@@ -128,13 +129,15 @@ std::vector<int> WeeklyRaceModel::RankPlayerListReserialize() {
 
 void WeeklyRaceModel::RankListSerialize(const std::vector<int>& order) {
   const std::vector<std::int32_t> values(order.begin(), order.end());
-  (void)platform::WriteFileAtomically(RankPath(WeekOf(events::GameDay().dayOfYear)), engine::WriteIntList(values));
+  platform::WriteFileAtomicallyLater(RankPath(WeekOf(events::GameDay().dayOfYear)), engine::WriteIntList(values));
 }
 
 void WeeklyRaceModel::ClearData() {
   std::error_code ec;
-  std::filesystem::remove(PlayersPath(), ec);
-  std::filesystem::remove(RankPath(WeekOf(events::GameDay().dayOfYear)), ec);
+  for (const std::string& path : {PlayersPath(), RankPath(WeekOf(events::GameDay().dayOfYear))}) {
+    platform::FinishLaterWrites(path);  // else a write still on its way would bring the file back
+    std::filesystem::remove(path, ec);
+  }
 }
 
 }  // namespace fh::game

@@ -5,6 +5,7 @@
 #include "engine/record_file.hpp"
 #include "game/levels/level_random.hpp"
 #include "platform/files.hpp"
+#include "platform/later_writes.hpp"
 
 namespace fh::game {
 namespace {
@@ -70,8 +71,8 @@ std::optional<std::vector<GamePlayer>> ReadGamePlayers(const std::string& path, 
   return players;
 }
 
-std::optional<std::string> WriteGamePlayers(const std::string& path, const std::vector<GamePlayer>& players) {
-  return platform::WriteFileAtomically(path, GamePlayersStream(players));
+void WriteGamePlayers(const std::string& path, const std::vector<GamePlayer>& players) {
+  platform::WriteFileAtomicallyLater(path, GamePlayersStream(players));
 }
 
 }  // namespace fh::game

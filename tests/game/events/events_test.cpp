@@ -26,6 +26,7 @@
 #include "game/events/weekly_race_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "platform/files.hpp"
+#include "platform/later_writes.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
 #include "platform/system_clock.hpp"
@@ -59,6 +60,7 @@ class Events : public ::testing::Test {
     events::networkTimeForTests = nullptr;
     QuestModel::catalogueSource = nullptr;
     engine::UninstallContext();
+    platform::FinishLaterWrites();  // the rivals' files land before their folder goes
     std::filesystem::remove_all(dir);
   }
   void At(int y, int mo, int d, int h = 9, int mi = 0, int s = 0) { clock.Set(TicksFromCivil(y, mo, d, h, mi, s)); }
