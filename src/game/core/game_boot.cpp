@@ -13,6 +13,7 @@
 #include "game/localisation/language.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
 #include "game/promotion/ui_big_ad.hpp"
+#include "game/ui/save_warning.hpp"
 
 namespace fh::game {
 namespace {
@@ -60,6 +61,8 @@ std::optional<std::string> Boot(const Settings& settings) {
   try {
     RegisterScenes();
     engine::World::Current().KeptRoot().AddChild<SceneLoader>();
+    SaveWarning::SetProblem(false);
+    engine::World::Current().KeptRoot().AddChild<SaveWarning>();
     SceneManager::Load("scene_start");
   } catch (const std::exception& e) {
     return e.what();
@@ -77,6 +80,7 @@ void OnResume(double secondsAway) {
   DeliverHostMessage({"NotifyOnResume", std::to_string(static_cast<long long>(secondsAway))});
 }
 bool QuitRequested() { return g_quit; }
+void OnSaveProblem(bool failing) { SaveWarning::SetProblem(failing); }
 void RequestQuit() { g_quit = true; }
 
 }  // namespace fh::game
