@@ -1,5 +1,6 @@
 #include "game/core/game_boot.hpp"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/assets.hpp"
@@ -77,7 +78,9 @@ void Shutdown() {
 
 void OnHostMessage(const platform::HostMessage& message) { DeliverHostMessage(message); }
 void OnResume(double secondsAway) {
-  DeliverHostMessage({"NotifyOnResume", std::to_string(static_cast<long long>(secondsAway))});
+  // The platform's figure is cut to what a whole number can carry; no figure (NaN) is no time away.
+  const double seconds = secondsAway > 0.0 ? std::min(secondsAway, 1e15) : 0.0;
+  DeliverHostMessage({"NotifyOnResume", std::to_string(static_cast<long long>(seconds))});
 }
 bool QuitRequested() { return g_quit; }
 void OnSaveProblem(bool failing) { SaveWarning::SetProblem(failing); }
