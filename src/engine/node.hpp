@@ -60,6 +60,9 @@ class Node {
     return dynamic_cast<T*>(Find(path));
   }
   [[nodiscard]] std::string Path() const;  // names from the scene root, joined by "/"
+  // While set, every Find and FindDeep that finds nothing is noted here with the node asked (the template
+  // library sets it while its classes take their references, so a lookup that binds to nothing is seen).
+  static void RecordFindMisses(std::vector<std::pair<const Node*, std::string>>* into);
 
   // --- activity and lifetime ---
   void SetActive(bool active);
@@ -118,6 +121,11 @@ class Node {
   virtual void Start() {}
   virtual void Update(float /*dt*/) {}
   virtual void OnDestroy() {}
+
+ protected:
+  // Find and FindDeep without noting a miss: for the parts a layout may leave out.
+  [[nodiscard]] Node* FindPath(std::string_view path) const;
+  [[nodiscard]] Node* FindDeepName(std::string_view name) const;
 
  private:
   void RefreshActive(bool parentActive);

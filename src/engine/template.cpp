@@ -251,7 +251,7 @@ struct Templates::Builder {
     const std::string art(Trim(a.value));
     const bool exists = t.hooks.artExists ? t.hooks.artExists(art) : ArtLibrary::Current().Exists(art);
     if (art.empty() || !exists) Fail(a, "unknown sprite '" + art + "'");
-    if (!t.hooks.artExists && !ArtLibrary::Current().Find(art)) Fail(a, ArtLibrary::Current().Error());
+    if (!t.hooks.artExists && !ArtLibrary::Current().Size(art)) Fail(a, ArtLibrary::Current().Error());
     return art;
   }
 
@@ -507,6 +507,7 @@ struct Templates::Builder {
       auto it = t.factories_.find(Trim(cls->value));
       if (it == t.factories_.end()) Fail(*cls, "unknown class '" + cls->value + "'");
       node = it->second();
+      t.placed_.insert(it->first);
       if (builtin && (KindsOf(*node) & builtin->needs) != builtin->needs)
         Fail(*cls,
              "class '" + cls->value + "' is a " + ClassName(typeid(*node)) + ", which cannot stand for <" + tag + ">");
@@ -514,6 +515,7 @@ struct Templates::Builder {
       node = builtin->make();
     } else if (auto it = t.factories_.find(tag); it != t.factories_.end()) {
       node = it->second();
+      t.placed_.insert(it->first);
     } else {
       throw TemplateError(f.path, line, "unknown element <" + tag + ">");
     }
@@ -680,6 +682,15 @@ void Templates::Register(std::string name, NodeFactory factory) { factories_[std
 
 bool Templates::IsRegistered(std::string_view name) const { return factories_.find(name) != factories_.end(); }
 
+std::vector<std::pair<std::string, std::string>> Templates::Classes() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& [name, factory] : factories_) {
+    const std::unique_ptr<Node> node = factory();
+    out.emplace_back(name, ClassName(typeid(*node)));
+  }
+  return out;
+}
+
 std::string Templates::FileOf(std::string_view name) const { return "templates/" + std::string(name) + ".xml"; }
 
 void Templates::Reload() { files_.clear(); }
@@ -719,7 +730,22 @@ std::unique_ptr<Node> Templates::Build(std::string_view name) {
   std::set<std::string> used;
   std::unique_ptr<Node> root = builder.BuildElement(f.doc.document_element(), f, none, "", used, nullptr);
   if (root->Name().empty()) root->SetName(std::filesystem::path(std::string(name)).filename().string());
-  for (Controller* c : builder.controllers) c->OnBind();
+  // A lookup a class makes while it takes its references is a reference into this template: finding
+  // nothing there is a fault of the template, unless the class asks for the part as one that may be absent.
+  std::vector<std::pair<const Node*, std::string>> misses;
+  Node::RecordFindMisses(&misses);
+  struct StopRecording {
+    ~StopRecording() { Node::RecordFindMisses(nullptr); }
+  } stop;
+  for (Controller* c : builder.controllers) {
+    c->OnBind();
+    if (!misses.empty()) {
+      const auto& [asked, path] = misses.front();
+      throw TemplateError(
+          c->Source().file, c->Source().line,
+          "'" + path + "' binds to nothing below '" + asked->Name() + "' (looked up by " + ClassName(typeid(*c)) + ")");
+    }
+  }
   return root;
 }
 

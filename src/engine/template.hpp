@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,10 @@ class Templates {
     Register(std::move(name), [] { return std::make_unique<T>(); });
   }
   [[nodiscard]] bool IsRegistered(std::string_view name) const;
+  // Each registered name with the class its factory makes ("WindmillSails" makes a Rotate).
+  [[nodiscard]] std::vector<std::pair<std::string, std::string>> Classes() const;
+  // The registered names that the templates built so far place, as elements or class attributes.
+  [[nodiscard]] const std::set<std::string, std::less<>>& Placed() const { return placed_; }
 
   TemplateHooks hooks;
 
@@ -77,6 +82,7 @@ class Templates {
   Assets assets_;
   std::map<std::string, NodeFactory, std::less<>> factories_;
   std::map<std::string, std::unique_ptr<File>, std::less<>> files_;
+  std::set<std::string, std::less<>> placed_;
 };
 
 }  // namespace fh::engine

@@ -14,7 +14,10 @@ namespace {
 
 constexpr float kShrinkStep = 0.05f;  // of the asked size, per try
 constexpr int kMaxImageSide = 8192;
-constexpr int kAntialiasMargin = 2;    // pixels kept clear around the ink
+constexpr int kAntialiasMargin = 2;  // pixels kept clear around the ink
+// No label shows more text than this (an image side holds a few thousand characters at most); a longer text,
+// such as a stored name grown without bound, is cut here before the layout's extents can pass the int range.
+constexpr std::size_t kMaxLaidBytes = 16 * 1024;
 constexpr double kFitTolerance = 0.5;  // pixels a block may exceed the box by, for rounding
 
 // The game's face first; every script it lacks falls through to Noto, then to whatever fontconfig finds.
@@ -206,6 +209,11 @@ float Place(float room, float extent, bool low, bool high) {
 }
 
 Laid Lay(std::string_view utf8, const TextStyle& style, TextBox box, float pixelsPerUnit) {
+  if (utf8.size() > kMaxLaidBytes) {
+    std::size_t cut = kMaxLaidBytes;
+    while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    utf8 = utf8.substr(0, cut);
+  }
   const std::unique_ptr<gchar, GFree> valid(g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size())));
   const MarkedText marked = ParseColourMarkup(valid.get());
 
@@ -364,10 +372,12 @@ TextResult RenderText(std::string_view utf8, const TextStyle& style, TextBox box
   auto pixels = [](int pangoUnits) { return static_cast<double>(pangoUnits) / PANGO_SCALE; };
   const double x0 = std::floor(pixels(std::min(ink.x, logical.x)) - pad);
   const double y0 = std::floor(pixels(std::min(ink.y, logical.y)) - pad);
-  const double x1 = std::ceil(pixels(std::max(ink.x + ink.width, logical.x + logical.width)) + pad);
-  const double y1 = std::ceil(pixels(std::max(ink.y + ink.height, logical.y + logical.height)) + pad);
-  const int width = std::clamp(static_cast<int>(x1 - x0), 1, kMaxImageSide);
-  const int height = std::clamp(static_cast<int>(y1 - y0), 1, kMaxImageSide);
+  const double x1 =
+      std::ceil(std::max(pixels(ink.x) + pixels(ink.width), pixels(logical.x) + pixels(logical.width)) + pad);
+  const double y1 =
+      std::ceil(std::max(pixels(ink.y) + pixels(ink.height), pixels(logical.y) + pixels(logical.height)) + pad);
+  const int width = static_cast<int>(std::clamp(x1 - x0, 1.0, static_cast<double>(kMaxImageSide)));
+  const int height = static_cast<int>(std::clamp(y1 - y0, 1.0, static_cast<double>(kMaxImageSide)));
 
   Image& image = result.image;
   image.width = width;

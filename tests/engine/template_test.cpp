@@ -29,6 +29,15 @@ struct WantsMissing : Controller {
 struct WantsWrongKind : Controller {
   void OnBind() override { (void)Bind<Button>("Title"); }
 };
+// Looks its parts up without Bind: a part that must be there, and one the layout may leave out.
+struct LooksUp : Controller {
+  void OnBind() override {
+    icon = FindAs<Sprite>("Icon");
+    badge = Optional<Sprite>("Badge");
+  }
+  Sprite* icon = nullptr;
+  Sprite* badge = nullptr;
+};
 
 // Template files in a scratch folder searched before the game's own assets (which give the art and pieces).
 struct Templating : ::testing::Test {
@@ -43,6 +52,7 @@ struct Templating : ::testing::Test {
     templates->Register<TestPanel>("TestPanel");
     templates->Register<WantsMissing>("WantsMissing");
     templates->Register<WantsWrongKind>("WantsWrongKind");
+    templates->Register<LooksUp>("LooksUp");
     game::RegisterTemplateClasses(*templates);  // the shipped templates name the game's classes
     templates->hooks.soundExists = [](std::string_view s) { return s == "button_taped"; };
     templates->hooks.textExists = [](int id) { return id >= 1 && id <= 439; };
@@ -91,7 +101,7 @@ TEST_F(Templating, BuildsADetachedTreeFromPiecesWithOverrides) {
   // The frame was resized by the use and its parts measured from the new box.
   EXPECT_EQ(panel->Find("Frame")->size, (Vec2{600, 400}));
   EXPECT_EQ(panel->Find("Frame/Wood")->size, (Vec2{600, 400}));
-  EXPECT_EQ(panel->Find("Frame/Title")->position, (Vec2{0, 196}));
+  EXPECT_EQ(panel->Find("Frame/Title")->position, (Vec2{0, 176}));
   // Children of the use land in the piece's slot.
   EXPECT_NE(panel->Find("Frame/Content/Note"), nullptr);
   // A scroll area's children go into its content, placed against the area's box.
@@ -145,6 +155,9 @@ TEST_F(Templating, FaultsNameTheirFileAndLine) {
        "'Frame/ButtonGone' is missing (needed by WantsMissing)"},
       {"<node>\n  <WantsWrongKind>\n    <label name=\"Title\"/>\n  </WantsWrongKind>\n</node>", 2,
        "'Title' is a Label, not a Button (needed by WantsWrongKind)"},
+      // So is any other lookup it makes then: one that finds nothing is a reference that binds to nothing.
+      {"<node>\n  <LooksUp name=\"Row\">\n    <sprite name=\"Ikon\" sprite=\"icon_coin\"/>\n  </LooksUp>\n</node>", 2,
+       "'Icon' binds to nothing below 'Row' (looked up by LooksUp)"},
   };
   for (const Fault& f : faults) {
     Write("Broken", f.xml);
@@ -157,6 +170,24 @@ TEST_F(Templating, FaultsNameTheirFileAndLine) {
       EXPECT_NE(e.Message().find(f.message), std::string::npos) << e.what();
     }
   }
+}
+
+TEST_F(Templating, APartTheLayoutMayLeaveOutIsLookedUpAsOptionalAndPlacedClassesAreNoted) {
+  Write("Row",
+        "<node>\n  <LooksUp name=\"Row\">\n    <sprite name=\"Icon\" sprite=\"icon_coin\"/>\n  </LooksUp>\n</node>");
+  EXPECT_FALSE(templates->Placed().contains("LooksUp"));
+  const std::unique_ptr<Node> row = templates->Build("Row");
+  auto* looks = row->FindAs<LooksUp>("Row");
+  ASSERT_NE(looks, nullptr);
+  EXPECT_NE(looks->icon, nullptr);
+  EXPECT_EQ(looks->badge, nullptr) << "no badge in this layout, and no fault";
+  EXPECT_TRUE(templates->Placed().contains("LooksUp"));
+  EXPECT_FALSE(templates->Placed().contains("WantsMissing"));
+  // Once the template is built, a lookup that finds nothing is the caller's business again.
+  EXPECT_EQ(row->Find("Nowhere"), nullptr);
+  const auto classes = templates->Classes();
+  EXPECT_NE(std::find(classes.begin(), classes.end(), std::pair<std::string, std::string>{"LooksUp", "LooksUp"}),
+            classes.end());
 }
 
 TEST_F(Templating, FaultsInsideAPieceNameThePieceAndPiecesMayNotUseThemselves) {

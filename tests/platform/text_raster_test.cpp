@@ -102,6 +102,21 @@ TEST(TextRaster, OneLineFitsByWhatItDraws) {
   EXPECT_FALSE(twoLines.fits);
 }
 
+// A stored name of a megabyte, on one line and wrapped: the image stays within its side limit.
+TEST(TextRaster, AHugeTextIsCutNotOverflowed) {
+  TextStyle style;
+  style.size = 40.0f;
+  std::string name;
+  for (int k = 0; name.size() < (1u << 20); ++k) name += k % 7 == 0 ? "\u00E9" : "W";
+  for (const TextBox box : {TextBox{}, TextBox{300.0f, 60.0f}}) {
+    const TextResult r = RenderText(name, style, box, 2.0f);
+    EXPECT_GT(r.image.width, 0);
+    EXPECT_LE(r.image.width, 8192);
+    EXPECT_LE(r.image.height, 8192);
+    EXPECT_FALSE(r.metrics.fits && box.width > 0.0f);
+  }
+}
+
 TEST(TextRaster, ShrinksOnlyAsFarAsNeededAndReportsWhatStillDoesNotFit) {
   TextStyle style;
   style.size = 32.0f;

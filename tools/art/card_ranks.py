@@ -3,15 +3,17 @@
 (01 Ace, 02 to 10, 11 Jack, 12 Queen, 13 King). Every glyph is one centre-line path, stroked thick
 with round ends and joins: a cream halo, a dark outline, the inked stroke with a soft top-to-bottom
 gradient and a highlight along its top. All 26 share one 50 x 56 canvas so they sit in the same
-corner box whatever the rank; "10" is drawn narrower to fit.
+corner box whatever the rank, except "10", which has a wider 62 x 56 canvas of its own so its two
+digits keep their room (the card moves its corner suit aside for it).
 
     tools/art/card_ranks.py            (rewrites the files; edit the shapes here, not in the files)"""
 import pathlib
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "art" / "cards"
 W, H = 50, 56
+W10 = 62  # the canvas of "10"
 
-# Centre lines in the 50 x 56 canvas; strokes are 9 wide (8.5 for "10").
+# Centre lines in the 50 x 56 canvas (62 x 56 for "10"); strokes are 9 wide.
 SHAPES = {
     1: ("Ace", "M10 46 L25 7.5 L40 46 M16 33 H34"),
     2: ("2", "M12 16 C12 10 17.5 6.5 25 6.5 C33 6.5 38 11 38 17.5 C38 26 30 31 12 46 H39"),
@@ -28,8 +30,8 @@ SHAPES = {
              "C32.5 46.5 38 42 38 36 C38 30 33 25.5 25 25.5 Z"),
     9: ("9", "M15 42.5 C18 45 21 46.5 25 46.5 C34 46.5 38.5 38 38.5 25 C38.5 13 33 6.5 25 6.5 "
              "C17 6.5 11.5 12 11.5 19.5 C11.5 27 17 31.5 24.5 31.5 C31 31.5 36.5 28 38.5 23"),
-    10: ("10", "M6.5 13 L11.5 8 V46 M33.5 7 C38.5 7 42 15 42 26.5 C42 38 38.5 46 33.5 46 "
-               "C28.5 46 25 38 25 26.5 C25 15 28.5 7 33.5 7 Z"),
+    10: ("10", "M8.5 14 L14.5 8 V46 M41 7 C47 7 51.5 15 51.5 26.5 C51.5 38 47 46 41 46 "
+               "C35 46 30.5 38 30.5 26.5 C30.5 15 35 7 41 7 Z"),
     11: ("Jack", "M22 7.5 H39 M32 7.5 V34 C32 42 28 46.5 21.5 46.5 C15.5 46.5 11.5 43 10.5 37"),
     12: ("Queen", "M25 6.5 C33 6.5 38.5 14.5 38.5 26.5 C38.5 38.5 33 46.5 25 46.5 C17 46.5 11.5 38.5 11.5 26.5 "
                   "C11.5 14.5 17 6.5 25 6.5 Z M28 36 L40 48"),
@@ -47,8 +49,9 @@ INKS = {
 def glyph(number, colour):
     name, d = SHAPES[number]
     light, mid, dark, outline = INKS[colour]
-    width = 8.5 if number == 10 else 9
-    return f"""<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
+    width = 9
+    w = W10 if number == 10 else W
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{w}" height="{H}" viewBox="0 0 {w} {H}">
   <!-- Rank glyph: {name}, {"ink" if colour == "black" else "berry"} (the {colour} suits). Written by tools/art/card_ranks.py. -->
   <defs>
     <path id="line" d="{d}" fill="none" stroke-linecap="round" stroke-linejoin="round"/>
@@ -57,7 +60,7 @@ def glyph(number, colour):
       <stop offset="0.45" stop-color="{mid}"/>
       <stop offset="1" stop-color="{dark}"/>
     </linearGradient>
-    <mask id="inside" maskUnits="userSpaceOnUse" x="0" y="0" width="{W}" height="{H}">
+    <mask id="inside" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{H}">
       <use xlink:href="#line" stroke="#ffffff" stroke-width="{width}"/>
     </mask>
     <filter id="soft" x="-20%" y="-20%" width="140%" height="140%">

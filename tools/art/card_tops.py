@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the card overlays that come in families, so every member is drawn alike:
 top_key_*.svg and top_lock_*.svg (one per colour, each colour with its own emblem on the key's bow
-and on the lock's face), top_leaves_1.svg to top_leaves_5.svg (the leaf heap for 1 to 5 layers)
-and top_chain_1.svg to top_chain_5.svg (the chain for 1 to 5 links). All share the card's
-110 x 150 canvas and keep clear of the corner (above y 62), where the rank and suit are.
+and on the lock's face), top_leaves_1.svg to top_leaves_5.svg (the leaf heap for 1 to 5 layers),
+top_chain_1.svg to top_chain_5.svg (the wrapped chain for 1 to 5 moves left) and top_add.svg and
+top_subtract.svg (the arrow cards). All share the card's 110 x 150 canvas and keep clear of the corner
+(above y 62), where the rank and suit are.
 
     tools/art/card_tops.py            (rewrites the files; edit the shapes here, not in the files)"""
 import math
@@ -163,43 +164,90 @@ def leaves(layers):
 '''
 
 
+def chain_band(y, tilt, name):
+    """One strand of chain wrapped across the card's body: flat links and edge-on links in turn, running
+    past both edges as if the chain went round the card."""
+    parts = []
+    x = -6.0
+    flat = True
+    while x < 118:
+        parts.append(f'    <use xlink:href="#{"flat" if flat else "edge"}" transform="translate({x:.1f} 0)"/>')
+        x += 13
+        flat = not flat
+    halo = f'    <path d="M6 0 H104" stroke="#fff8e6" stroke-width="28" opacity="0.85"/>'
+    shadow = f'    <path d="M-10 5 H120" stroke="#2a1c10" stroke-width="24" opacity="0.3" filter="url(#soft)"/>'
+    body = "\n".join(parts)
+    return f'''  <g id="{name}" transform="translate(0 {y}) rotate({tilt} 55 0)">
+{shadow}
+{halo}
+{body}
+  </g>'''
+
+
 def chain(links):
-    spacing = 25
-    x0 = 55 - (links - 1) * spacing / 2
-    # strung with a slight sag towards the middle
-    centres = [(x0 + i * spacing, 104 - 3 * math.cos((i - (links - 1) / 2) / 5 * math.pi)) for i in range(links)]
-    parts = [f'    <use xlink:href="#halo" transform="translate({x:.1f} {y:.1f})"/>' for x, y in centres]
-    for i, (x, y) in enumerate(centres):
-        # big flat links, joined by small links seen edge-on
-        parts.append(f'    <use xlink:href="#link" transform="translate({x:.1f} {y:.1f})"/>')
-    joins = []
-    for (xa, ya), (xb, yb) in zip(centres, centres[1:]):
-        joins.append(f'    <use xlink:href="#edge" transform="translate({(xa + xb) / 2:.1f} {(ya + yb) / 2:.1f})"/>')
-    ends = [f'    <use xlink:href="#edge" transform="translate({centres[0][0] - spacing / 2:.1f} {centres[0][1]:.1f})"/>',
-            f'    <use xlink:href="#edge" transform="translate({centres[-1][0] + spacing / 2:.1f} {centres[-1][1]:.1f})"/>']
+    # the clasp's rivets: one for each table move still needed, laid out as on a die
+    pips = {1: [(0, 0)], 2: [(-6, -6), (6, 6)], 3: [(-7, -7), (0, 0), (7, 7)],
+            4: [(-6, -6), (6, -6), (-6, 6), (6, 6)], 5: [(-7, -7), (7, -7), (0, 0), (-7, 7), (7, 7)]}[links]
+    rivets = "\n".join(f'    <circle cx="{55 + x}" cy="{103 + y}" r="3.6" fill="url(#honey)" stroke="#6b4122" stroke-width="1.4"/>'
+                        for x, y in pips)
     return f'''{HEAD}
-  <!-- Chain, {links} link{"s" if links > 1 else ""} left: big steel links strung across the middle of the card, one
-       for each table move still needed. Written by tools/art/card_tops.py. -->
+  <!-- Chain, {links} move{"s" if links > 1 else ""} left: two heavy steel chains wrapped round the card's body,
+       joined by an iron clasp whose rivets count the table moves still needed. The corner with the rank
+       stays clear. Written by tools/art/card_tops.py. -->
   <defs>
-{metal("#f4f6f8", "#aab3bb", "#6a747e", -12, 12, "steel")}
-    <g id="link">
-      <rect x="-15" y="-11" width="30" height="22" rx="11" fill="none" stroke="#3a4148" stroke-width="10"/>
-      <rect x="-15" y="-11" width="30" height="22" rx="11" fill="none" stroke="url(#steel)" stroke-width="6.2"/>
-      <path d="M-8 -11 H8" stroke="#ffffff" stroke-width="2.2" stroke-linecap="round" opacity="0.85"/>
+{metal("#f4f6f8", "#aab3bb", "#5e6872", -10, 10, "steel")}
+{metal("#fff1b8", "#ffc23d", "#c98a16", 92, 114, "honey")}
+{metal("#8a949e", "#5e6872", "#3a4148", 84, 122, "iron")}
+    <g id="flat">
+      <rect x="-10" y="-8.5" width="20" height="17" rx="8.5" fill="none" stroke="#2e343a" stroke-width="9"/>
+      <rect x="-10" y="-8.5" width="20" height="17" rx="8.5" fill="none" stroke="url(#steel)" stroke-width="5.4"/>
+      <path d="M-5 -8.5 H5" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity="0.9"/>
     </g>
-    <rect id="halo" x="-15" y="-11" width="30" height="22" rx="11" fill="none" stroke="#fff8e6" stroke-width="15"/>
     <g id="edge">
-      <rect x="-10" y="-4.8" width="20" height="9.6" rx="4.8" fill="url(#steel)" stroke="#3a4148" stroke-width="2.2"/>
-      <path d="M-6 -2.4 H6" stroke="#ffffff" stroke-width="1.5" stroke-linecap="round" opacity="0.8"/>
+      <rect x="-9" y="-3.6" width="18" height="7.2" rx="3.6" fill="url(#steel)" stroke="#2e343a" stroke-width="2.2"/>
+      <path d="M-5 -1.6 H5" stroke="#ffffff" stroke-width="1.4" stroke-linecap="round" opacity="0.85"/>
     </g>
 {SOFT}
   </defs>
-  <g transform="rotate(-14 55 102)">
-    <path d="M{centres[0][0] - 18:.1f} 110 H{centres[-1][0] + 18:.1f}" stroke="#2a1c10" stroke-width="16" stroke-linecap="round" opacity="0.3" filter="url(#soft)"/>
-{chr(10).join(parts)}
-{chr(10).join(ends)}
-{chr(10).join(joins)}
-  </g>
+{chain_band(80, -6, "upper")}
+{chain_band(126, 5, "lower")}
+  <!-- the clasp that holds both chains, over the middle of the card -->
+  <circle cx="56" cy="106" r="21" fill="#2a1c10" opacity="0.35" filter="url(#soft)"/>
+  <rect x="34" y="81" width="42" height="44" rx="12" fill="url(#iron)" stroke="#23282d" stroke-width="2.6"/>
+  <rect x="38.5" y="85.5" width="33" height="35" rx="8.5" fill="none" stroke="#aab3bb" stroke-width="1.6" opacity="0.8"/>
+  <path d="M42 85 H68" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity="0.55"/>
+{rivets}
+</svg>
+'''
+
+
+def arrows(up):
+    """Add (green, pointing up) or Subtract (berry, pointing down): two tall arrows flanking the centre pip
+    and a sign bead between their feet, so the card reads as one that changes rank at every draw."""
+    light, mid, dark, outline = ("#b8eb98", "#4f9f55", "#2c6438", "#173a21") if up else \
+        ("#ffa0a6", "#d9434e", "#a82a36", "#5e1420")
+    sign = "M49.5 137 H60.5 M55 131.5 V142.5" if up else "M49.5 137 H60.5"
+    # one arrow about x = 0, pointing up from y 142 to y 66; Subtract mirrors it top to bottom within the body
+    shape = "M0 66 L13 84 H6 V142 H-6 V84 H-13 Z"
+    flip = "" if up else " translate(0 208) scale(1 -1)"
+    name, rule = ("Add", "up by one at every stock draw (King to Ace)") if up else \
+        ("Subtract", "down by one at every stock draw (Ace to King)")
+    arrow = "\n".join(
+        f'''  <g transform="translate({x} 0){flip}">
+    <path d="{shape}" transform="translate(1.5 3)" fill="#2a1c10" opacity="0.3" filter="url(#soft)"/>
+    <path d="{shape}" fill="url(#arrow)" stroke="{outline}" stroke-width="2.4" stroke-linejoin="round"/>
+    <path d="M-8 83 L0 72 M-2.5 88 V138" fill="none" stroke="#ffffff" stroke-width="2" stroke-linecap="round" opacity="0.7"/>
+  </g>''' for x in (15, 95))
+    return f'''{HEAD}
+  <!-- {name}: the card's rank steps {rule}. Two tall arrows beside the centre pip and a sign bead;
+       the corner with the rank stays clear. Written by tools/art/card_tops.py. -->
+  <defs>
+{metal(light, mid, dark, 66, 142, "arrow")}
+{SOFT}
+  </defs>
+{arrow}
+  <circle cx="55" cy="137" r="9.5" fill="url(#arrow)" stroke="{outline}" stroke-width="2.2"/>
+  <path d="{sign}" stroke="#ffffff" stroke-width="3.4" stroke-linecap="round"/>
 </svg>
 '''
 
@@ -211,6 +259,8 @@ def main():
     for n in range(1, 6):
         (OUT / f"top_leaves_{n}.svg").write_text(leaves(n))
         (OUT / f"top_chain_{n}.svg").write_text(chain(n))
+    (OUT / "top_add.svg").write_text(arrows(True))
+    (OUT / "top_subtract.svg").write_text(arrows(False))
 
 
 if __name__ == "__main__":

@@ -19,8 +19,10 @@ CARD_SCALE = 48 / 55  # the card object's scale for a level scale of 1
 
 # The card layout in card units: (x, y, width, height) from the card's top-left corner, y down.
 CARD_W, CARD_H = 110, 150
-RANK_BOX = (4, 4, 50, 56)
-CORNER_SUIT_BOX = (53, 9, 36, 36)
+RANK_BOX = (8, 7, 50, 56)
+CORNER_SUIT_BOX = (57, 10, 36, 36)
+RANK_BOX_10 = (6, 7, 62, 56)  # "10" is wider and moves the corner suit aside
+CORNER_SUIT_BOX_10 = (68, 12, 32, 32)
 CENTRE_SUIT_BOX = (21, 69, 68, 68)
 ACE_SUIT_BOX = (17, 66, 76, 76)
 ACE_WREATH_BOX = (9, 60, 92, 84)
@@ -76,8 +78,9 @@ def card(k, ox, oy, kind=None, number=None, ctype="normal", tops=(), face_up=Tru
         out.append(layer("card_face" if ctype == "normal" else f"card_face_{ctype}", full, k, ox, oy))
         red = KINDS.index(kind) % 2 == 1
         if number is not None:
-            out.append(layer(f"rank_{'red' if red else 'black'}_{number:02}", RANK_BOX, k, ox, oy))
-        out.append(layer(f"suit_{kind}", CORNER_SUIT_BOX, k, ox, oy))
+            out.append(layer(f"rank_{'red' if red else 'black'}_{number:02}",
+                             RANK_BOX_10 if number == 10 else RANK_BOX, k, ox, oy))
+        out.append(layer(f"suit_{kind}", CORNER_SUIT_BOX_10 if number == 10 else CORNER_SUIT_BOX, k, ox, oy))
         if number == 1:
             out.append(layer("ace_wreath", ACE_WREATH_BOX, k, ox, oy))
             out.append(layer(f"suit_{kind}", ACE_SUIT_BOX, k, ox, oy))

@@ -77,6 +77,58 @@ std::optional<platform::Ticks> ParseInstant(const std::string& w) {
   return platform::TicksFromCivil(y, mo, d, h, mi, s);
 }
 
+// The length of the well-formed UTF-8 character at the start of `s`, or 0 when its first byte starts none.
+std::size_t Utf8CharLength(std::string_view s) {
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char c = b(0);
+  if (c < 0x80) return 1;
+  const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+  if (n == 0 || s.size() < n) return 0;
+  for (std::size_t i = 1; i < n; ++i)
+    if ((b(i) & 0xC0) != 0x80) return 0;
+  // No overlong forms, no surrogates, nothing past U+10FFFF.
+  if ((c == 0xE0 && b(1) < 0xA0) || (c == 0xED && b(1) > 0x9F) || (c == 0xF0 && b(1) < 0x90) ||
+      (c == 0xF4 && b(1) > 0x8F))
+    return 0;
+  return n;
+}
+
+// The text as valid UTF-8: each byte that starts no character becomes the four characters \xNN.
+std::string EscapedUtf8(std::string_view s) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  while (!s.empty()) {
+    const std::size_t n = Utf8CharLength(s);
+    if (n == 0) {
+      const auto c = static_cast<unsigned char>(s[0]);
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+      s.remove_prefix(1);
+    } else {
+      out.append(s.substr(0, n));
+      s.remove_prefix(n);
+    }
+  }
+  return out;
+}
+
+// Every text of a state, keys included, made printable: stored values and labels may hold any bytes.
+nlohmann::json Escaped(const nlohmann::json& j) {
+  if (j.is_string()) return EscapedUtf8(j.get_ref<const std::string&>());
+  if (j.is_array()) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& item : j) out.push_back(Escaped(item));
+    return out;
+  }
+  if (j.is_object()) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& item : j.items()) out[EscapedUtf8(item.key())] = Escaped(item.value());
+    return out;
+  }
+  return j;
+}
+
 // Where a label's glyphs lie in its local space.
 engine::Rect InkBox(const engine::Label& label) {
   const engine::Rect box = label.LocalBox();
@@ -343,6 +395,20 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
     if (auto e = need(2)) return e;
     if (auto e = running()) return e;
     const std::string& what = w[1];
+    if (what == "no") {
+      // "expect no panel UIPlay": holds when the expectation after "no" fails.
+      if (auto e = need(3)) return e;
+      std::vector<std::string> inner{w[0]};
+      inner.insert(inner.end(), w.begin() + 2, w.end());
+      auto err = Execute(inner, out);
+      if (err && err->starts_with("unknown expectation")) return err;
+      if (!err) return "it holds: " + w[2] + (w.size() > 3 ? " " + w[3] : std::string());
+      return std::nullopt;
+    }
+    if (what == "button") {
+      if (VisibleButton(w[2])) return std::nullopt;
+      return "no visible button " + w[2];
+    }
     if (what == "pref") {
       if (auto e = need(3)) return e;
       auto& prefs = app_->Prefs();
@@ -473,15 +539,20 @@ void Driver::TapAt(float x, float y) {
   Frames(kFrame);
 }
 
-std::optional<std::string> Driver::TapNode(const std::string& name) {
-  auto& stage = app_->GetStage();
+engine::Node* Driver::VisibleButton(const std::string& name) {
   engine::Node* target = nullptr;
-  for (const auto& v : stage.VisibleNodes()) {
+  for (const auto& v : app_->GetStage().VisibleNodes()) {
     const std::string path = v.node->Path();
     const bool match =
         v.node->Name() == name || (path.size() >= name.size() + 1 && path.ends_with("/" + name)) || path == name;
     if (match && v.node->interactive && !v.clippedOut) target = v.node;
   }
+  return target;
+}
+
+std::optional<std::string> Driver::TapNode(const std::string& name) {
+  auto& stage = app_->GetStage();
+  engine::Node* target = VisibleButton(name);
   if (!target) return "no visible button " + name;
   const engine::Rect box = target->LocalBox();
   const engine::Vec2 centre = target->LocalToWorld({box.x + box.w / 2, box.y + box.h / 2});
@@ -585,7 +656,7 @@ std::string Driver::StateJson() {
   j["commands"] = commands;
   j["statistics"] = statistics;
   j["sounds"] = snap.sounds;
-  return j.dump();
+  return Escaped(j).dump();
 }
 
 }  // namespace fh::tools

@@ -25,6 +25,8 @@ class Driver {
   std::optional<std::string> StartGame();
   void Frames(double seconds);
   std::optional<std::string> TapNode(const std::string& name);
+  // The last visible node by that name (or ending in that path) that takes taps; null when there is none.
+  engine::Node* VisibleButton(const std::string& name);
   void TapAt(float x, float y);
   std::string StateJson();
   std::string LayoutJson();

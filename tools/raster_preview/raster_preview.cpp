@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/svg_raster.hpp"
@@ -91,9 +92,10 @@ void TextSheet(const std::filesystem::path& out, float ppu) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
+  // An option is never taken for the output folder: "--help" once became a folder of sheets.
+  if (argc < 2 || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: raster-preview OUT_DIR [SVG_FILE]\n");
-    return 2;
+    return argc >= 2 && std::string_view(argv[1]) == "--help" ? 0 : 2;
   }
   const std::filesystem::path dir = argv[1];
   std::filesystem::create_directories(dir);

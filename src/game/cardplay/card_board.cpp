@@ -16,6 +16,7 @@
 #include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/game_switches.hpp"
+#include "game/core/saturating.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "platform/random.hpp"
 
@@ -87,6 +88,42 @@ void CardBoard::Awake() {
 
 void CardBoard::OnDestroy() {
   if (inPlay_.Get() == this) inPlay_.Reset();
+}
+
+namespace {
+
+// The cloth (art/cards/board_table.svg) covers the window like the other scene layers, keeping the proportions
+// of 1280 x 720; its far hem lies 161/1080 of the picture's height below its top edge.
+constexpr engine::Vec2 kClothArt{1280.0f, 720.0f};
+constexpr float kClothHemFromTop = 161.0f / 1080.0f;
+constexpr float kHemMargin = 8.0f;     // design units kept clear below the hem
+constexpr float kBoardFoot = -330.0f;  // the board shrinks towards the foot of the stock and the waste
+
+}  // namespace
+
+void CardBoard::FitTableToCloth() {
+  const engine::Vec2 half = engine::World::Current().VisibleHalfSize();
+  const float cover = std::max(half.x * 2.0f / kClothArt.x, half.y * 2.0f / kClothArt.y);
+  const float hem = kClothArt.y * cover * (0.5f - kClothHemFromTop) - kHemMargin;
+  float top = kBoardFoot;
+  for (const CardController* card : tableCards)
+    top = std::max(top, card->position.y + kCardHeight * 0.5f * std::fabs(card->scale.y));
+  const float fit = top > hem ? (hem - kBoardFoot) / (top - kBoardFoot) : 1.0f;
+  // The piles' roots and markers shrink together, so a card keeps its place when it moves from one pile to
+  // another; the board itself keeps its size, so the parts anchored to the screen's edges stay there.
+  auto place = [&](Node& n, Vec2 base) {
+    n.scale = {fit, fit};
+    n.position = {base.x * fit, kBoardFoot + (base.y - kBoardFoot) * fit};
+  };
+  for (engine::Handle<Node>* root : {&rootTable, &rootLeft, &rootReserves})
+    if (Node* n = root->Get()) place(*n, {});
+  for (const char* marker : {"StockSlot", "WasteSlot"})
+    if (Node* n = Find(marker)) {
+      const Vec2 at = n->position;
+      const Vec2 base{at.x / tableFit_, kBoardFoot + (at.y - kBoardFoot) / tableFit_};
+      place(*n, base);
+    }
+  tableFit_ = fit;
 }
 
 void CardBoard::BuildParts() {
@@ -439,7 +476,7 @@ void CardBoard::HideTips() {
 
 void CardBoard::CheckFinishOneStepGuide() {
   auto& levels = LevelDataManager::Instance();
-  levels.SetGuidSteps(levels.GuidSteps() - 1);
+  levels.SetGuidSteps(SaturatingAdd(levels.GuidSteps(), -1));
   if (levels.GuidSteps() <= 0) return;
   engine::World::Current().Invoke(*this, 0.8f, [self = HandleAs<CardBoard>()] {
     if (CardBoard* b = self.Get()) b->CheckGuide();

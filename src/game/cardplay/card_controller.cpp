@@ -70,6 +70,16 @@ std::string_view TopArt(CardTop top) {
   return kTops[static_cast<std::size_t>(top)];
 }
 
+// The corner: the rank and its suit side by side, clear of the card's frame. "10" is wider than the other
+// ranks and moves the suit aside, so neither digit is squeezed.
+constexpr Vec2 kRankAt{-22, 40}, kRankSize{50, 56};
+constexpr Vec2 kCornerSuitAt{20, 47}, kCornerSuitSize{36, 36};
+constexpr Vec2 kTenAt{-18, 40}, kTenSize{62, 56};
+constexpr Vec2 kTenSuitAt{29, 47}, kTenSuitSize{32, 32};
+
+// A face-up card that an obstacle holds back is shaded, so the cards that can be played stand out.
+constexpr Colour kHeldBack{0.8f, 0.78f, 0.74f, 1.0f};
+
 // Leaf and chain pictures exist for 1 to 5 layers; more show as five.
 std::string CountArt(const char* stem, int n) {
   return CardArt(std::string(stem) + std::to_string(std::clamp(n, 1, 5)));
@@ -156,8 +166,8 @@ void CardController::Build() {
   objNormal_ = normal.GetHandle();
   auto& content = normal.AddChild<Node>("Content");
   objNormalContent_ = content.GetHandle();
-  imageNumbers_[0] = AddSprite(content, "Number", CardArt("rank_black_01"), {-26, 43}, {50, 56}).HandleAs<Sprite>();
-  imageKinds_[0] = AddSprite(content, "Kind", CardArt("suit_spade"), {16, 48}, {36, 36}).HandleAs<Sprite>();
+  imageNumbers_[0] = AddSprite(content, "Number", CardArt("rank_black_01"), kRankAt, kRankSize).HandleAs<Sprite>();
+  imageKinds_[0] = AddSprite(content, "Kind", CardArt("suit_spade"), kCornerSuitAt, kCornerSuitSize).HandleAs<Sprite>();
   imageKinds_[1] = AddSprite(content, "KindCentre", CardArt("suit_spade"), {0, -28}, {68, 68}).HandleAs<Sprite>();
   aceWreath_ = AddSprite(content, "AceWreath", CardArt("ace_wreath"), {0, -27}, {92, 84}).GetHandle();
   aceKind_ = AddSprite(content, "AceKind", CardArt("suit_spade"), {0, -29}, {76, 76}).HandleAs<Sprite>();
@@ -233,6 +243,11 @@ void CardController::RefreshContent() {
       std::snprintf(name, sizeof name, "rank_%s_%02d", IsRedKind(m.cardKind) ? "red" : "black", m.number);
       imageNumbers_[0]->SetArt(CardArt(name));
     }
+    const bool ten = m.number == 10;
+    imageNumbers_[0]->position = ten ? kTenAt : kRankAt;
+    imageNumbers_[0]->size = ten ? kTenSize : kRankSize;
+    imageKinds_[0]->position = ten ? kTenSuitAt : kCornerSuitAt;
+    imageKinds_[0]->size = ten ? kTenSuitSize : kCornerSuitSize;
     imageNumbers_[0]->SetActive(ranked);
     imageKinds_[0]->SetActive(hasSuit);
     imageKinds_[1]->SetActive(hasSuit && ranked && m.number >= 2 && m.number <= 10);
@@ -258,6 +273,7 @@ void CardController::RefreshContent() {
       if (leftChains_ >= 1) chain.SetArt(CountArt("top_chain_", leftChains_));
     }
   }
+  if (Node* front = side_->front.Get()) front->tint = plain && !IsSelectable() ? kHeldBack : Colour{};
   rotation = -m.angle;
   const bool alwaysFace = m.IsTriangle() || m.IsLetter();
   side_->SetTurn(m.isFaceUp || alwaysFace ? 0.0f : 180.0f);

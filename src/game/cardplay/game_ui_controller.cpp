@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/tween.hpp"
+#include "game/cardplay/booster_buttons.hpp"
 #include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/ui_add_moves.hpp"
 #include "game/cardplay/ui_game_end.hpp"
@@ -136,6 +137,11 @@ void GameUIController::OnBind() {
   textLeftTime = Bind<engine::Label>("Countdown/Text").HandleAs<engine::Label>();
   starProgress = Bind<StarProgress>("StarProgress").HandleAs<StarProgress>();
   Bind<engine::Button>("ButtonSetting").onClick.Add([this] { OnButtonSettingTadped(); });
+  // The fireworks booster's button sets off the celebration beside its own use.
+  auto celebration = Bind<FireworksCtrl>("Celebration").HandleAs<FireworksCtrl>();
+  Bind<engine::Button>("Boosters/Fireworks/Button").onClick.Add([celebration] {
+    if (FireworksCtrl* show = celebration.Get()) show->ShowFireworks();
+  });
 }
 
 void GameUIController::Awake() {

@@ -30,10 +30,10 @@ void AddPassLevelCounters() {
     WriteInt("QuestPassLevels", 0);
     WriteInstant("QuestPassLevelsTime", dayStart);
   }
-  WriteInt("QuestPassLevels", ReadInt("QuestPassLevels") + 1);
+  AddToCount("QuestPassLevels");
   if (OpenLevels() <= kPassCountersFromLevels) return;
-  WriteInt("PassLevels3", ReadInt("PassLevels3") + 1);
-  WriteInt("PassLevels10", ReadInt("PassLevels10") + 1);
+  AddToCount("PassLevels3");
+  AddToCount("PassLevels10");
 }
 
 bool DailyWinValid() { return GameSwitches::isTestMode || (OpenLevels() > kDailyWinFromLevels && NetworkTime()); }
@@ -56,10 +56,11 @@ LevelFlowHooks Neighbours() {
     const platform::CivilTime day = GameDay();
     const std::string key =
         "user_weekly_level_passed_" + std::to_string(day.year) + "_" + std::to_string(day.dayOfYear / 7);
-    WriteInt(key, ReadInt(key) + 1);
+    AddToCount(key);
   };
   h.winMovesWheelIsValid = [] { return false; };
   h.winMovesWheelNextSpin = [] { return 0; };
+  h.subscribeWinMovesWheel = [](std::function<void()>) { return Action<>::Subscription(); };
   h.farmTotalOutput = [] { return BigNum(0.0f); };
   h.farmGuideFlag = [](const char* key) { return ReadInt(key) == 1; };
   h.setFarmGuideFlag = [](const char* key, bool on) { WriteInt(key, on ? 1 : 0); };

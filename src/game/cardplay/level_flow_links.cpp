@@ -128,7 +128,6 @@ void LinkLevelFlow() {
   h.countRetryVideo = [] { UIPlay::AddTodayFreeBoosterVideoTimes(); };
 
   PanelHooks::Live().checkFinishPopUp = [] { ViewFinishController::CheckPopUp(); };
-  MapUIController::playItem = [] { PlayCurrentItem::Play(); };
   MapHooks& map = MapHooks::Live();
   map.shovelCheckAction = [] { return &ShovelItemModel::Instance().actionCheckChanged; };
   map.shovelChecked = [] { return ShovelItemModel::Instance().IsChecked(); };

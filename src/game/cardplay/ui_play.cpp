@@ -33,9 +33,9 @@ std::string TodayKey() {
 // --- the play item ---
 
 void PlayCurrentItem::OnBind() {
-  textLevelNumber = Bind<engine::Label>("Button/Level").HandleAs<engine::Label>();
-  content_ = Bind<engine::Node>("Button").GetHandle();
-  Bind<engine::Button>("Button").onClick.Add([this] { OnButtonPlayTaped(); });
+  textLevelNumber = Bind<engine::Label>("ButtonPlay/Number").HandleAs<engine::Label>();
+  content_ = Bind<engine::Node>("ButtonPlay").GetHandle();
+  Bind<engine::Button>("ButtonPlay").onClick.Add([this] { OnButtonPlayTaped(); });
 }
 
 void PlayCurrentItem::Start() {
@@ -76,7 +76,7 @@ void PlayCurrentItem::Play() {
 // --- the pre-level panel ---
 
 int UIPlay::GetTodayFreeBoosterVideoTimes() { return ReadInt(TodayKey()); }
-void UIPlay::AddTodayFreeBoosterVideoTimes() { WriteInt(TodayKey(), GetTodayFreeBoosterVideoTimes() + 1); }
+void UIPlay::AddTodayFreeBoosterVideoTimes() { AddToCount(TodayKey()); }
 
 void UIPlay::OnBind() {
   UIBasePanel::OnBind();

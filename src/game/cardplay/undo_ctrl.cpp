@@ -17,7 +17,7 @@ void UndoCtrl::OnChange() {
   } else if (position.y > -400.0f) {
     status = -1;
     engine::World::Current().KillTweens(*this);
-    engine::Play(*this, engine::FadeTo(*this, 0.35f, 0.2f));
+    engine::Play(*this, engine::FadeTo(*this, kPutAwayAlpha, 0.2f));
   }
 }
 

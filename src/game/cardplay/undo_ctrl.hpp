@@ -8,6 +8,8 @@ namespace fh::game {
 
 class UndoCtrl : public engine::Node {
  public:
+  // Put away, the control stays in sight, dimmed, so the player knows where undo will be.
+  static constexpr float kPutAwayAlpha = 0.55f;
   UndoCtrl() : Node("UndoCtrl") {}
   int status = 0;  // 1 shown, -1 hidden, 0 as the template left it
 

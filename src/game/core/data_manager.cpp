@@ -8,6 +8,7 @@
 #include "game/core/core_hooks.hpp"
 #include "game/core/data_util.hpp"
 #include "game/core/game_switches.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 
 namespace fh::game {
@@ -57,7 +58,7 @@ DataManager::DataManager() {
     WriteText("cash_count", kFirstRun.cash);
     Hooks().setPickCount(kFirstRun.picks);
   }
-  StartTimes(StartTimes() + 1);
+  StartTimes(SaturatingAdd(StartTimes(), 1));
 }
 
 void DataManager::ApplyFirstRun() {
@@ -114,8 +115,12 @@ bool DataManager::ChangePointsCount(int delta) { return ChangeCount("points_coun
 BigNum DataManager::GetCash(int type) const { return ReadAmount(CashKey(type)); }
 
 bool DataManager::ChangeCash(int type, const BigNum& count) {
-  const BigNum sum = GetCash(type) + count;
-  // The tolerant comparison would let a charge a hair too large through as "-0.004K"; the sign decides.
+  const BigNum cash = GetCash(type);
+  // A charge goes through only when the cash pays it to the last digit; the tolerant comparison would let a
+  // hair too much through as "-0.004K".
+  const BigNum zero(0.0f);
+  if (BigNum::Compare(count, zero) < 0 && !CanPay(cash, zero - count)) return false;
+  const BigNum sum = cash + count;
   if (sum.bigNumValue < 0.0f) return false;
   if (!WriteAmount(CashKey(type), sum)) return false;
   cashChangeAction.Raise();

@@ -76,6 +76,14 @@ std::string Join(std::string_view label, const int* values, std::size_t count) {
   return text;
 }
 
+// Levels a rule waits for: each a level number, each later than the one before.
+bool AscendingLevels(const std::vector<int>& levels) {
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    if (levels[k] < 1 || levels[k] > kMaxRemoteLevel || (k > 0 && levels[k] <= levels[k - 1])) return false;
+  }
+  return true;
+}
+
 std::string PercentEncoded(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
@@ -130,14 +138,39 @@ std::optional<ConfigReply> ParseConfigReply(std::string_view text) {
   return reply;
 }
 
-void ApplyConfigReply(const ConfigReply& reply, RemoteTuning& tuning) {
-  if (reply.livesPrices) tuning.livesPrices = *reply.livesPrices;
-  if (reply.ratePopUpLevels) tuning.ratePopUpLevels = *reply.ratePopUpLevels;
-  if (reply.piggy) {
-    tuning.piggyMaxGems = reply.piggy->maxGems;
-    tuning.piggyMinBuyGems = reply.piggy->minBuyGems;
-    if (reply.piggy->openLevels) tuning.piggyOpenLevels = *reply.piggy->openLevels;
+std::vector<std::string> ApplyConfigReply(const ConfigReply& reply, RemoteTuning& tuning) {
+  const RemoteTuning builtIn;
+  std::vector<std::string> refused;
+  auto refuse = [&refused](std::string what, const auto& values) {
+    refused.push_back(Join(what, values.data(), values.size()));
+  };
+  if (reply.livesPrices) {
+    for (std::size_t k = 0; k < 3; ++k) {
+      const int price = (*reply.livesPrices)[k];
+      const bool ok = price >= 1 && price <= kMaxRemoteGemPrice;
+      tuning.livesPrices[k] = ok ? price : builtIn.livesPrices[k];
+      if (!ok) refuse("lives price " + std::to_string(k + 1), std::array{price});
+    }
   }
+  if (reply.ratePopUpLevels) {
+    const bool ok = AscendingLevels(*reply.ratePopUpLevels);
+    tuning.ratePopUpLevels = ok ? *reply.ratePopUpLevels : builtIn.ratePopUpLevels;
+    if (!ok) refuse("rating levels", *reply.ratePopUpLevels);
+  }
+  if (reply.piggy) {
+    const auto [maxGems, minBuyGems, openLevels] = *reply.piggy;
+    // The threshold only means something below the capacity, so the two are taken or refused together.
+    const bool ok = minBuyGems >= 1 && minBuyGems < maxGems && maxGems <= kMaxRemotePiggyGems;
+    tuning.piggyMaxGems = ok ? maxGems : builtIn.piggyMaxGems;
+    tuning.piggyMinBuyGems = ok ? minBuyGems : builtIn.piggyMinBuyGems;
+    if (!ok) refuse("piggy capacity and threshold", std::array{maxGems, minBuyGems});
+    if (openLevels) {
+      const bool levelsOk = AscendingLevels(*openLevels);
+      tuning.piggyOpenLevels = levelsOk ? *openLevels : builtIn.piggyOpenLevels;
+      if (!levelsOk) refuse("piggy opening levels", *openLevels);
+    }
+  }
+  return refused;
 }
 
 std::string BuiltInConfigReply(platform::Ticks deviceNow, const RemoteTuning& values) {

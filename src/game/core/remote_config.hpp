@@ -31,8 +31,14 @@ struct ConfigReply {
 
 // The reply read, or nothing when it is unreadable: fewer than four fields, or no valid date and time.
 [[nodiscard]] std::optional<ConfigReply> ParseConfigReply(std::string_view text);
-// Writes the lists the reply carries into the tuning values.
-void ApplyConfigReply(const ConfigReply& reply, RemoteTuning& tuning);
+// The bounds of the values a reply may set.
+inline constexpr int kMaxRemoteGemPrice = 100'000;
+inline constexpr int kMaxRemotePiggyGems = 100'000;
+inline constexpr int kMaxRemoteLevel = 100'000;
+// Writes the lists the reply carries into the tuning values. A value out of its range (a price not positive or
+// too large, a piggy threshold not below a positive capacity, levels not positive and ascending) leaves the
+// built-in value in its place; the result names each one so refused.
+std::vector<std::string> ApplyConfigReply(const ConfigReply& reply, RemoteTuning& tuning);
 // What the built-in responder answers: the device's time and the given values, in the server's format.
 [[nodiscard]] std::string BuiltInConfigReply(platform::Ticks deviceNow, const RemoteTuning& values);
 // The request's address for the given settings; empty when no server is set.

@@ -4,6 +4,7 @@
 
 #include "engine/context.hpp"
 #include "game/core/number_text.hpp"
+#include "game/core/saturating.hpp"
 
 namespace fh::game {
 namespace {
@@ -31,6 +32,12 @@ int ReadIndex(std::string_view key, int fallback, int low, int high) {
 }
 
 void WriteInt(std::string_view key, int value) { Prefs().SetInt(key, value); }
+
+int AddToCount(std::string_view key, long long delta) {
+  const int value = SaturatingAdd(ReadCount(key), delta, 0);
+  WriteInt(key, value);
+  return value;
+}
 
 BigNum ReadAmount(std::string_view key, std::string_view fallback, AmountSign sign) {
   const BigNum byDefault = BigNum::Parse(fallback).value_or(BigNum(0.0f));

@@ -24,6 +24,8 @@ std::string KeyOf(std::string_view prefix, long long number);
 // An index or enumeration value in [low, high]; outside reads as the fallback ("lang" is 1 to 27, default 1).
 [[nodiscard]] int ReadIndex(std::string_view key, int fallback, int low, int high);
 void WriteInt(std::string_view key, int value);
+// Adds to a stored count (read as ReadCount does), stopping at 0 and INT_MAX; the value written.
+int AddToCount(std::string_view key, long long delta = 1);
 
 // Amounts.
 enum class AmountForm { Full, Rounded };  // GetRealString, GetString

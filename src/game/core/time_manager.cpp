@@ -5,6 +5,9 @@
 #include <iostream>
 
 #include "engine/context.hpp"
+#include "game/core/saturating.hpp"
+#include "game/core/stored_value.hpp"
+#include "platform/system_clock.hpp"
 
 namespace fh::game {
 namespace {
@@ -15,8 +18,26 @@ constexpr double kTicks = static_cast<double>(platform::kTicksPerSecond);
 constexpr std::int64_t kResumeJumpAfterSeconds = 60;
 constexpr float kMaxAwaySeconds = 604800.0f;  // seven days
 constexpr float kDaySeconds = 86400.0f;
+// A server time is believed only when it is no earlier than this version of the game and within two years of the
+// device clock: a server with a wrong clock must not move the game's days for good.
+const platform::Ticks kEarliestServerTime = platform::TicksFromCivil(2026, 12, 1, 0, 0, 0);
+constexpr double kMaxSkewSeconds = 2 * 366 * 86400.0;
 
-platform::Ticks SecondsToTicks(double seconds) { return std::llround(seconds * kTicks); }
+bool Plausible(platform::Ticks serverTime, platform::Ticks deviceNow) {
+  if (serverTime < kEarliestServerTime) return false;
+  const double skew = static_cast<double>(deviceNow - serverTime) / kTicks;
+  return skew >= -kMaxSkewSeconds && skew <= kMaxSkewSeconds;
+}
+
+// The clock moves within the calendar the stored instants can hold.
+platform::Ticks Moved(platform::Ticks clock, platform::Ticks by) { return SaturatingAdd64(clock, by, 0, kMaxTicks); }
+
+platform::Ticks SecondsToTicks(double seconds) {
+  const double ticks = seconds * kTicks;
+  if (!(ticks > -static_cast<double>(kMaxTicks))) return -kMaxTicks;  // also NaN
+  if (ticks > static_cast<double>(kMaxTicks)) return kMaxTicks;
+  return std::llround(ticks);
+}
 
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view space = " \t\n\v\f\r";
@@ -62,7 +83,7 @@ TimeManager::TimeManager()
 }
 
 void TimeManager::Update(float frameSeconds) {
-  dateTime += SecondsToTicks(frameSeconds);
+  dateTime = Moved(dateTime, SecondsToTicks(frameSeconds));
   startTime += frameSeconds;
   const auto whole = static_cast<std::int64_t>(startTime);
   if (whole != lastSeconds) {
@@ -78,21 +99,29 @@ void TimeManager::Update(float frameSeconds) {
 bool TimeManager::ParseTime(const std::string& data) {
   const std::optional<ConfigReply> reply = ParseConfigReply(data);
   if (!reply) return false;
+  const platform::Ticks deviceNow = engine::Ctx().clock->Now();
+  if (!Plausible(reply->serverTime, deviceNow)) {
+    Log("configuration reply ignored: its time is not plausible");
+    return false;
+  }
   // The offset is measured at the first success ever; from then on the clock is server time shifted by it.
   if (PhoneTimeNetTimeDelta() == 0.0) {
-    SetPhoneTimeNetTimeDelta(static_cast<double>(engine::Ctx().clock->Now() - reply->serverTime) / kTicks);
+    SetPhoneTimeNetTimeDelta(static_cast<double>(deviceNow - reply->serverTime) / kTicks);
   }
   const double offset = PhoneTimeNetTimeDelta();
   Log("PhoneTimeNetTimeDelta = " + DoubleText(offset));
-  dateTime = reply->serverTime + SecondsToTicks(offset);
+  dateTime = Moved(reply->serverTime, SecondsToTicks(offset));
   isNetworkTimeReady = true;
   notifyNetworkTimeGot.Raise();
-  ApplyConfigReply(*reply, RemoteTuning::Instance());
+  for (const std::string& value : ApplyConfigReply(*reply, RemoteTuning::Instance())) {
+    if (refusedLogged_.insert(value).second) Log("configuration value out of range, built-in value kept: " + value);
+  }
   return true;
 }
 
 void TimeManager::NotifyOnResume(std::int64_t secondsAway) {
-  if (secondsAway > kResumeJumpAfterSeconds) dateTime += secondsAway * platform::kTicksPerSecond;
+  if (secondsAway > kResumeJumpAfterSeconds)
+    dateTime = Moved(dateTime, SaturatingMul64(secondsAway, platform::kTicksPerSecond));
 }
 
 double TimeManager::PhoneTimeNetTimeDelta() const {
@@ -101,6 +130,8 @@ double TimeManager::PhoneTimeNetTimeDelta() const {
   double value = 0.0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) return 0.0;
+  // No believable reply gives an offset beyond the skew allowed; a larger one is damage and is measured again.
+  if (std::fabs(value) > kMaxSkewSeconds) return 0.0;
   return value;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,6 +64,7 @@ class TimeManager : public BaseSingleton<TimeManager> {
 
  private:
   RemoteConfigFetch fetch_;
+  std::set<std::string> refusedLogged_;  // each refused configuration value is logged once
   std::array<std::function<void()>, static_cast<std::size_t>(TickListener::Count)> tickListeners_;
 };
 

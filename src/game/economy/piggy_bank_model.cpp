@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/remote_tuning.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/levels/level_data_manager.hpp"
 
@@ -60,7 +61,7 @@ PiggyStatus PiggyBankModel::GetStatus() {
 bool PiggyBankModel::AddGems(int gems) {
   const int before = CurrentGems();
   if (before >= maxGems()) return false;
-  SetCurrentGems(before + gems);
+  SetCurrentGems(SaturatingAdd(before, gems));
   changeAction.Raise();
   const int now = currentGems;
   if (before < minBuyGems() && now > minBuyGems()) QueuePanel();
@@ -69,7 +70,7 @@ bool PiggyBankModel::AddGems(int gems) {
 }
 
 void PiggyBankModel::SetPiggyBought() {
-  SetPiggyIndex(PiggyIndex() + 1);
+  SetPiggyIndex(SaturatingAdd(PiggyIndex(), 1));
   changeAction.Raise();
 }
 

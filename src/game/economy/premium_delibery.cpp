@@ -87,7 +87,7 @@ void PremiumDelibery::OnButtonCollectTaped() {
   const int made = GetCollectTimes();
   farm::PlayEffect("button_taped");
   SetCollectTime();
-  WriteInt(Key("collect_times"), made + 1);
+  AddToCount(Key("collect_times"));
   Pay(dailyCoins);
   if (made >= kCollections - 1) {
     WriteInt(Key("collect_bought"), 0);

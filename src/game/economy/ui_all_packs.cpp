@@ -35,10 +35,18 @@ void UIAllPacks::OnBind() {
 
 void UIAllPacks::OnEnter() {
   UIBasePanel::OnEnter();
+  const auto running = [](const BeePack& pack) {
+    return AllPacksModel::Instance().GetPackLeftTime(static_cast<AllPackType>(pack.type)) > 0;
+  };
+  bool anyRunning = false;
+  for (const auto& view : objPacks)
+    if (BeePack* pack = view.Get()) anyRunning = anyRunning || running(*pack);
+  // With no offer running the panel still shows the three packs, as a look at what the next offer holds,
+  // rather than an empty frame; none of them can be bought until its window opens.
   for (const auto& view : objPacks) {
     if (BeePack* pack = view.Get()) {
-      const auto type = static_cast<AllPackType>(pack->type);
-      pack->SetActive(AllPacksModel::Instance().GetPackLeftTime(type) > 0);
+      pack->SetActive(running(*pack) || !anyRunning);
+      pack->ShowOnSale(running(*pack));
       pack->RefreshContent();
     }
   }

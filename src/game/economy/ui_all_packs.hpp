@@ -1,6 +1,6 @@
-// The offer-pack panel and the map's pack icon. The panel shows the farm packs whose window runs; the icon
-// shows the shortest time left of any running window, in red for its last five minutes, reopens the panel on
-// a tap and hides while no window runs.
+// The offer-pack panel and the map's pack icon. The panel shows the farm packs whose window runs, or, while
+// none runs, all three with their buy buttons locked; the icon shows the shortest time left of any running
+// window, in red for its last five minutes, reopens the panel on a tap and hides while no window runs.
 #pragma once
 #include <vector>
 

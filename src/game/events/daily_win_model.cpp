@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/events/event_clock.hpp"
@@ -48,7 +49,7 @@ bool DailyWinModel::IsFirstWin() const { return ReadInt(kFirstWinKey) == 1; }
 int DailyWinModel::GetFirsrtWinCount() const { return std::max(0, ReadInt(kCountKey)); }
 
 bool DailyWinModel::ChangeFirstWinCount(int count) {
-  const int next = std::max(0, GetFirsrtWinCount() + count);
+  const int next = SaturatingAdd(GetFirsrtWinCount(), count, 0);
   WriteInt(kCountKey, next);
   return next >= dailyWinMaxCount;
 }
@@ -96,7 +97,7 @@ void DailyWinModel::RefreshTime() {
     return;
   lastTime = events::GameNow();
   events::DebugLog("RefreshDailyWinTime");
-  WriteInt(kDayKey, ReadInt(kDayKey) - 1);
+  WriteInt(kDayKey, SaturatingAdd(ReadInt(kDayKey), -1));
 }
 
 bool DailyWinModel::RewardsOwed() const { return ReadInt(kOwedKey) == 1; }

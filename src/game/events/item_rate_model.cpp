@@ -34,12 +34,12 @@ int ItemRateModel::GetUserGoodTimes() { return ReadInt(kGood, 0); }
 int ItemRateModel::GetUserBadTimes() { return ReadInt(kBad, 0); }
 
 void ItemRateModel::GoodTaped() {
-  WriteInt(kGood, GetUserGoodTimes() + 1);
+  AddToCount(kGood);
   RaiseChange();
 }
 
 void ItemRateModel::BadTaped() {
-  WriteInt(kBad, GetUserBadTimes() + 1);
+  AddToCount(kBad);
   RaiseChange();
 }
 

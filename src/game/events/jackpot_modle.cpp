@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/events/prize_clock.hpp"
 #include "game/levels/level_data_manager.hpp"
@@ -55,7 +56,7 @@ bool JackpotModle::IsValid() {
   if (prize::TestMode()) return true;
   if (LevelDataManager::Instance().OpenLevelsCount() < validLevelCount) return false;
   if (GetFirstPlay()) {
-    WriteInt(kFreeTimes, GetFreeCount() + 2);
+    WriteInt(kFreeTimes, SaturatingAdd(GetFreeCount(), 2));
     SetFirstPlay(false);
   }
   return true;
@@ -64,7 +65,7 @@ bool JackpotModle::IsValid() {
 int JackpotModle::GetFreeCount() const { return ReadInt(kFreeTimes); }
 
 void JackpotModle::ChangeFreeCount(int count) {
-  WriteInt(kFreeTimes, std::max(GetFreeCount() + count, 0));
+  WriteInt(kFreeTimes, SaturatingAdd(GetFreeCount(), count, 0));
   OnChangeFreeTimes.Raise();
 }
 
@@ -85,7 +86,7 @@ BonusType JackpotModle::GetJackpotBonusType() const {
 
 int JackpotModle::GetJackpotGoodCount() const { return ReadInt(kGoodCount); }
 void JackpotModle::ChangeJackpotGoodCount(int value) {
-  WriteInt(kGoodCount, std::min(GetJackpotGoodCount() + value, JackpotFulllGoodCount));
+  WriteInt(kGoodCount, std::min(SaturatingAdd(GetJackpotGoodCount(), value), JackpotFulllGoodCount));
 }
 void JackpotModle::SetJackpotGoodCount(int value) { WriteInt(kGoodCount, value); }
 
@@ -99,13 +100,15 @@ void JackpotModle::ChangeJacpotGoodTime(int hours) {
 
 int JackpotModle::GetJackpotGoodTime() const {
   const platform::CivilTime now = Device();
-  int days = ReadInt(kGoodDay, now.dayOfYear) - now.dayOfYear;
+  // The parts as written (a day of the year, an hour, a minute, seconds up to a few days on); damaged ones read as now.
+  int days = ReadIndex(kGoodDay, now.dayOfYear, 0, 366) - now.dayOfYear;
   // Only the day of the year is kept. A like is never more than a few hours old, so a day far ahead belongs
   // to the year before (a like on 31 December seen on 1 January) and one far behind to the year after.
   if (days > DaysInYear(now.year - 1) / 2) days -= DaysInYear(now.year - 1);
   if (days < -DaysInYear(now.year) / 2) days += DaysInYear(now.year);
-  return days * kDaySeconds + (ReadInt(kGoodHour, now.hour) - now.hour) * 3600 +
-         (ReadInt(kGoodMinute, now.minute) - now.minute) * 60 + ReadInt(kGoodSecond, now.second) - now.second;
+  return days * kDaySeconds + (ReadIndex(kGoodHour, now.hour, 0, 23) - now.hour) * 3600 +
+         (ReadIndex(kGoodMinute, now.minute, 0, 59) - now.minute) * 60 +
+         ReadIndex(kGoodSecond, now.second, 0, 7 * kDaySeconds) - now.second;
 }
 
 bool JackpotModle::GetChangeInformation() const { return ReadInt(kChangeInformation) > 0; }
@@ -127,14 +130,16 @@ void JackpotModle::SetJackpotWinnerTime() {
 
 std::string JackpotModle::GetJackpotWinnerTime() const {
   const platform::CivilTime now = Device();
-  const int h = ReadInt(kWinnerHour, now.hour);
-  const int m = ReadInt(kWinnerMinute, now.minute - 1);
+  const int h = ReadIndex(kWinnerHour, now.hour, 0, 23);
+  const int m = ReadIndex(kWinnerMinute, now.minute - 1, -60, 59);
   const int n = std::abs((now.hour - h) * 60 + now.minute - m);
   if (n >= 60) return std::to_string(n / 60) + " hour ago";
   return std::to_string(n) + " min ago";
 }
 
-void JackpotModle::SetJackpotDropCount(int count) { WriteInt(kDropCount, std::max(GetJackpotDropCount() + count, 0)); }
+void JackpotModle::SetJackpotDropCount(int count) {
+  WriteInt(kDropCount, SaturatingAdd(GetJackpotDropCount(), count, 0));
+}
 int JackpotModle::GetJackpotDropCount() const { return ReadInt(kDropCount); }
 
 void JackpotModle::TimePassOneSeconds() {

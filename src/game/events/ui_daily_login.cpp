@@ -16,6 +16,10 @@ namespace {
 
 constexpr float kIconSize = 50.0f;
 constexpr engine::Vec2 kBoxStart{0.0f, 1000.0f};
+// Under the headline the box stands on the left, and its cards gather in a row on the right, above Collect.
+constexpr engine::Vec2 kBoxSpot{-260.0f, 10.0f};
+constexpr float kBoxScale = 1.3f;
+constexpr float kCardGap = 170.0f;
 
 // Where entry e lies on its tile: one in the middle, two or three side by side.
 engine::Vec2 IconSpot(int entry) {
@@ -81,6 +85,7 @@ void UIDailyLogin::OnBind() {
     gameItem[static_cast<std::size_t>(e)] = icon.HandleAs<engine::Sprite>();
   }
   timeText = Bind<engine::Label>("Frame/Content/Next").HandleAs<engine::Label>();
+  calendar_ = {Bind<engine::Node>("Frame/Content/Days").GetHandle(), timeText->GetHandle()};
   bttonClose = Bind<engine::Node>("Frame/ButtonClose").GetHandle();
   collectBtn = Bind<engine::Button>("RewardLayer/ButtonCollect").HandleAs<engine::Button>();
   rewardsPanel = Bind<engine::Node>("RewardLayer").GetHandle();
@@ -101,6 +106,7 @@ void UIDailyLogin::ShowTime() {
 void UIDailyLogin::OnEnter() {
   UIPanelSingleton::OnEnter();
   Show(rewardsPanel, false);
+  for (auto& part : calendar_) Show(part, true);
   for (auto& gift : gifts)
     if (Rewards* card = gift.Get()) card->Destroy();
   gifts.clear();
@@ -149,18 +155,23 @@ engine::Routine UIDailyLogin::Reveal() {
   engine::Sprite& box = *rewardImg.Get();
   box.SetArt(BoxArt(dayIndex, false));
   box.position = kBoxStart;
-  box.scale = {1.6f, 1.6f};
+  box.scale = {kBoxScale, kBoxScale};
+  // The reveal has the body to itself: the calendar comes back once the gifts are collected.
+  for (auto& part : calendar_) Show(part, false);
   rewardsPanel->SetActive(true);
-  engine::Play(box, engine::MoveTo(box, {0.0f, 110.0f}, 0.32f).Eased(engine::Ease::OutBounce));
+  engine::Play(box, engine::MoveTo(box, kBoxSpot, 0.32f).Eased(engine::Ease::OutBounce));
   co_await engine::Seconds{0.32f};
   // 3. It shakes.
   PlayUiEffect("daily_login_reward");
-  engine::Play(box, std::move(engine::Sequence()
-                                  .Append(engine::ScaleTo(box, {2.0f, 2.2f}, 0.075f))
-                                  .Append(engine::ScaleTo(box, {2.0f, 2.0f}, 0.075f))
-                                  .Append(engine::ScaleTo(box, {2.2f, 1.8f}, 0.1f).Eased(engine::Ease::OutBack))
-                                  .Append(engine::ScaleTo(box, {2.0f, 2.0f}, 0.1f).Eased(engine::Ease::OutBack)))
-                        .Build());
+  engine::Play(
+      box,
+      std::move(
+          engine::Sequence()
+              .Append(engine::ScaleTo(box, {kBoxScale, kBoxScale * 1.1f}, 0.075f))
+              .Append(engine::ScaleTo(box, {kBoxScale, kBoxScale}, 0.075f))
+              .Append(engine::ScaleTo(box, {kBoxScale * 1.1f, kBoxScale * 0.9f}, 0.1f).Eased(engine::Ease::OutBack))
+              .Append(engine::ScaleTo(box, {kBoxScale, kBoxScale}, 0.1f).Eased(engine::Ease::OutBack)))
+          .Build());
   co_await engine::Seconds{0.3f};
   if (engine::Node* check = checks[t].Get()) check->scale = {1.0f, 1.0f};
   Show(rewardsVariety[t], false);
@@ -177,8 +188,8 @@ engine::Routine UIDailyLogin::Reveal() {
     const int e = today_[k];
     auto& card = giftsPos->AddChild<Rewards>();
     card.Init(1, 0, model.rewardItems.GetItem(e), false);
-    card.position = {0.0f, 40.0f};
-    const engine::Vec2 spot{(static_cast<float>(k) - (n - 1.0f) * 0.5f) * 150.0f, -80.0f};
+    card.position = kBoxSpot - giftsPos->position;
+    const engine::Vec2 spot{(static_cast<float>(k) - (n - 1.0f) * 0.5f) * kCardGap, 0.0f};
     engine::Play(card, std::move(engine::Sequence()
                                      .Append(engine::ScaleTo(card, {1.1f, 0.8f}, 0.075f))
                                      .Append(engine::ScaleTo(card, {1.0f, 1.0f}, 0.075f))
@@ -205,10 +216,13 @@ void UIDailyLogin::CollectBonus() {
   model.SetBonusCollected(dayIndex, true);
   engine::Sprite& box = *rewardImg.Get();
   engine::Play(box, engine::MoveTo(box, {0.0f, -10.0f}, 0.5f).Eased(engine::Ease::InBack));
-  engine::Play(box, engine::FadeTo(box, 0.0f, 0.5f).Then([panel = rewardsPanel, image = rewardImg] {
-    if (engine::Node* layer = panel.Get()) layer->SetActive(false);
-    if (engine::Sprite* b = image.Get()) b->alpha = 1.0f;
-  }));
+  engine::Play(box,
+               engine::FadeTo(box, 0.0f, 0.5f).Then([panel = rewardsPanel, image = rewardImg, calendar = calendar_] {
+                 if (engine::Node* layer = panel.Get()) layer->SetActive(false);
+                 if (engine::Sprite* b = image.Get()) b->alpha = 1.0f;
+                 for (const auto& part : calendar)
+                   if (engine::Node* n = part.Get()) n->SetActive(true);
+               }));
   for (auto& gift : gifts) {
     Rewards* card = gift.Get();
     if (!card) continue;

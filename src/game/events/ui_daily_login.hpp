@@ -47,6 +47,8 @@ class UIDailyLogin : public UIPanelSingleton<UIDailyLogin> {
   engine::Handle<engine::Button> collectBtn;
   engine::Handle<engine::Node> rewardsPanel, giftsPos, particleOpenbox;
   engine::Handle<engine::Sprite> rewardImg;
+  // The day tiles and the countdown, set aside while the day's box is revealed.
+  std::array<engine::Handle<engine::Node>, 2> calendar_;
   std::vector<engine::Handle<Rewards>> gifts;
   std::vector<int> today_;
   engine::TimerId repeat_;

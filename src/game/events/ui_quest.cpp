@@ -342,7 +342,7 @@ void UIDoublePoints::OnBind() {
 
 void UIDoublePoints::TryShow() {
   const int n = ReadCount("double_points_try_times");
-  WriteInt("double_points_try_times", n + 1);
+  AddToCount("double_points_try_times");
   const bool ready = videoReady && videoReady();
   if (events::TestMode() || (ready && events::OpenLevels() > 5 && n % 3 == 0))
     UIManager::Instance().OpenPanel(UIPanelType::UIDoublePoints);

@@ -3,6 +3,7 @@
 #include "engine/button.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/core/utility.hpp"
 #include "game/economy/booster_model.hpp"
@@ -32,11 +33,11 @@ void BeePack::NotifyUserHaveBought(int pack) {
   BoosterModel::Instance().ChangeCount(BoosterType::Wild, items[1], true);
   LivesModel::Instance().AddUnlimitedLivesTime(items[2]);
   PickItemModel& picks = PickItemModel::Instance();
-  picks.SetCount(picks.Count() + items[3]);
+  picks.SetCount(SaturatingAdd(picks.Count(), items[3]));
   ShovelItemModel& shovels = ShovelItemModel::Instance();
-  shovels.SetCount(shovels.Count() + items[4]);
+  shovels.SetCount(SaturatingAdd(shovels.Count(), items[4]));
   SickleItemModel& sickles = SickleItemModel::Instance();
-  sickles.SetCount(sickles.Count() + items[5]);
+  sickles.SetCount(SaturatingAdd(sickles.Count(), items[5]));
 }
 
 void BeePack::OnButtonBuyTaped(int pack) {
@@ -51,10 +52,18 @@ void BeePack::OnBind() {
     textItemCount.push_back(Bind<engine::Label>("Items/Item" + std::to_string(i) + "/Count").HandleAs<engine::Label>());
   for (int i = 0; i < 2; ++i)
     textPrrice.push_back(Bind<engine::Label>(i == 0 ? "Price0" : "ButtonBuy/Price1").HandleAs<engine::Label>());
+  buttonBuy_ = Bind<engine::Button>("ButtonBuy").HandleAs<engine::Button>();
+  clock_ = Bind<engine::Node>("Clock").GetHandle();
   auto self = HandleAs<BeePack>();
-  Bind<engine::Button>("ButtonBuy").onClick = [self] {
+  buttonBuy_->onClick = [self] {
     if (self) self->OnButtonBuyTaped(static_cast<int>(self->type));
   };
+}
+
+void BeePack::ShowOnSale(bool onSale) {
+  onSale_ = onSale;
+  if (engine::Button* buy = buttonBuy_.Get()) buy->SetLocked(!onSale);
+  farm::Show(clock_, onSale);
 }
 
 void BeePack::Start() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "game/farm/farm_view_util.hpp"
 
@@ -32,6 +33,10 @@ class BeePack : public engine::Controller {
   static void NotifyUserHaveBought(int pack);
   void OnButtonBuyTaped(int pack);
   void RefreshContent();
+  // On sale while its offer window runs; otherwise the pack shows what it holds, its buy button locked and
+  // its clock put away.
+  void ShowOnSale(bool onSale);
+  [[nodiscard]] bool OnSale() const { return onSale_; }
   void OnBind() override;
 
  protected:
@@ -39,6 +44,9 @@ class BeePack : public engine::Controller {
 
  private:
   engine::Handle<engine::Label> textTitle, textLeftTime;
+  engine::Handle<engine::Button> buttonBuy_;
+  engine::Handle<engine::Node> clock_;
+  bool onSale_ = true;
   std::vector<engine::Handle<engine::Label>> textItemCount, textPrrice;
 };
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/core/big_num.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 
 namespace fh::game {
@@ -97,9 +98,7 @@ int ResearchModel::GetUpgradeGears(int type, int item, int level) const {
   return static_cast<int>((*grid)[row][static_cast<std::size_t>(level)]);
 }
 
-void ResearchModel::UpgradeItemLevel(int type, int item) {
-  WriteInt(LevelKey(type, item), GetUpgradeItemLevel(type, item) + 1);
-}
+void ResearchModel::UpgradeItemLevel(int type, int item) { AddToCount(LevelKey(type, item)); }
 
 bool ResearchModel::IsResearchUnlocked() const { return ReadInt("research_unlock") == 1; }
 void ResearchModel::SetResearchUnlocked() { WriteInt("research_unlock", 1); }
@@ -109,7 +108,7 @@ int ResearchModel::GetResearchGearCount(ResearchType type) const {
 }
 
 bool ResearchModel::ChangeResearchGear(ResearchType type, int count) {
-  const int result = GetResearchGearCount(type) + count;
+  const int result = SaturatingAdd(GetResearchGearCount(type), count);
   if (result < 0) return false;
   WriteInt(std::string("reseach_gear") + TypeName(type), result);
   return true;
@@ -120,7 +119,7 @@ int ResearchModel::GetCurrentGearIndex(ResearchType type) const {
 }
 
 void ResearchModel::GearIndexMove(ResearchType type, int step) {
-  WriteInt(std::string("reseach_gear_index") + TypeName(type), GetCurrentGearIndex(type) + step);
+  WriteInt(std::string("reseach_gear_index") + TypeName(type), SaturatingAdd(GetCurrentGearIndex(type), step));
 }
 
 std::string ResearchModel::Get1GearPrice(ResearchType, int index) const {

@@ -82,14 +82,10 @@ bool LevelDataManager::IsStarCollected(int levelIndex) const { return ReadInt(Ke
 void LevelDataManager::SetStarCollected(int levelIndex) { WriteInt(KeyOf(kStarCollected, levelIndex), 1); }
 
 int LevelDataManager::GetLevelPlayTimes(int level) const { return ReadCount(KeyOf(kPlayTimes, level)); }
-void LevelDataManager::AddOneLevelPlayTimes(int level) {
-  WriteInt(KeyOf(kPlayTimes, level), GetLevelPlayTimes(level) + 1);
-}
+void LevelDataManager::AddOneLevelPlayTimes(int level) { AddToCount(KeyOf(kPlayTimes, level)); }
 
 int LevelDataManager::GetLevelWinTimes(int level) const { return ReadCount(KeyOf(kWinTimes, level)); }
-void LevelDataManager::AddOneLevelWinTimes(int level) {
-  WriteInt(KeyOf(kWinTimes, level), GetLevelWinTimes(level) + 1);
-}
+void LevelDataManager::AddOneLevelWinTimes(int level) { AddToCount(KeyOf(kWinTimes, level)); }
 
 int LevelDataManager::Version() const { return ReadInt("version", 0); }
 

@@ -6,6 +6,7 @@
 #include "engine/world.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/promotion/ad_manager.hpp"
+#include "game/promotion/bottom_ads.hpp"
 #include "game/promotion/promo_fetch.hpp"
 #include "game/promotion/store_link.hpp"
 
@@ -19,6 +20,10 @@ constexpr float kIconPause = 0.2f;
 constexpr float kLeftPause = 0.3f;
 constexpr float kMorePause = 0.3f;
 constexpr std::size_t kLeftMax = 5;
+// A feed is read only as far as its display can show: the strip's slots of icons, a few side entries more than
+// it keeps (for pictures that fail), so that a feed of hundreds of entries downloads no more than these.
+constexpr std::size_t kIconMax = IconAd::kSlots;
+constexpr std::size_t kLeftExamined = 2 * kLeftMax;
 constexpr std::size_t kMoreExamined = 8;
 constexpr std::size_t kMoreSmall = 4;
 
@@ -46,7 +51,7 @@ void AdManager::ParseNetContent(const std::string& content) {
     if (Contains(field, "market:")) links.push_back(field);
   }
   // The k-th link goes with the k-th picture; a link without one is left out.
-  for (std::size_t k = 0; k < links.size() && k < images.size(); ++k) {
+  for (std::size_t k = 0; k < links.size() && k < images.size() && iconAdnetMarketUrls.size() < kIconMax; ++k) {
     if (!promo::StoreId(links[k])) continue;
     if (std::find(adLoadedMarketURL.begin(), adLoadedMarketURL.end(), links[k]) != adLoadedMarketURL.end()) continue;
     iconAdnetMarketUrls.push_back(links[k]);
@@ -91,7 +96,7 @@ engine::Routine AdManager::ParseLeftNextContent(std::string reply) {
   const std::vector<std::string> fields = promo::SplitFields(reply);
   leftAdSprite.clear();
   leftAdUrl.clear();
-  for (std::size_t e = 1; e <= fields.size() / 2; ++e) {
+  for (std::size_t e = 1; e <= std::min(fields.size() / 2, kLeftExamined); ++e) {
     const std::string link = promo::Trim(fields[2 * e - 2]);
     const std::string address = promo::Trim(fields[2 * e - 1]);
     const std::optional<std::string> id = promo::StoreId(link);

@@ -107,7 +107,7 @@ void BigAd::OpenMarket() {
   const int i = Shown();
   if (i < 0) return;
   const std::string link = listMarketUrl[static_cast<std::size_t>(i)];
-  WriteInt(link, ReadInt(link) + 1);
+  AddToCount(link);
   AdManager::OpenStoreLink(link);
   promo::Log(link);
   ++showIndex;

@@ -76,7 +76,7 @@ void IconAd::OnButtonAdTaped(int i) {
   SystemPorting::SendStatisticsToAndroid("_ad_icon_taped");
   AdManager::OpenStoreLink(link);
   const std::string key = std::string(kTapTimes) + link;
-  WriteInt(key, ReadInt(key) + 1);
+  AddToCount(key);
   RefreshContent();
 }
 
@@ -231,7 +231,7 @@ void LeftAd::OnButtonPlayGameTadped() {
   const int n = static_cast<int>(manager->leftAdUrl.size());
   const std::string link = manager->leftAdUrl[static_cast<std::size_t>(((adIndex % n) + n) % n)];
   AdManager::OpenStoreLink(link);
-  WriteInt(link, ReadInt(link) + 1);
+  AddToCount(link);
   if (auto* tip = objTips.Get()) tip->SetActive(false);
 }
 

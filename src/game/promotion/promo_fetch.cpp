@@ -1,6 +1,11 @@
 #include "game/promotion/promo_fetch.hpp"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <vector>
 
 #include "engine/context.hpp"
 #include "game/core/settings.hpp"
@@ -23,6 +28,34 @@ std::optional<platform::Image> Decode(std::string_view bytes) {
   limits.maxBytes = kMaxImageBytes;
   limits.maxSide = kMaxImageSide;
   return platform::DecodeImage(bytes, limits);
+}
+
+std::atomic<int> picturesInProgress{0};
+
+// A picture's slow work on a thread of its own; the routine waits for it frame by frame.
+std::future<std::optional<platform::Image>> Beside(std::function<std::optional<platform::Image>()> work) {
+  ++picturesInProgress;
+  return std::async(std::launch::async, [work = std::move(work)] {
+    std::optional<platform::Image> image = work();
+    --picturesInProgress;
+    return image;
+  });
+}
+
+bool Ready(const std::future<std::optional<platform::Image>>& f) {
+  return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// A cached picture: only a regular file within the size limit is read.
+std::optional<platform::Image> ReadCached(const std::string& path) {
+  const std::optional<std::string> bytes = platform::ReadWholeFile(path, kMaxImageBytes);
+  if (!bytes) return std::nullopt;
+  return Decode(*bytes);
+}
+
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool EndsWith(std::string_view s, std::string_view e) {
+  return s.size() >= e.size() && s.substr(s.size() - e.size()) == e;
 }
 
 }  // namespace
@@ -72,25 +105,62 @@ engine::Routine LoadPicture(std::string id, std::string fileName, std::string ad
                             PromoTexture* out) {
   *out = nullptr;
   if (!IsSafeStoreId(id) || !engine::HasContext() || engine::Ctx().dataDir.empty()) co_return;
-  const std::string path = engine::Ctx().dataDir + fileName;
-  if (std::optional<std::string> cached = platform::ReadWholeFile(path)) {
-    if (cached->size() <= kMaxImageBytes) {
-      if (std::optional<platform::Image> image = Decode(*cached)) {
-        *out = ImageTexture(std::move(*image));
-        co_return;
-      }
-    }
+  const std::string dataDir = engine::Ctx().dataDir;
+  const std::string path = dataDir + fileName;
+  auto cached = Beside([path] { return ReadCached(path); });
+  engine::WaitUntil readDone{[&cached] { return Ready(cached); }};
+  co_await readDone;
+  if (std::optional<platform::Image> image = cached.get()) {
+    *out = ImageTexture(std::move(*image));
+    co_return;
   }
   FetchOutcome fetched;
   engine::Routine step4 = Fetch(Trim(address), kMaxImageBytes, &fetched);
   co_await step4;
   if (!fetched.ok) co_return;
-  std::optional<platform::Image> image = Decode(fetched.body);
-  if (!image) co_return;
-  const std::optional<std::string> encoded =
-      encoding == CacheEncoding::Png ? platform::EncodePng(*image) : platform::EncodeJpeg(*image, 75);
-  if (encoded) (void)platform::WriteFileAtomically(path, *encoded);
-  *out = ImageTexture(std::move(*image));
+  auto made = Beside([body = std::move(fetched.body), dataDir, path, encoding]() -> std::optional<platform::Image> {
+    std::optional<platform::Image> image = Decode(body);
+    if (!image) return std::nullopt;
+    const std::optional<std::string> encoded =
+        encoding == CacheEncoding::Png ? platform::EncodePng(*image) : platform::EncodeJpeg(*image, 75);
+    if (encoded && !platform::WriteFileAtomically(path, *encoded).has_value()) TrimPictureCache(dataDir);
+    return image;
+  });
+  engine::WaitUntil madeDone{[&made] { return Ready(made); }};
+  co_await madeDone;
+  if (std::optional<platform::Image> image = made.get()) *out = ImageTexture(std::move(*image));
+}
+
+int PicturesInProgress() { return picturesInProgress.load(); }
+
+bool IsCachedPictureName(std::string_view name) {
+  return (StartsWith(name, "icon_ad") && EndsWith(name, ".png")) ||
+         (StartsWith(name, "left") && EndsWith(name, "Pause.png")) ||
+         (StartsWith(name, "more") && EndsWith(name, ".jpg")) ||
+         (StartsWith(name, "bigad") && EndsWith(name, "_h.png"));
+}
+
+void TrimPictureCache(const std::string& dataDir, std::uintmax_t maxBytes) {
+  struct Picture {
+    std::filesystem::path path;
+    std::filesystem::file_time_type written;
+    std::uintmax_t bytes;
+  };
+  std::vector<Picture> pictures;
+  std::uintmax_t total = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir, error)) {
+    if (!entry.is_regular_file(error) || !IsCachedPictureName(entry.path().filename().string())) continue;
+    const std::uintmax_t bytes = entry.file_size(error);
+    if (error) continue;
+    pictures.push_back({entry.path(), entry.last_write_time(error), bytes});
+    total += bytes;
+  }
+  std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.written < b.written; });
+  for (const Picture& p : pictures) {
+    if (total <= maxBytes) break;
+    if (std::filesystem::remove(p.path, error)) total -= p.bytes;
+  }
 }
 
 engine::Routine CachedFeed(std::string cacheKey, std::string address, std::function<void(const std::string&)> read) {

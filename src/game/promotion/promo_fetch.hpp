@@ -28,6 +28,8 @@ FeedSettings& CurrentFeedSettings();
 inline constexpr std::size_t kMaxFeedBytes = 64u << 10;
 inline constexpr std::size_t kMaxImageBytes = 1u << 20;
 inline constexpr int kMaxImageSide = 1024;
+// The picture files in the data folder hold at most this much; the oldest go first.
+inline constexpr std::uintmax_t kMaxPictureCacheBytes = 16u << 20;
 
 // The promotion server's address joined with the path and query; empty while no server is set.
 [[nodiscard]] std::string FeedAddress(std::string_view path, std::string_view query);
@@ -53,8 +55,15 @@ engine::Routine Fetch(std::string address, std::size_t maxBytes, FetchOutcome* o
 enum class CacheEncoding { Png, Jpeg };
 // The picture of store id `id`: the cached file dataDir + fileName when it decodes, else the download of
 // `address` when it decodes (then written to that file). Nothing when neither works or the id is unsafe.
+// Reading, decoding, encoding and writing run beside the frame loop, which only waits for them.
 engine::Routine LoadPicture(std::string id, std::string fileName, std::string address, CacheEncoding encoding,
                             PromoTexture* out);
+// Pictures being read, decoded or written beside the loop just now.
+[[nodiscard]] int PicturesInProgress();
+// Whether a data-folder file name is one of the promotions' cached pictures.
+[[nodiscard]] bool IsCachedPictureName(std::string_view name);
+// Removes the oldest cached pictures of the folder until the rest hold at most `maxBytes`.
+void TrimPictureCache(const std::string& dataDir, std::uintmax_t maxBytes = kMaxPictureCacheBytes);
 
 // A feed with its reply kept under `cacheKey`: a kept reply is read at once and the fresh one only stored for
 // the next launch; without one the fresh reply is stored and read. A failed request keeps the kept reply and

@@ -75,7 +75,7 @@ void VideoGiftItem::OnButtonTaped() {
 void VideoGiftItem::OnButtonWatchTapd() {
   PlayUiEffect("button_taped");
   const int taps = ReadInt(kDialogShowTimes);
-  WriteInt(kDialogShowTimes, taps + 1);
+  AddToCount(kDialogShowTimes);
   if (VideoWatchTimesToday() >= kDailyLimit) {
     UITips::contentString = std::string(MultiLanguageSolitaire::GetLanguageStringById(kMaxTimesText));
     UIManager::Instance().OpenPanel(UIPanelType::UITips);

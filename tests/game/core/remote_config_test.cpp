@@ -74,6 +74,40 @@ TEST(RemoteConfig, BuiltInReplyCarriesTheDefaultsAndTheDeviceTime) {
   EXPECT_EQ(changed.piggyOpenLevels, defaults.piggyOpenLevels);
 }
 
+TEST(RemoteConfig, ValuesOutOfRangeKeepTheBuiltInOnes) {
+  const RemoteTuning builtIn;
+  struct Case {
+    const char* lists;  // the reply after its time field
+    std::array<int, 3> prices;
+    std::vector<int> rating;
+    int maxGems, minBuyGems;
+    std::vector<int> openLevels;
+    std::size_t refused;
+  };
+  const std::vector<int> rate = builtIn.ratePopUpLevels, open = builtIn.piggyOpenLevels;
+  const Case cases[] = {
+      {"l#7#8#9*r#3#4*p#600#300#2#5", {7, 8, 9}, {3, 4}, 600, 300, {2, 5}, 0},
+      {"l#-5#8#-2147483648*r*p#600#300", {99, 8, 299}, rate, 600, 300, open, 2},  // each price on its own
+      {"l#0#100001#100000*r*p#-100#50", {99, 199, 100000}, rate, 500, 250, open, 3},
+      {"l*r#5#5#9*p#0#0#1#1", {99, 199, 299}, rate, 500, 250, open, 3},  // levels must rise
+      {"l*r#9#5*p#300#300#-1#4", {99, 199, 299}, rate, 500, 250, open, 3},
+      {"l*r#0#5*p#200#250#3#4", {99, 199, 299}, rate, 500, 250, {3, 4}, 2},  // a threshold over the capacity
+      {"l*r#4#2147483647*p#2147483647#1#4#2147483647", {99, 199, 299}, rate, 500, 250, open, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lists);
+    const auto reply = ParseConfigReply(std::string("2027-01-04 09:00:00*") + c.lists);
+    ASSERT_TRUE(reply);
+    RemoteTuning tuning;
+    EXPECT_EQ(ApplyConfigReply(*reply, tuning).size(), c.refused);
+    EXPECT_EQ(tuning.livesPrices, c.prices);
+    EXPECT_EQ(tuning.ratePopUpLevels, c.rating);
+    EXPECT_EQ(tuning.piggyMaxGems, c.maxGems);
+    EXPECT_EQ(tuning.piggyMinBuyGems, c.minBuyGems);
+    EXPECT_EQ(tuning.piggyOpenLevels, c.openLevels);
+  }
+}
+
 TEST(RemoteConfig, RequestAddress) {
   Settings s;
   EXPECT_EQ(ConfigRequestUrl(s), "");

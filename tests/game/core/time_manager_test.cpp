@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/context.hpp"
+#include "game/core/stored_value.hpp"
 #include "platform/curl_http.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/system_clock.hpp"
@@ -206,6 +207,64 @@ TEST_F(TimeManagerTest, FailedAndUnreadableRepliesAreRetriedEverySixtySeconds) {
   tm.Update(0.0f);
   EXPECT_EQ(raised, 2);
   EXPECT_EQ(RemoteTuning::Instance().piggyMaxGems, 900);
+}
+
+TEST_F(TimeManagerTest, AnImplausibleServerTimeIsAFailedRequestAndNeverStoresAnOffset) {
+  TimeManager& tm = TimeManager::Instance();
+  // Years ahead, at the calendar's end, years behind, and before this version of the game existed.
+  for (const char* time :
+       {"2099-06-01 00:00:00", "9999-12-31 23:59:59", "2023-01-04 09:00:00", "2026-11-30 23:59:59"}) {
+    const Ticks before = tm.dateTime;
+    http.calls.back()->Answer(true, std::string(time) + "*l#1#2#3*r#1*p#900#450");
+    tm.Update(0.0f);
+    EXPECT_TRUE(tm.Fetch().Waiting()) << time;
+    EXPECT_FALSE(tm.isNetworkTimeReady) << time;
+    EXPECT_FALSE(prefs.HasKey("phone_net_time_delta")) << time;
+    EXPECT_EQ(tm.dateTime, before) << time;
+    tm.Update(60.0f);  // asked again
+  }
+  EXPECT_EQ(RemoteTuning::Instance().livesPrices, (std::array<int, 3>{99, 199, 299}));
+
+  // An offset stored by an earlier build from such a reply, or written over, is measured again.
+  for (const char* stored : {"-2303391598", "922337203685", "-1e300"}) {
+    prefs.SetString("phone_net_time_delta", stored);
+    TimeManager& again = Relaunch();
+    http.calls.back()->Answer(true, kReply);
+    again.Update(0.0f);
+    EXPECT_EQ(prefs.GetString("phone_net_time_delta", ""), "120.3") << stored;
+    EXPECT_EQ(again.dateTime, kDevice) << stored;
+  }
+}
+
+TEST_F(TimeManagerTest, HugeJumpsStopAtTheCalendarsEnd) {
+  TimeManager& tm = TimeManager::Instance();
+  for (int k = 0; k < 500; ++k) tm.NotifyOnResume(2147483647);
+  EXPECT_EQ(tm.dateTime, kMaxTicks);
+  tm.Update(1.0f);
+  tm.NotifyOnResume(INT64_MAX);
+  EXPECT_EQ(tm.dateTime, kMaxTicks);
+  tm.SetLeftBuidingDeltaTime(0, 0);
+  EXPECT_FLOAT_EQ(tm.GetLeftBuidingDeltaTime(0, 0), 0.0f);
+}
+
+TEST_F(TimeManagerTest, ARefusedConfigurationValueIsLoggedOnce) {
+  TimeManager& tm = TimeManager::Instance();
+  const std::string reply = "2027-01-04 08:58:00*l#-5#22#33*r#4#8*p#-100#450";
+  http.calls.back()->Answer(true, reply);
+  tm.Update(0.0f);
+  EXPECT_EQ(RemoteTuning::Instance().livesPrices, (std::array<int, 3>{99, 22, 33}));
+  EXPECT_EQ(RemoteTuning::Instance().piggyMaxGems, 500);
+  tm.RenewNetworkTime();
+  http.calls.back()->Answer(true, reply);
+  tm.Update(0.0f);
+  std::vector<std::string> refusals;
+  for (const std::string& line : logLines)
+    if (line.starts_with("configuration value out of range")) refusals.push_back(line);
+  EXPECT_EQ(refusals,
+            (std::vector<std::string>{
+                "configuration value out of range, built-in value kept: lives price 1#-5",
+                "configuration value out of range, built-in value kept: piggy capacity and threshold#-100#450",
+            }));
 }
 
 TEST_F(TimeManagerTest, BuiltInResponderWithoutAServer) {

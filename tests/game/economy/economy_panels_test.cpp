@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "../cardplay/level_flow_fixture.hpp"
 #include "engine/button.hpp"
@@ -144,6 +145,17 @@ TEST_F(EconomyPanels, EachPurchaseChargesOnceGrantsAndConfirmsAndARefusalChanges
   panel.RefreshContent();
   EXPECT_EQ(LivesText("Offers/Refill/Price/Text"), "10");
   EXPECT_EQ(LivesText("Offers/Unlimited/Price/Text"), "30");
+
+  // A price that is no price (one the configuration should never have let through) sells nothing.
+  RemoteTuning::Instance().livesPrices = {-5, INT_MIN, 0};
+  lives().SubtracALife();
+  const int gems = Gems(), unlimited = lives().GetUnlimitedLeftTime();
+  panel.OnButtonBuyRefillTaped();
+  panel.OnButtonBuyMaxAddTaped();
+  panel.OnButtonBuyUnlimitedTaped();
+  EXPECT_EQ(Gems(), gems);
+  EXPECT_EQ(lives().MaxLives(), 6);
+  EXPECT_EQ(lives().GetUnlimitedLeftTime(), unlimited);
 }
 
 TEST_F(EconomyPanels, AVideoLifeComesOnlyWithTheHostsReportAndABonusLifeOnlyBelowTheMaximum) {

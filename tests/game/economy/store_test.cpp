@@ -337,3 +337,35 @@ TEST_F(Store, TheCoinDeliveryPaysItsThirtyCollectionsThenEnds) {
 
 }  // namespace
 }  // namespace fh::game
+
+namespace fh::game {
+namespace {
+
+// With no window running the panel is never an empty frame: it shows the three packs, none of them on sale,
+// and a tap on a locked buy button asks the host for nothing. Once a window runs, only that pack shows, on sale.
+TEST_F(Store, WithNoOfferRunningThePanelShowsEveryPackLockedThenOnlyTheRunningOneOnSale) {
+  OpenLevels(15);
+  ui().OpenPanel(UIPanelType::UIAllPacks);
+  auto* panel = ui().GetPanelAs<UIAllPacks>(UIPanelType::UIAllPacks);
+  ASSERT_NE(panel, nullptr);
+  for (const auto& view : panel->objPacks) {
+    EXPECT_TRUE(view->ActiveSelf());
+    EXPECT_FALSE(view->OnSale());
+    EXPECT_TRUE(view->FindAs<engine::Button>("ButtonBuy")->Locked());
+  }
+  panel->objPacks[0]->FindAs<engine::Button>("ButtonBuy")->Click();
+  EXPECT_EQ(Bought(63), 0);
+  panel->OnCloseAnimationFinshied();
+
+  AllPacksModel::Instance().AdPackTime(AllPackType::MidBeePack);
+  ui().OpenPanel(UIPanelType::UIAllPacks);
+  EXPECT_FALSE(panel->objPacks[0]->ActiveSelf());
+  EXPECT_TRUE(panel->objPacks[1]->ActiveSelf());
+  EXPECT_TRUE(panel->objPacks[1]->OnSale());
+  EXPECT_FALSE(panel->objPacks[2]->ActiveSelf());
+  panel->objPacks[1]->FindAs<engine::Button>("ButtonBuy")->Click();
+  EXPECT_EQ(Bought(64), 1);
+}
+
+}  // namespace
+}  // namespace fh::game

@@ -153,7 +153,8 @@ class PromoFixture : public ::testing::Test {
     for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) {
       http.Poll();
       world->Step(kFrame);
-      if (http.InFlight() > 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
+      if (http.InFlight() > 0 || promo::PicturesInProgress() > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
   }
   // Runs frames until the condition holds, for at most `seconds` of game time.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/core/stored_value.hpp"
 #include "promo_fixture.hpp"
 
@@ -85,6 +87,59 @@ TEST_F(PromotionFeeds, FetchedOnceCachedAndShownAgainWithTheServerGone) {
   // The failed fresh requests kept the replies of the first launch.
   EXPECT_NE(ReadText("big_ad_string").find("maker.big1"), std::string::npos);
   EXPECT_NE(ReadText("icon_ad_string_content").find("maker.icon_a"), std::string::npos);
+}
+
+// A feed of hundreds of games within the reply limit downloads and keeps only what its display shows, and the
+// picture files stay within their bound, the oldest going first.
+TEST_F(PromotionFeeds, LongFeedsFetchOnlyWhatTheirDisplaysShowAndThePictureCacheIsBounded) {
+  PromoServer server;
+  const std::string img = server.Url("/img/");
+  std::string icons, left;
+  for (int k = 0; k < 300; ++k) {
+    const std::string id = "maker.g" + std::to_string(k);
+    icons += Link(id) + "*" + img + id + ".png*";
+    left += Link(id) + "*" + img + "s" + id + ".png*";
+  }
+  ASSERT_LT(icons.size(), promo::kMaxFeedBytes);
+  server.Set("/ad/get_games_from_cocos2d.php", icons);
+  server.Set("/left_ad/left_ad.php", left);
+  for (int k = 0; k < 300; ++k) {
+    server.Set("/img/maker.g" + std::to_string(k) + ".png", PngOf(0xff3f8f4a));
+    server.Set("/img/smaker.g" + std::to_string(k) + ".png", k % 2 ? PngOf(0xff9fd8ef) : "<html>no picture</html>");
+  }
+  // An old cache far over the bound, left by an earlier build.
+  const std::string old(1u << 20, 'x');
+  for (int k = 0; k < 40; ++k) {
+    const auto path = dataDir / "data" / ("moremaker.old" + std::to_string(k) + ".jpg");
+    std::ofstream(path, std::ios::binary) << old;
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(40 - k));
+  }
+  std::ofstream(dataDir / "data" / "notes.txt") << old;  // not a picture: never removed
+  CurrentSettings().promotionServer = server.Url();
+  Launch(3);
+  ASSERT_TRUE(RunUntil([this] { return Manager().isLeftLoaded && http.InFlight() == 0; }, 60.0f));
+  Run(2.0f);
+
+  EXPECT_EQ(Manager().adLoadedMarketURL.size(),
+            static_cast<std::size_t>(IconAd::kSlots) + AdManager::BuiltInAds().size());
+  EXPECT_EQ(Manager().adLoadedMarketURL[0], Link("maker.g0"));
+  EXPECT_EQ(Manager().leftAdUrl.size(), 5u);  // the odd entries of the first ten
+  EXPECT_EQ(Manager().leftAdUrl[4], Link("maker.g9"));
+  int icon = 0, side = 0;
+  std::uintmax_t pictureBytes = 0;
+  for (const std::string& name : DataFiles()) {
+    icon += name.starts_with("icon_ad");
+    side += name.starts_with("left");
+    if (promo::IsCachedPictureName(name)) pictureBytes += std::filesystem::file_size(dataDir / "data" / name);
+  }
+  EXPECT_EQ(icon, IconAd::kSlots);
+  EXPECT_EQ(side, 5);
+  EXPECT_LE(pictureBytes, promo::kMaxPictureCacheBytes);
+  const std::vector<std::string> files = DataFiles();
+  EXPECT_EQ(std::count(files.begin(), files.end(), "moremaker.old0.jpg"), 0) << "the oldest went first";
+  EXPECT_EQ(std::count(files.begin(), files.end(), "moremaker.old39.jpg"), 1);
+  EXPECT_EQ(std::count(files.begin(), files.end(), "notes.txt"), 1);
+  EXPECT_LE(server.hits, 2 + IconAd::kSlots + 10 + 2);  // two feeds, their pictures, the other feeds' first steps
 }
 
 // With no server set nothing connects: the strip has the six built-in games and every other promotion hides.

@@ -1,15 +1,11 @@
 #include "game/levels/ui/map_farm.hpp"
 
-#include "game/levels/ui/map_text.hpp"
-#include "game/localisation/language.hpp"
-
 #include <string>
 #include <vector>
 
 #include "engine/sprite.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
-#include "game/core/system_porting.hpp"
 #include "game/levels/chest_models.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/ui/scene_pieces.hpp"
@@ -23,7 +19,6 @@ namespace {
 constexpr float kStarSize = 96.0f;
 constexpr float kDesignHeight = 720.0f;
 constexpr float kTrailSeconds = 1.0f;
-constexpr int kTextLevel = 59;
 
 // Moves a node under another parent, keeping its place on screen.
 void KeepPlaceUnder(engine::Node& node, engine::Node& parent) {
@@ -206,7 +201,7 @@ void MapFarm::ShowStars() {
 
 void MapUIController::OnBind() {
   auto wire = [this](const char* name, void (MapUIController::*handler)()) {
-    if (auto* button = dynamic_cast<engine::Button*>(FindDeep(name))) {
+    if (auto* button = OptionalDeep<engine::Button>(name)) {
       auto self = HandleAs<MapUIController>();
       button->onClick.Add([self, handler] {
         if (MapUIController* ui = self.Get()) (ui->*handler)();
@@ -217,29 +212,6 @@ void MapUIController::OnBind() {
   wire("ButtonMap", &MapUIController::OnButtonMapTaped);
   wire("ButtonFarm", &MapUIController::OnButtonFarmTaped);
   wire("ButtonStore", &MapUIController::OnButtonStoreTaped);
-  wire("ButtonPlay", &MapUIController::OnButtonPlayItemTaped);
-  if (auto* label = FindAs<engine::Label>("ButtonPlay/Level")) playLabel_ = label->HandleAs<engine::Label>();
-}
-
-void MapUIController::OnEnable() {
-  RefreshPlayLabel();
-  auto self = HandleAs<MapUIController>();
-  levels_ = LevelDataManager::Instance().actionOpenLevelChanged.Subscribe([self] {
-    if (MapUIController* ui = self.Get()) ui->RefreshPlayLabel();
-  });
-  language_ = Language::languageChangeAction.Subscribe([self] {  // the play label joins a text and a number
-    if (MapUIController* ui = self.Get()) ui->RefreshPlayLabel();
-  });
-}
-
-void MapUIController::OnDisable() {
-  levels_.Reset();
-  language_.Reset();
-}
-
-void MapUIController::RefreshPlayLabel() {
-  if (engine::Label* label = playLabel_.Get())
-    ShowText(*label, TextOf(kTextLevel) + " " + std::to_string(LevelDataManager::Instance().HighestPlayableLevel()));
 }
 
 void MapUIController::OnButtonSettingTaped() {
@@ -266,12 +238,5 @@ void MapUIController::OnButtonStoreTaped() {
 void MapUIController::OnButtonPlayTaped() { UIManager::Instance().OpenPanel(UIPanelType::UIPlay); }
 
 void MapUIController::ShowUIPlay(int /*level*/) { OnButtonPlayTaped(); }
-
-// Until the card play brings its play item: the newest playable level, through the lives check.
-void MapUIController::OnButtonPlayItemTaped() {
-  if (playItem) return playItem();
-  SystemPorting::SendProgress(kFunnelPlayTapped);
-  OpenPlayForLevel(LevelDataManager::Instance().HighestPlayableLevel(), true);
-}
 
 }  // namespace fh::game

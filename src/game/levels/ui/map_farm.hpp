@@ -95,36 +95,21 @@ class MapFarm : public StarFlightMap {
   static engine::Handle<MapFarm>& slot();
 };
 
-// The handlers of the map buttons, on both maps: settings, the two maps, the booster store and play. Each
+// The handlers of the map buttons, on both maps: settings, the two maps and the booster store. Each
 // button is optional; a map has those it shows. (The rate button is the rating prompt's own RateItem.)
 class MapUIController : public BottomViewController {
  public:
-  static constexpr int kFunnelPlayTapped = 3;
-
   MapUIController() : BottomViewController("MapUIController") {}
-
-  // The farm map's play item, when the card play puts in its own; unset, the button plays the newest level.
-  static inline std::function<void()> playItem;
 
   void OnButtonSettingTaped();
   void OnButtonMapTaped();
   void OnButtonFarmTaped();
   void OnButtonStoreTaped();
   void OnButtonPlayTaped();
-  void OnButtonPlayItemTaped();
   // Opens the pre-level panel for the current level; the level is not used.
   void ShowUIPlay(int level);
 
   void OnBind() override;
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  void RefreshPlayLabel();
-  engine::Handle<engine::Label> playLabel_;
-  Action<>::Subscription levels_, language_;
 };
 
 }  // namespace fh::game

@@ -16,7 +16,11 @@
 namespace fh::game {
 namespace {
 
-constexpr float kPicture = 128.0f;
+// A reward card: the picture in its upper part, the amount along its foot.
+constexpr float kCardWidth = 160.0f;
+constexpr float kCardHeight = 190.0f;
+constexpr float kPicture = 104.0f;
+constexpr float kPictureY = 22.0f;
 constexpr int kTextLevel = 59;
 constexpr int kTextStarChest = 45;
 
@@ -56,26 +60,28 @@ Look LookOf(GameItem item) {
 }  // namespace
 
 RewardSlot::RewardSlot() : Node("RewardSlot") {
-  size = {kPicture + 40.0f, kPicture + 60.0f};
+  size = {kCardWidth, kCardHeight};
+  auto& card = AddChild<engine::Sprite>("Card", "art/store/store_tile.svg");
+  card.size = size;
   auto& badge = AddChild<engine::Sprite>("Badge", "button_icon");
   badge.size = {kPicture, kPicture};
-  badge.position = {0.0f, 20.0f};
+  badge.position = {0.0f, kPictureY};
   badge_ = badge.HandleAs<engine::Sprite>();
   auto& emoji = AddChild<engine::Label>("Emoji");
   emoji.size = {kPicture * 0.8f, kPicture * 0.8f};
-  emoji.position = {0.0f, 24.0f};
-  emoji.style.size = 64.0f;
+  emoji.position = {0.0f, kPictureY + 4.0f};
+  emoji.style.size = 56.0f;
   emoji.style.wrap = false;
   emoji_ = emoji.HandleAs<engine::Label>();
   auto& icon = AddChild<engine::Sprite>("Icon", "icon_gem");
   icon.size = {kPicture, kPicture};
-  icon.position = {0.0f, 20.0f};
+  icon.position = {0.0f, kPictureY};
   icon.preserveAspect = true;
   icon_ = icon.HandleAs<engine::Sprite>();
   auto& amount = AddChild<engine::Label>("Amount", "+0");
-  amount.size = {kPicture + 40.0f, 56.0f};
-  amount.position = {0.0f, -kPicture * 0.5f - 10.0f};
-  amount.style.size = 44.0f;
+  amount.size = {kCardWidth - 20.0f, 50.0f};
+  amount.position = {0.0f, -kCardHeight * 0.5f + 38.0f};
+  amount.style.size = 40.0f;
   amount.style.wrap = false;
   amount.style.outlineWidth = 3.0f;
   amount.style.outlineColour = 0xFF23512Fu;
@@ -94,8 +100,10 @@ void RewardSlot::Set(Reward reward) {
 
 void UIChestOpen::OnBind() {
   UIPanelSingleton::OnBind();
-  for (std::size_t i = 0; i < slots_.size(); ++i)
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
     slots_[i] = Bind<RewardSlot>("Frame/Content/Reward" + std::to_string(i)).HandleAs<RewardSlot>();
+    homes_[i] = slots_[i]->position;
+  }
   title_ = Bind<engine::Label>("Frame/Title/Label").HandleAs<engine::Label>();
   chest_ = Bind<engine::Sprite>("Frame/Content/Chest").HandleAs<engine::Sprite>();
   open_ = Bind<engine::Node>("Frame/Content/ButtonOpen").GetHandle();
@@ -151,7 +159,6 @@ engine::Routine UIChestOpen::DropIn() {
   co_await engine::Seconds{0.3f};
   PlayUiEffect("chest_land");
   engine::Sprite& chest = *chest_.Get();
-  chest.position.y = 124.0f;
   chest.scale = {1.2f, 0.8f};
   engine::Play(chest, engine::ScaleTo(chest, {1.0f, 1.0f}, 0.35f).Eased(engine::Ease::OutBack));
   co_await engine::Seconds{0.5f};
@@ -185,7 +192,7 @@ engine::Routine UIChestOpen::Open() {
     RewardSlot& card = *slot.Get();
     card.SetActive(true);
     const engine::Vec2 spot = card.position;
-    card.position = {0.0f, 124.0f};
+    card.position = chest_->position;
     card.scale = {0.2f, 0.2f};
     engine::Play(card, engine::MoveTo(card, spot, 0.3f).Eased(engine::Ease::OutBack));
     engine::Play(card, engine::ScaleTo(card, {1.0f, 1.0f}, 0.3f).Eased(engine::Ease::OutBack));
@@ -204,7 +211,7 @@ void UIChestOpen::OnButtonClaimTaped() {
   PlayUiEffect("button_taped");
   // The cards come back to their places for the next showing.
   for (std::size_t i = 0; i < slots_.size(); ++i) {
-    slots_[i]->position = {-220.0f + 220.0f * static_cast<float>(i), -58.0f};
+    slots_[i]->position = homes_[i];
     slots_[i]->scale = {1.0f, 1.0f};
   }
   if (chestType == kStarChest) {

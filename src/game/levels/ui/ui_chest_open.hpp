@@ -55,6 +55,7 @@ class UIChestOpen : public UIPanelSingleton<UIChestOpen> {
 
  private:
   std::array<engine::Handle<RewardSlot>, 3> slots_;
+  std::array<engine::Vec2, 3> homes_{};  // where the cards settle, as the template places them
   engine::Handle<engine::Label> title_;
   engine::Handle<engine::Sprite> chest_;
   engine::Routine DropIn();

@@ -1,6 +1,7 @@
 #include "game/levels/ui/view_map_controller.hpp"
 
 #include "engine/world.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/lives_model.hpp"
@@ -162,7 +163,7 @@ void ViewMapController::OnEnable() {
         if (ViewMapController* view = self.Get()) view->ShevelCheckChanged();
       });
     }
-  SetEnterMapTimes(EnterMapTimes() + 1);
+  SetEnterMapTimes(SaturatingAdd(EnterMapTimes(), 1));
   hasShowBigAd = false;
   auto& world = engine::World::Current();
   if (delayCheck_) world.CancelInvoke(delayCheck_);
