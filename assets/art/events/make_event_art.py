@@ -80,17 +80,46 @@ svg("sticker_slot", 120, 120, "An empty place for a sticker.", [], [
     '<circle cx="60" cy="60" r="30" fill="#f3e2bb"/>',
 ])
 
-# The race podium: three steps with gold, silver and bronze discs.
-svg("podium", 360, 200, "The weekly race's podium.", [lin("w", "#d9a064", "#9a6234"), lin("c", "#fffaf0", "#f3e2bb")], [
-    '<ellipse cx="180" cy="190" rx="170" ry="10" fill="#3b2a1c" opacity="0.3" filter="url(#soft)"/>',
-    '<rect x="10" y="100" width="110" height="86" rx="10" fill="url(#w)" stroke="#6b4020" stroke-width="5"/>',
-    '<rect x="125" y="60" width="110" height="126" rx="10" fill="url(#w)" stroke="#6b4020" stroke-width="5"/>',
-    '<rect x="240" y="124" width="110" height="62" rx="10" fill="url(#w)" stroke="#6b4020" stroke-width="5"/>',
-    '<circle cx="180" cy="100" r="24" fill="#ffc23d" stroke="#b8730f" stroke-width="4"/>',
-    '<circle cx="65" cy="134" r="20" fill="#e4e8ee" stroke="#8a94a3" stroke-width="4"/>',
-    '<circle cx="295" cy="150" r="18" fill="#e0965a" stroke="#8e5426" stroke-width="4"/>',
-    '<path d="M172 100 l6 6 l12 -14" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/>',
-    '<path d="M20 108 H110 M135 68 H225 M250 132 H340" stroke="#ffffff" stroke-width="4" opacity="0.35"/>',
+# The race podium: three wooden steps, each with a cream plate bearing its medal and number (gold 1 in the middle,
+# silver 2 on the left, bronze 3 on the right) and laurel sprigs beside the winner's step.
+# The places' avatars stand on the steps' tops, laid over by the panel.
+PODIUM_DIGITS = {1: "M-5 -9 L1 -14 V14", 2: "M-8 -7 C-8 -12 -4 -14 0 -14 C5 -14 8 -11 8 -7 C8 -1 2 3 -8 13 H9",
+                 3: "M-8 -10 C-6 -13 -3 -14 0 -14 C5 -14 8 -11 8 -7.5 C8 -4 5 -1.5 0 -1.5 C5 -1.5 9 1.5 9 5.5 "
+                    "C9 10 5 13 0 13 C-4 13 -7 11.5 -8.5 9"}
+
+
+def podium_step(x, top, w, medal, rim, digit):
+    cx = x + w / 2
+    plate_y = top + 22
+    ph = min(66, 196 - top - 34)
+    my, r = plate_y + ph / 2, min(23, ph / 2 + 4)
+    return [
+        f'<rect x="{x}" y="{top}" width="{w}" height="{196 - top}" rx="10" fill="url(#w)" stroke="#6b4020" stroke-width="5"/>',
+        f'<path d="M{x + 10} {top + 8} H{x + w - 10}" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.35"/>',
+        f'<rect x="{x + 14}" y="{plate_y}" width="{w - 28}" height="{ph}" rx="9" fill="url(#c)" stroke="#9a6234" stroke-width="3"/>',
+        f'<circle cx="{cx}" cy="{my}" r="{r}" fill="{medal}" stroke="{rim}" stroke-width="4"/>',
+        f'<circle cx="{cx - 6}" cy="{my - 8}" r="7" fill="#ffffff" opacity="0.45"/>',
+        f'<path d="{PODIUM_DIGITS[digit]}" transform="translate({cx} {my + 1}) scale({r / 23:.2f})" fill="none" stroke="#3b2a1c" '
+        f'stroke-width="5.5" stroke-linecap="round" stroke-linejoin="round"/>',
+    ]
+
+
+def laurel(x, flip):
+    leaves = []
+    for i in range(4):
+        y = 150 - i * 18
+        leaves.append(f'<ellipse cx="{x + flip * (6 + i * 2)}" cy="{y}" rx="9" ry="4.5" transform="rotate({flip * -40} '
+                      f'{x + flip * (6 + i * 2)} {y})" fill="#6cc35f" stroke="#23512f" stroke-width="2"/>')
+    return [f'<path d="M{x} 170 Q{x + flip * 14} 120 {x + flip * 4} 84" fill="none" stroke="#23512f" stroke-width="3"/>'] + leaves
+
+
+svg("podium", 360, 220, "The weekly race's podium: three wooden steps with their medals and numbers, and laurels.", [lin("w", "#d9a064", "#9a6234"), lin("c", "#fffaf0", "#f3e2bb")], [
+    '<ellipse cx="180" cy="204" rx="172" ry="10" fill="#3b2a1c" opacity="0.3" filter="url(#soft)"/>',
+    *podium_step(12, 96, 110, "#e4e8ee", "#8a94a3", 2),
+    *podium_step(238, 118, 110, "#e0965a", "#8e5426", 3),
+    *podium_step(124, 66, 112, "#ffc23d", "#b8730f", 1),
+    *laurel(118, -1),
+    *laurel(242, 1),
 ])
 
 # The quest button's face: a scroll with a tick.

@@ -31,7 +31,7 @@ void SolitairePyramid::Awake() {
     auto& t = AddChild<SolitairePyramidTarget>();
     t.Build();
     t.anchor = Vec2{1, 1};
-    t.position = {-110, -50};
+    t.position = {-96, -160};  // under the heads-up display's countdown
     t.inheritLayer = false;
     t.sortingLayer = engine::layer::kHud;
     target = t.HandleAs<SolitairePyramidTarget>();

@@ -18,26 +18,27 @@ void SolitairePyramidTarget::Build() {
     auto& r = AddChild<Node>(name);
     r.position = {0, y};
     auto& plaque = r.AddChild<Sprite>("Plaque", "counter_plaque");
-    plaque.size = {170, 60};
+    plaque.size = {150, 52};
     auto& card = r.AddChild<Sprite>("Card", face);
-    card.size = {37, 50};
-    card.position = {-62, 0};
+    card.size = {31, 42};
+    card.position = {-54, 0};
     auto& label = r.AddChild<Label>("Count", "0");
-    label.size = {100, 50};
-    label.position = {10, 0};
-    label.style.size = 32;
+    label.size = {84, 44};
+    label.position = {8, 0};
+    label.style.size = 30;
     label.style.outlineWidth = 3;
     auto& tick = r.AddChild<Sprite>("Check", "icon_tick");
-    tick.size = {44, 44};
-    tick.position = {62, 4};
+    tick.size = {40, 40};
+    tick.position = {54, 4};
     tick.SetActive(false);
     obj = r.GetHandle();
     text = label.HandleAs<Label>();
     check = tick.GetHandle();
   };
+  // Stacked down the right edge, between the countdown above and the booster buttons below.
   row("Gold", 0, "art/cards/card_back_gold.svg", objGold, textGoldCount, objGoldCheck);
-  row("Blue", -68, "art/cards/card_back_blue.svg", objBlue, textBlueCount, objBlueCheck);
-  row("Combo", -136, "art/cards/card_back.svg", objCombo, textComboCount, objComboCheck);
+  row("Blue", -58, "art/cards/card_back_blue.svg", objBlue, textBlueCount, objBlueCheck);
+  row("Combo", -116, "art/cards/card_back.svg", objCombo, textComboCount, objComboCheck);
   SetActive(false);
 }
 

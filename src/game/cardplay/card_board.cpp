@@ -16,6 +16,7 @@
 #include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/game_switches.hpp"
+#include "game/core/saturating.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "platform/random.hpp"
 
@@ -109,8 +110,21 @@ void CardBoard::FitTableToCloth() {
   for (const CardController* card : tableCards)
     top = std::max(top, card->position.y + kCardHeight * 0.5f * std::fabs(card->scale.y));
   const float fit = top > hem ? (hem - kBoardFoot) / (top - kBoardFoot) : 1.0f;
-  scale = {fit, fit};
-  position.y = kBoardFoot * (1.0f - fit);
+  // The piles' roots and markers shrink together, so a card keeps its place when it moves from one pile to
+  // another; the board itself keeps its size, so the parts anchored to the screen's edges stay there.
+  auto place = [&](Node& n, Vec2 base) {
+    n.scale = {fit, fit};
+    n.position = {base.x * fit, kBoardFoot + (base.y - kBoardFoot) * fit};
+  };
+  for (engine::Handle<Node>* root : {&rootTable, &rootLeft, &rootReserves})
+    if (Node* n = root->Get()) place(*n, {});
+  for (const char* marker : {"StockSlot", "WasteSlot"})
+    if (Node* n = Find(marker)) {
+      const Vec2 at = n->position;
+      const Vec2 base{at.x / tableFit_, kBoardFoot + (at.y - kBoardFoot) / tableFit_};
+      place(*n, base);
+    }
+  tableFit_ = fit;
 }
 
 void CardBoard::BuildParts() {
@@ -463,7 +477,7 @@ void CardBoard::HideTips() {
 
 void CardBoard::CheckFinishOneStepGuide() {
   auto& levels = LevelDataManager::Instance();
-  levels.SetGuidSteps(levels.GuidSteps() - 1);
+  levels.SetGuidSteps(SaturatingAdd(levels.GuidSteps(), -1));
   if (levels.GuidSteps() <= 0) return;
   engine::World::Current().Invoke(*this, 0.8f, [self = HandleAs<CardBoard>()] {
     if (CardBoard* b = self.Get()) b->CheckGuide();

@@ -154,6 +154,7 @@ class CardBoard : public engine::Node {
   // Draws the whole board a little smaller, about its foot, when the table's top row would rise past the far
   // hem of the picnic cloth in this window; a layout that fits is left at full size.
   void FitTableToCloth();
+  float tableFit_ = 1.0f;  // the share FitTableToCloth last drew the piles at
   void Awake() override;
   void Update(float dt) override;
   void OnDestroy() override;

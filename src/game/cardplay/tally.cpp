@@ -9,6 +9,7 @@
 #include "engine/world.hpp"
 #include "game/cardplay/level_flow_hooks.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/piggy_bank_model.hpp"
 #include "game/economy/points_model.hpp"
@@ -52,13 +53,13 @@ void DestroyLater(engine::Node& node, float seconds) {
 void AddTools(int number) {
   // Star 1: a sickle and a pick; star 2: five shovels and a pick; star 3: a pick.
   auto& picks = PickItemModel::Instance();
-  picks.SetCount(picks.Count() + 1);
+  picks.SetCount(SaturatingAdd(picks.Count(), 1));
   if (number == 1) {
     auto& sickles = SickleItemModel::Instance();
-    sickles.SetCount(sickles.Count() + 1);
+    sickles.SetCount(SaturatingAdd(sickles.Count(), 1));
   } else if (number == 2) {
     auto& shovels = ShovelItemModel::Instance();
-    shovels.SetCount(shovels.Count() + 5);
+    shovels.SetCount(SaturatingAdd(shovels.Count(), 5));
   }
 }
 

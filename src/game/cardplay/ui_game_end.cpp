@@ -100,6 +100,8 @@ void UIGameEnd::OnExit() {
 void UIGameEnd::RefreshContent() {
   for (int i = 0; i < 3; ++i)
     if (engine::Node* n = objTypes[static_cast<std::size_t>(i)].Get()) n->SetActive(i == type);
+  // The farm-cash icon is where the won level's coins land; a lost level sends none, so it is not shown.
+  if (engine::Node* cash = transformCoinsIcon.Get()) cash->SetActive(type != kFailed);
   if (auto* t = title_.Get()) {
     if (type == kFailed) {
       t->textId.reset();

@@ -3,16 +3,20 @@
 #include <string>
 
 #include "game/cardplay/level_flow_hooks.hpp"
+#include "game/events/daily_login_model.hpp"
+#include "game/events/daily_win_model.hpp"
 #include "game/events/prize_wheel_models.hpp"
 #include "game/farm/daily_login_farm_model.hpp"
+#include "game/levels/level_data_manager.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
+#include "game/promotion/video_buttons.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 
 namespace fh::game {
 namespace {
 
-constexpr int kTextStickerToday = 212, kTextStickerHint = 199;
+constexpr int kTextStickerToday = 212, kTextStickerHint = 199, kTextLevel = 59;
 constexpr engine::Colour kGrey{0.7f, 0.7f, 0.7f, 1.0f};
 constexpr engine::Colour kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -102,11 +106,35 @@ void UIPowerUps::OnResume() {
 }
 
 void UIPowerUps::ShowLocked() {
-  // A card whose event is not there yet shows a padlock where its content would be.
-  for (const char* card : {"Wheel", "DailyWin", "Calendar"}) {
-    engine::Node* entry = Find(std::string("Frame/Content/") + card + "/Entry");
-    engine::Node* lock = Find(std::string("Frame/Content/") + card + "/Locked");
-    if (entry && lock) lock->SetActive(!entry->ActiveSelf());
+  // A card whose event is not open yet shows, over its greyed slot, the game's one locked look: the padlock and
+  // the level that opens it (no level while only the network time is awaited).
+  struct Card {
+    const char* name;
+    const char* entry;
+    int level;        // the first open level at which the event can be there
+    bool slotColour;  // the slot's colour is this card's alone (RefreshContent sets the others')
+  };
+  const Card cards[] = {{"Wheel", "Entry", DailyBoosterWheelModel::openLevel, true},
+                        {"DailyWin", "Entry", DailyWinModel::kOpenLevels, false},
+                        {"Calendar", "Entry", DailyLoginModel::openLevel + 1, false},
+                        {"FreeGift", "Gift/Content", VideoGiftItem::kOpenLevel, true}};
+  const int open = LevelDataManager::Instance().OpenLevelsCount();
+  for (const Card& card : cards) {
+    const std::string at = std::string("Frame/Content/") + card.name + "/";
+    engine::Node* entry = Find(at + card.entry);
+    engine::Node* lock = Find(at + "Locked");
+    if (!entry || !lock) continue;
+    const bool locked = std::string_view(card.entry) == "Entry" ? !entry->ActiveSelf() : open < card.level;
+    lock->SetActive(locked);
+    if (auto* slot = FindAs<engine::Button>(at + "Slot")) {
+      if (card.slotColour) slot->SetEnabled(!locked);
+      if (locked || card.slotColour) slot->colour = locked ? kGrey : kWhite;
+    }
+    const bool named = locked && open < card.level;
+    if (engine::Node* plaque = lock->Find("Plaque")) plaque->SetActive(named);
+    if (auto* text = lock->FindAs<engine::Label>("Plaque/Condition"); text && named)
+      text->SetText(std::string(MultiLanguageSolitaire::GetLanguageStringById(kTextLevel)) + " " +
+                    std::to_string(card.level));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/events/ui_weekly_race.hpp"
 
 #include "game/events/weekly_race_model.hpp"
+#include "game/levels/ui/user_level_view.hpp"
 #include "game/levels/user_level_model.hpp"
 #include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_sound.hpp"
@@ -59,6 +60,18 @@ void UIWeeklyRace::RefreshContent() {
     item.SetName(rival.nameIndex);
     item.SetFrame(rival.frameIndex % kPictures);
     item.SetAvatar(rival.iconIndex % kPictures);
+  }
+
+  // The leaders stand on the podium's steps.
+  for (int place = 0; place < 3; ++place) {
+    auto* badge = FindAs<AvatarBadge>("Frame/Content/Podium/Place" + std::to_string(place + 1));
+    if (!badge) continue;
+    if (place == u) {
+      badge->Set(player.AvatarIndex() % kPictures, player.FrameIndex() % kPictures);
+    } else {
+      const GamePlayer& rival = rivals[static_cast<std::size_t>(place < u ? place : place - 1)];
+      badge->Set(rival.iconIndex % kPictures, rival.frameIndex % kPictures);
+    }
   }
 
   engine::ScrollArea& list = *scrollRect.Get();

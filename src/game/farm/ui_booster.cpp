@@ -24,6 +24,14 @@ constexpr float kDaySeconds = 3600.0f * 24.0f;
 constexpr float kRowStep = 150.0f;
 constexpr float kRowsStart = -420.0f;  // the strip's left end, from its centre
 
+// The badge of a timed booster kind: its factor's colour and bolts (art/farm/make_booster_art.py), the
+// nearest lower factor's for the kinds that have none of their own.
+std::string BadgeArt(std::size_t kind) {
+  static constexpr std::array<const char*, kTimedBoosterTypes> kBadges = {"2x",  "4x",  "4x",  "10x",
+                                                                          "10x", "50x", "50x", "50x"};
+  return std::string("art/farm/booster_") + kBadges[std::min(kind, kBadges.size() - 1)] + ".svg";
+}
+
 }  // namespace
 
 const std::array<UIBooster::Offer, 8>& UIBooster::Offers() {
@@ -61,6 +69,7 @@ std::string ActiveBoosterItem::LeftText(double seconds) {
 
 void ActiveBoosterItem::OnBind() {
   textContent = Bind<engine::Label>("Factor").HandleAs<engine::Label>();
+  icon_ = Bind<engine::Sprite>("Icon").HandleAs<engine::Sprite>();
   textTime = Bind<engine::Label>("Time").HandleAs<engine::Label>();
 }
 
@@ -79,6 +88,7 @@ void ActiveBoosterItem::SetType(BOOSTER_TYPE type) {
 
 void ActiveBoosterItem::RefreshContent() {
   farm::SetText(textContent, stringX[static_cast<std::size_t>(boosterType)]);
+  if (engine::Sprite* icon = icon_.Get()) icon->SetArt(BadgeArt(static_cast<std::size_t>(boosterType)));
   const double left = BoosterDataManager::Instance().GetBoosterLeftTime(boosterType);
   if (left > 0.0) farm::SetText(textTime, LeftText(left));
 }
@@ -128,6 +138,8 @@ void UIBooster::BuildRows() {
     engine::Node& row = rows.Adopt(std::move(built));
     row.SetName("Row" + std::to_string(r));
     const bool cash = r >= kRows;
+    if (auto* badge = row.FindAs<engine::Sprite>("Badge"))
+      badge->SetArt(cash ? "icon_cash" : BadgeArt(static_cast<std::size_t>(r / kBoosterTimes)));
     if (auto* label = row.FindAs<engine::Label>("Name")) {
       if (cash) {
         label->SetTextId(kTextInstant);  // follows the language

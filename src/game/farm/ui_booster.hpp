@@ -34,6 +34,7 @@ class ActiveBoosterItem : public engine::Controller {
 
  private:
   engine::Handle<engine::Label> textContent, textTime;
+  engine::Handle<engine::Sprite> icon_;
 };
 
 class UIBooster : public UIBasePanel {

@@ -22,11 +22,16 @@ TEST_F(BoardFixture, AKeyOpensEveryLockOfItsColourAndOneUndoGivesAllBack) {
   // Waste 7; card 4 (an 8) bears the gray key, cards 0 and 3 the gray lock.
   Start(Peak({0, 1, 2, 3, 7, 5}, {6, 9}, {kLockGray, kPlain, kPlain, kLockGray, kKeyGray, kPlain}));
   EXPECT_FALSE(Table(3).IsSelectable());
+  // A face-up card that its lock holds back looks held back; a free one is bright.
+  auto shaded = [this](int i) { return !(Table(i).Side().front->tint == engine::Colour{}); };
+  EXPECT_TRUE(shaded(3));
+  EXPECT_FALSE(shaded(5));
   Tap(Table(4));
   EXPECT_EQ(Played("unlock"), 1);
   EXPECT_FALSE(Table(0).M().Has(CardTop::LockGray));
   EXPECT_FALSE(Table(3).M().Has(CardTop::LockGray));
   EXPECT_TRUE(Table(3).IsSelectable());
+  EXPECT_FALSE(shaded(3));
   Run(0.85f);
   EXPECT_FALSE(board->Undo()) << "the key record is still on its way";
   Run(0.1f);
@@ -40,6 +45,7 @@ TEST_F(BoardFixture, AKeyOpensEveryLockOfItsColourAndOneUndoGivesAllBack) {
   EXPECT_TRUE(Table(0).M().Has(CardTop::LockGray));
   EXPECT_TRUE(Table(3).M().Has(CardTop::LockGray));
   EXPECT_TRUE(Table(4).M().Has(CardTop::KeyGray));
+  EXPECT_TRUE(shaded(3));
   EXPECT_EQ(board->tableCards.size(), 6u);
   EXPECT_EQ(SolitaireMatchUndo::Count(), 0u);
   ExpectPilesSound();
