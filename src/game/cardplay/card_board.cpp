@@ -33,6 +33,7 @@ namespace {
 constexpr int kFirstCardLayer = engine::layer::kBoard + 1;
 constexpr int kGuideMaskLayer = engine::layer::kHud - 2;
 constexpr int kGuideCardLayer = engine::layer::kHud - 1;
+constexpr int kGuidePointerLayer = engine::layer::kHud;
 
 // A sheet of flat colour over its box: the guided-step mask.
 class Shade : public Node {
@@ -653,6 +654,9 @@ void CardBoard::MarkTips(bool withPointers) {
     pointer.size = {90, 90};
     pointer.position = {20, -70};
     pointer.rotation = -c->rotation;
+    // The glow lies under the card, but the hand points from in front of it.
+    pointer.inheritLayer = false;
+    pointer.sortingLayer = kGuidePointerLayer;
     pointer.alpha = 0.0f;
     engine::Play(pointer, engine::FadeTo(pointer, 1.0f, 0.3f));
     engine::Play(pointer, engine::MoveTo(pointer, {20, -50}, 0.5f).Eased(Ease::InOutSine).Looped(-1, true));

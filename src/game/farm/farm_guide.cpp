@@ -15,6 +15,10 @@ struct StepRow {
   int text;
   float boxY;
 };
+// The finger's centre stands this far beyond the edge it points at, its tip just short of it, at this share of
+// the control's width from its left end.
+constexpr float kFingerReach = 40.0f;
+constexpr float kFingerAlong = 0.75f;
 constexpr std::array<StepRow, 4> kSteps = {{{290, 100.0f}, {291, -89.0f}, {292, 100.0f}, {293, 100.0f}}};
 
 void RunMapChain() {
@@ -124,6 +128,26 @@ void FarmGuide::Restore() {
   lifted_ = {};
 }
 
+void FarmGuide::PointAt(engine::Node& finger, engine::Node* target) const {
+  finger.position = {};
+  finger.rotation = 0.0f;
+  if (!target) return;
+  // The finger points at the control itself (a plot's Open, a tool's button), from beside its lower or upper
+  // edge, so it never covers the control's label or count.
+  engine::Node* control = target;
+  for (const char* name : {"ButtonOpen", "Button"})
+    if (engine::Node* inner = target->FindDeep(name); inner && control == target) control = inner;
+  const engine::Node* space = finger.Parent() ? finger.Parent() : static_cast<const engine::Node*>(this);
+  const engine::Rect box = control->LocalBox();
+  const engine::Vec2 low = space->WorldToLocal(control->LocalToWorld({box.x, box.y}));
+  const engine::Vec2 high = space->WorldToLocal(control->LocalToWorld({box.x + box.w, box.y + box.h}));
+  const float x = low.x + (high.x - low.x) * kFingerAlong;
+  // Controls in the lower half of the screen are pointed at from above, the others from below.
+  const bool fromAbove = control->LocalToWorld({}).y < 0.0f;
+  finger.rotation = fromAbove ? 180.0f : 0.0f;
+  finger.position = {x, fromAbove ? high.y + kFingerReach : low.y - kFingerReach};
+}
+
 void FarmGuide::ShowStep(Step step) {
   const StepRow& row = kSteps[static_cast<std::size_t>(step)];
   showing_ = step;
@@ -139,8 +163,7 @@ void FarmGuide::ShowStep(Step step) {
     target->inheritLayer = false;
   }
   if (finger) {
-    finger->position =
-        target ? WorldToLocal(target->LocalToWorld({0, 0})) + engine::Vec2{30.0f, -40.0f} : engine::Vec2{};
+    PointAt(*finger, target);
     finger->SetActive(false);
     finger->alpha = 0.0f;
   }

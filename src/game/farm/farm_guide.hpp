@@ -58,6 +58,7 @@ class FarmGuide : public FarmSingleton<FarmGuide> {
 
  private:
   void ShowStep(Step step);
+  void PointAt(engine::Node& finger, engine::Node* target) const;
   void EndStep(Step step);
   [[nodiscard]] engine::Node* Target(Step step) const;
   void Restore();

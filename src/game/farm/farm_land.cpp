@@ -112,7 +112,7 @@ void FarmLand::OnBind() {
   saItem = Bind<FarmCrop>("Content/FarmSkeletonGraphic").HandleAs<FarmCrop>();
   textSpeed = Bind<engine::Label>("Content/Speed").HandleAs<engine::Label>();
   textTotalSeed = Bind<engine::Label>("Content/Saved/Amount").HandleAs<engine::Label>();
-  textSpeedAdd = Bind<engine::Label>("Content/SpeedAdd").HandleAs<engine::Label>();
+  textSpeedAdd = Bind<engine::Label>("Content/SpeedAdd/Text").HandleAs<engine::Label>();
   imageFill = Bind<engine::Sprite>("Content/Ring/Fill").HandleAs<engine::Sprite>();
   animationSeed = Bind<engine::Node>("Content/Ring/Seed").GetHandle();
   sgArrow = Bind<engine::Node>("Content/Arrow").GetHandle();
@@ -312,14 +312,16 @@ void FarmLand::ShowSeedAnimation() {
   const float m = Factor();
   std::string text = "+" + (Model().GetTotalOutput(index) / 2.0f).GetStringForShow();
   text += m > 1.0f ? "<color=#FFF600FF> x" + FloatText(m) + "</color> " : " x" + FloatText(m);
-  engine::Label* add = textSpeedAdd.Get();
-  if (!add) return;
-  add->SetText(text);
+  engine::Label* label = textSpeedAdd.Get();
+  if (!label || !label->Parent()) return;
+  label->SetText(text);
+  // The step's amount rises over the crop on its own plate, clear of the plot's labels, and fades.
+  engine::Node* add = label->Parent();
   add->SetActive(true);
   add->alpha = 1.0f;
-  const engine::Vec2 rest{0.0f, 40.0f};
+  const engine::Vec2 rest{0.0f, 4.0f};
   add->position = rest;
-  engine::Play(*add, engine::MoveTo(*add, rest + engine::Vec2{0.0f, 30.0f}, 0.9f).Eased(engine::Ease::OutQuad));
+  engine::Play(*add, engine::MoveTo(*add, rest + engine::Vec2{0.0f, 22.0f}, 0.9f).Eased(engine::Ease::OutQuad));
   engine::Play(*add, engine::FadeTo(*add, 0.0f, 0.4f).Delayed(0.5f));
 }
 

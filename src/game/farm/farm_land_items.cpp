@@ -1,6 +1,9 @@
 #include "game/farm/farm_land_items.hpp"
 
+#include <algorithm>
+
 #include "engine/particles.hpp"
+#include "engine/scroll_area.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
@@ -13,6 +16,18 @@
 #include "game/ui/ui_manager.hpp"
 
 namespace fh::game {
+namespace {
+
+// The field's rows: the first plot's top stands this far below the window's top, rows follow at the pitch,
+// and the window ends in the gap below its last whole row.
+constexpr float kRowTop = 13.0f;
+constexpr float kRowPitch = 196.0f;
+constexpr float kRowGap = 6.0f;
+constexpr float kFrameMargin = 28.0f;
+// From this visible half height (a 4:3 window) three rows fit above the bottom bar.
+constexpr float kThreeRowsFrom = 420.0f;
+
+}  // namespace
 
 BigNum FarmLandItems::GetTotalOutPut() {
   BigNum total(0.0f);
@@ -26,6 +41,28 @@ void FarmLandItems::OnBind() {
   createPoses.clear();
   for (int i = 0; i < FarmLandModel::kPlots; ++i)
     createPoses.push_back(Bind<engine::Node>("Scroll/Content/Field/Pos" + std::to_string(i)).GetHandle());
+  frame_ = Bind<engine::Node>("Frame").GetHandle();
+  scroll_ = Bind<engine::Node>("Scroll").GetHandle();
+  field_ = Bind<engine::Node>("Scroll/Content/Field").GetHandle();
+}
+
+int FarmLandItems::RowsShown(float visibleHalfHeight) { return visibleHalfHeight >= kThreeRowsFrom ? 3 : 2; }
+
+void FarmLandItems::Update(float /*dt*/) { FitRows(); }
+
+void FarmLandItems::FitRows() {
+  const int rows = RowsShown(engine::World::Current().VisibleHalfSize().y);
+  if (rows == rowsShown_) return;
+  engine::Node* frame = frame_.Get();
+  auto* scroll = dynamic_cast<engine::ScrollArea*>(scroll_.Get());
+  engine::Node* field = field_.Get();
+  if (!frame || !scroll || !field) return;
+  rowsShown_ = rows;
+  const float height = kRowTop + kRowPitch * static_cast<float>(rows) - kRowGap;
+  scroll->size.y = height;
+  frame->size.y = height + kFrameMargin;
+  field->position.y = height / 2.0f;  // the field hangs from the window's top edge
+  scroll->SetOffset(std::min(scroll->Offset(), scroll->MaxOffset()));
 }
 
 void FarmLandItems::Awake() {

@@ -33,15 +33,22 @@ class FarmLandItems : public FarmSingleton<FarmLandItems> {
   [[nodiscard]] FarmLand* Plot(int index) const;
 
   void OnBind() override;
+  // How many whole rows of plots the field's window shows at this window shape.
+  [[nodiscard]] static int RowsShown(float visibleHalfHeight);
 
  protected:
   void Awake() override;
+  void Update(float dt) override;
   void OnEnable() override;
   void OnDestroy() override;
 
  private:
   void Subscribe();
+  // Sizes the window to whole rows, so no row stands cut at its edge or behind the bottom bar.
+  void FitRows();
   Action<>::Subscription networkTime_;
+  engine::Handle<engine::Node> frame_, scroll_, field_;
+  int rowsShown_ = 0;
 };
 
 // A farm cash label: shows the current farm cash while enabled and redraws on every change.

@@ -314,6 +314,7 @@ float BoosterLeftTime::GetMinBoosterTime(bool withRain) {
 void BoosterLeftTime::OnBind() {
   objsLeftTime = Bind<engine::Node>("Shown").GetHandle();
   textLeftTime = Bind<engine::Label>("Shown/Time").HandleAs<engine::Label>();
+  if (engine::Node* caption = Find("Caption")) caption_ = caption->GetHandle();
 }
 
 void BoosterLeftTime::Start() {
@@ -327,6 +328,7 @@ void BoosterLeftTime::Start() {
 void BoosterLeftTime::RefreshContent() {
   const float t = GetMinBoosterTime(checkVideo);
   farm::Show(objsLeftTime, t > 0.0f);
+  farm::Show(caption_, t <= 0.0f);  // the button's name, until a running booster's time takes its place
   if (t > 0.0f) farm::SetText(textLeftTime, Utility::GetTimeSting(t));
 }
 

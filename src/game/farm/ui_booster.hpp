@@ -13,6 +13,7 @@
 #include "game/farm/farm_view_util.hpp"
 #include "game/ui/ui_base_panel.hpp"
 #include "game/ui/ui_successful.hpp"
+#include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
 
@@ -95,6 +96,7 @@ class BoosterLeftTime : public engine::Controller {
  private:
   engine::Handle<engine::Node> objsLeftTime;
   engine::Handle<engine::Label> textLeftTime;
+  engine::Handle<engine::Node> caption_;  // where there is one
 };
 
 class ButtonFarmBooster : public FarmSingleton<ButtonFarmBooster> {

@@ -52,12 +52,18 @@ void OnlyOneGuide::Show() {
   if (count > 0) return;
   SetActive(true);
   count = 1;
+  holding_ = true;
 }
 
 void OnlyOneGuide::Hide() {
   if (!ActiveSelf()) return;
   count = 0;
+  holding_ = false;
   SetActive(false);
+}
+
+void OnlyOneGuide::OnDestroy() {
+  if (holding_) count = 0;
 }
 
 }  // namespace fh::game

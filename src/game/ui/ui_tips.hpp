@@ -83,6 +83,13 @@ class OnlyOneGuide : public engine::Node {
   void Show();
   // Hides this pointer if it is shown, freeing the slot.
   void Hide();
+
+ protected:
+  // A shown pointer that goes with its screen frees the slot, or no pointer would ever show again.
+  void OnDestroy() override;
+
+ private:
+  bool holding_ = false;  // this pointer took the slot
 };
 
 }  // namespace fh::game

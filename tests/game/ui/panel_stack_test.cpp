@@ -204,6 +204,11 @@ TEST_F(PanelStack, OnlyOnePointerShowsAtATime) {
   a.Hide();
   b.Show();
   EXPECT_TRUE(b.ActiveSelf());
+  // A shown pointer destroyed with its screen gives the slot back.
+  b.Destroy();
+  Run(0.05f);
+  a.Show();
+  EXPECT_TRUE(a.ActiveSelf());
   OnlyOneGuide::count = 0;
 }
 
