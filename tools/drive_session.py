@@ -6,8 +6,10 @@ import subprocess
 
 
 class Driver:
-    def __init__(self, binary, data):
-        self.proc = subprocess.Popen([os.path.join(binary, "fernhollow-drive"), "--data-dir", data, "--seed", "7", "-"],
+    def __init__(self, binary, data, size=None):
+        sized = ["--size", size] if size else []
+        self.proc = subprocess.Popen([os.path.join(binary, "fernhollow-drive"), "--data-dir", data, "--seed", "7",
+                                      *sized, "-"],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                      text=True, encoding="utf-8", env=dict(os.environ, SDL_AUDIODRIVER="dummy",
                                                                            SDL_VIDEODRIVER="dummy"))

@@ -1,8 +1,8 @@
 #include "app/settings_file.hpp"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+#include "platform/files.hpp"
 
 namespace fh::app {
 namespace {
@@ -54,11 +54,10 @@ std::optional<std::string> ApplySettingsFile(Options& options) {
     return std::nullopt;
   }
   const std::string path = dir + "/fernhollow/settings.toml";
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ApplySettingsText(text.str(), path, options);
+  constexpr std::size_t kMaxSettingsBytes = 64 * 1024;  // a few lines of settings
+  const std::optional<std::string> text = platform::ReadWholeFile(path, kMaxSettingsBytes);
+  if (!text) return std::nullopt;
+  return ApplySettingsText(*text, path, options);
 }
 
 }  // namespace fh::app

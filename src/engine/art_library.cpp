@@ -9,6 +9,7 @@
 #include "engine/context.hpp"
 #include "platform/files.hpp"
 #include "platform/image_decode.hpp"
+#include "platform/later_writes.hpp"
 
 namespace fh::engine {
 namespace {
@@ -74,19 +75,42 @@ bool ArtLibrary::Exists(std::string_view art) const { return assets_.Find(Resour
 const platform::SvgImage* ArtLibrary::Find(std::string_view art) {
   const std::string resource = ResourceName(art);
   auto it = docs_.find(resource);
-  if (it == docs_.end()) {
-    std::optional<platform::SvgImage> doc;
-    if (auto path = assets_.Find(resource)) {
-      platform::SvgLoad load = platform::SvgImage::FromFile(*path);
-      if (!load.svg) error_ = load.error;
-      doc = std::move(load.svg);
-    } else {
-      error_ = resource + ": no such art";
-    }
-    if (!doc) std::fprintf(stderr, "art: %s\n", error_.c_str());
-    it = docs_.emplace(resource, std::move(doc)).first;
+  if (it != docs_.end()) {
+    recent_.splice(recent_.begin(), recent_, it->second.order);
+    return it->second.svg ? &*it->second.svg : nullptr;
   }
-  return it->second ? &*it->second : nullptr;
+  Document doc;
+  if (auto path = assets_.Find(resource)) {
+    const std::optional<std::string> text = assets_.Read(resource);
+    doc.bytes = text ? text->size() : 0;
+    platform::SvgLoad load = text ? platform::SvgImage::FromText(*text, path->string())
+                                  : platform::SvgLoad{std::nullopt, path->string() + ": cannot be read"};
+    if (!load.svg) error_ = load.error;
+    doc.svg = std::move(load.svg);
+  } else {
+    error_ = resource + ": no such art";
+  }
+  if (!doc.svg) std::fprintf(stderr, "art: %s\n", error_.c_str());
+  sizes_[resource] = doc.svg ? std::optional<ArtSize>(ArtSize{doc.svg->Width(), doc.svg->Height()}) : std::nullopt;
+  // The oldest documents make room; the new one stays even when it alone is over the budget.
+  while (!recent_.empty() && documentBytes_ + doc.bytes > documentBudget_) {
+    auto old = docs_.find(recent_.back());
+    documentBytes_ -= old->second.bytes;
+    docs_.erase(old);
+    recent_.pop_back();
+  }
+  recent_.push_front(resource);
+  doc.order = recent_.begin();
+  documentBytes_ += doc.bytes;
+  it = docs_.emplace(resource, std::move(doc)).first;
+  return it->second.svg ? &*it->second.svg : nullptr;
+}
+
+std::optional<ArtSize> ArtLibrary::Size(std::string_view art) {
+  const std::string resource = ResourceName(art);
+  if (auto it = sizes_.find(resource); it != sizes_.end()) return it->second;
+  (void)Find(art);
+  return sizes_[resource];
 }
 
 // The cache file of a drawing: named by the art, its size and the art file's length and time, so that changed
@@ -109,8 +133,8 @@ platform::Image ArtLibrary::Raster(std::string_view art, int width, int height) 
   const std::string resource = ResourceName(art);
   const std::string cached = CachePath(resource, width, height);
   if (!cached.empty()) {
-    if (auto bytes = platform::ReadWholeFile(cached)) {
-      platform::ImageLimits limits{64u << 20, 8192};
+    constexpr platform::ImageLimits limits{64u << 20, 8192};
+    if (auto bytes = platform::ReadWholeFile(cached, limits.maxBytes)) {
       auto image = platform::DecodeImage(*bytes, limits);
       if (image && image->width == width && image->height == height) return std::move(*image);
     }
@@ -121,7 +145,8 @@ platform::Image ArtLibrary::Raster(std::string_view art, int width, int height) 
   platform::Image image = svg->Render(width, height).image;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   if (!cached.empty() && ms >= keepAfterMs_ && !image.empty()) {
-    if (auto png = platform::EncodePng(image)) (void)platform::WriteFileAtomically(cached, *png);
+    // Encoding and writing take as long as the drawing did: the worker does them, off the frame.
+    platform::WriteFileAtomicallyLater(cached, [copy = image]() { return platform::EncodePng(copy); });
   }
   return image;
 }

@@ -1,6 +1,9 @@
-// The game's vector art by resource name: parsed SVG documents, kept once loaded, and the nine-slice
-// insets listed in art/slices.txt. Sprites and the template checks look art up here.
+// The game's vector art by resource name: the art's sizes, its parsed SVG documents and the nine-slice insets
+// listed in art/slices.txt. Sprites and the template checks look art up here. A size, once read, is kept; the
+// parsed documents are kept up to a budget of their source's bytes, the least recently used going first, since
+// a document is needed only to draw a texture that is not yet made.
 #pragma once
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,11 +20,23 @@ struct SliceInsets {
   float left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// A document's own size in design units.
+struct ArtSize {
+  float width = 0, height = 0;
+};
+
 class ArtLibrary {
  public:
   // With a cache folder, drawings that took at least `keepAfterMs` are kept there.
-  explicit ArtLibrary(Assets assets, std::string cacheDir = {}, double keepAfterMs = 8.0)
-      : assets_(std::move(assets)), cacheDir_(std::move(cacheDir)), keepAfterMs_(keepAfterMs) {}
+  // The source bytes of the parsed documents kept: about a screen's art and the panels over it.
+  static constexpr std::size_t kDocumentBudget = 512u << 10;
+
+  explicit ArtLibrary(Assets assets, std::string cacheDir = {}, double keepAfterMs = 8.0,
+                      std::size_t documentBudget = kDocumentBudget)
+      : assets_(std::move(assets)),
+        cacheDir_(std::move(cacheDir)),
+        keepAfterMs_(keepAfterMs),
+        documentBudget_(documentBudget) {}
 
   // The library of the running game: the context's assets when one is installed, else the standard folders.
   static ArtLibrary& Current();
@@ -34,8 +49,13 @@ class ArtLibrary {
   [[nodiscard]] static std::string Stem(std::string_view resource);
 
   [[nodiscard]] bool Exists(std::string_view art) const;
-  // The parsed document, or nullptr when it is missing or broken (the reason goes to Error()).
+  // The parsed document, or nullptr when it is missing or broken (the reason goes to Error()). The pointer
+  // holds until the next call of Find or Raster, which may let the document go.
   const platform::SvgImage* Find(std::string_view art);
+  // The document's size, or none when it is missing or broken; kept once read.
+  [[nodiscard]] std::optional<ArtSize> Size(std::string_view art);
+  // The source bytes of the documents kept parsed.
+  [[nodiscard]] std::size_t DocumentBytes() const { return documentBytes_; }
   [[nodiscard]] std::optional<SliceInsets> Slices(std::string_view art);
   // The art drawn at that size in pixels; empty when it is missing. Art that is slow to draw (soft shadows,
   // blurs) is kept drawn in the data folder's cache and read back from there the next time, so that later
@@ -47,12 +67,22 @@ class ArtLibrary {
   void LoadSlices();
   [[nodiscard]] std::string CachePath(const std::string& resource, int width, int height) const;
 
+  struct Document {
+    std::optional<platform::SvgImage> svg;  // none: missing or broken, which is remembered too
+    std::size_t bytes = 0;                  // the source's length
+    std::list<std::string>::iterator order;
+  };
+
   Assets assets_;
-  std::unordered_map<std::string, std::optional<platform::SvgImage>> docs_;
+  std::unordered_map<std::string, Document> docs_;
+  std::list<std::string> recent_;  // the kept documents' resources, the most recently used first
+  std::size_t documentBytes_ = 0;
+  std::unordered_map<std::string, std::optional<ArtSize>> sizes_;
   std::optional<std::unordered_map<std::string, SliceInsets>> slices_;
   std::string error_;
   std::string cacheDir_;  // empty: nothing is kept
   double keepAfterMs_;
+  std::size_t documentBudget_;
 };
 
 }  // namespace fh::engine

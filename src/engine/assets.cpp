@@ -5,8 +5,6 @@
 #include "platform/files.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace fh::engine {
 
@@ -40,12 +38,7 @@ std::optional<std::filesystem::path> Assets::Find(std::string_view relative) con
 std::optional<std::string> Assets::Read(std::string_view relative) const {
   auto path = Find(relative);
   if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(out).str();
+  return platform::ReadWholeFile(path->string(), kMaxAssetBytes);
 }
 
 std::optional<std::string> ReadResource(std::string_view resource, std::string* error) {

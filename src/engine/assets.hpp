@@ -3,6 +3,7 @@
 // The search order is: a folder given with --assets (readable forms), the build's generated assets
 // (scrambled levels and tables, synthesised sounds), the repository's readable assets, the installed data folder.
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace fh::engine {
+
+// No asset file is larger (the longest music is some 8 MiB); a larger one is not the game's.
+inline constexpr std::size_t kMaxAssetBytes = 64u << 20;
 
 class Assets {
  public:

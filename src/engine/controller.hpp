@@ -5,7 +5,8 @@
 //   };
 //
 // Bind fails with the template's file and line when the child is missing or of another kind, so a broken
-// layout is caught when the template is built (and by the check that builds every template).
+// layout is caught when the template is built (and by the check that builds every template). So does any
+// other lookup made while binding that finds nothing, unless it asks through Optional.
 #pragma once
 #include <string>
 #include <string_view>
@@ -41,6 +42,18 @@ class Controller : public Node {
       Fail("'" + std::string(path) + "' is a " + ClassName(typeid(*node)) + ", not a " + ClassName(typeid(T)) +
            " (needed by " + ClassName(typeid(*this)) + ")");
     return *typed;
+  }
+
+  // The node at "Name" or "Path/Name" when the layout has it (a part the layout may leave out): null when
+  // absent or of another kind. Every other lookup made while binding must find its node.
+  template <class T = Node>
+  T* Optional(std::string_view path) const {
+    return dynamic_cast<T*>(FindPath(path));
+  }
+  // The same for the first node of that name anywhere below.
+  template <class T = Node>
+  T* OptionalDeep(std::string_view name) const {
+    return dynamic_cast<T*>(FindDeepName(name));
   }
 
   // Runs once the template holding this node is built, before the tree joins the scene: take references here.

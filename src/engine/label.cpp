@@ -13,11 +13,16 @@ namespace {
 struct Placement {
   float left, top, width, height;
 };
-std::unordered_map<std::string, Placement>& Placements() {
-  static std::unordered_map<std::string, Placement> memo;
+struct PlacementMemo {
+  std::unordered_map<std::string, Placement> entries;
+  std::size_t bytes = 0;  // of the keys, which hold the texts, and the placements
+};
+PlacementMemo& Placements() {
+  static PlacementMemo memo;
   return memo;
 }
-constexpr std::size_t kMaxPlacements = 4096;
+// Bounded by bytes, not entries: a few long texts weigh as much as many short ones.
+constexpr std::size_t kMaxPlacementBytes = 1u << 20;
 
 // Densities are rounded up to eighth-octave steps, so a squashing button does not re-render its text each frame.
 float QuantiseDensity(float ppu) {
@@ -101,16 +106,20 @@ void Label::Draw(DrawList& list) const {
   auto& memo = Placements();
   auto render = [&] {
     platform::TextResult r = platform::RenderText(text_, EffectiveStyle(), {size.x, size.y}, density);
-    if (memo.size() > kMaxPlacements) memo.clear();
-    memo[key] = {r.drawLeft, r.drawTop, r.drawWidth, r.drawHeight};
+    if (memo.bytes > kMaxPlacementBytes) {
+      memo.entries.clear();
+      memo.bytes = 0;
+    }
+    if (memo.entries.insert_or_assign(key, Placement{r.drawLeft, r.drawTop, r.drawWidth, r.drawHeight}).second)
+      memo.bytes += key.size() + sizeof(Placement);
     return r;
   };
   const Texture* texture = list.Textures().Get(key, [&] { return std::move(render().image); });
   if (!texture) return;
-  auto it = memo.find(key);
-  if (it == memo.end()) {
+  auto it = memo.entries.find(key);
+  if (it == memo.entries.end()) {
     (void)render();  // the memo was emptied while the texture stayed cached
-    it = memo.find(key);
+    it = memo.entries.find(key);
   }
   const Rect box = LocalBox();
   const Placement& p = it->second;

@@ -53,7 +53,19 @@ int Node::SiblingIndex() const {
   return 0;
 }
 
+namespace {
+thread_local std::vector<std::pair<const Node*, std::string>>* findMisses = nullptr;
+}  // namespace
+
+void Node::RecordFindMisses(std::vector<std::pair<const Node*, std::string>>* into) { findMisses = into; }
+
 Node* Node::Find(std::string_view path) const {
+  Node* found = FindPath(path);
+  if (!found && findMisses) findMisses->emplace_back(this, std::string(path));
+  return found;
+}
+
+Node* Node::FindPath(std::string_view path) const {
   const Node* at = this;
   while (!path.empty() && at) {
     const auto slash = path.find('/');
@@ -72,10 +84,16 @@ Node* Node::Find(std::string_view path) const {
 }
 
 Node* Node::FindDeep(std::string_view name) const {
+  Node* found = FindDeepName(name);
+  if (!found && findMisses) findMisses->emplace_back(this, std::string(name));
+  return found;
+}
+
+Node* Node::FindDeepName(std::string_view name) const {
   for (const auto& c : children_) {
     if (c->destroyed_) continue;
     if (c->name_ == name) return c.get();
-    if (Node* found = c->FindDeep(name)) return found;
+    if (Node* found = c->FindDeepName(name)) return found;
   }
   return nullptr;
 }

@@ -19,6 +19,11 @@ namespace fh::engine {
 class DrawList;
 struct PointerEvent;
 
+// Marks a template gives a node for the layout check: `Overlap`, it lies over its parent's other children on
+// purpose (a badge on its icon, a count on its plaque); `Decor`, it is no content (a glow, a shadow, scenery
+// running past the screen's edge), so the check ignores it.
+enum LayoutMark : unsigned { kMarkOverlap = 1u << 0, kMarkDecor = 1u << 1 };
+
 class Node {
  public:
   explicit Node(std::string name = {});
@@ -55,6 +60,9 @@ class Node {
     return dynamic_cast<T*>(Find(path));
   }
   [[nodiscard]] std::string Path() const;  // names from the scene root, joined by "/"
+  // While set, every Find and FindDeep that finds nothing is noted here with the node asked (the template
+  // library sets it while its classes take their references, so a lookup that binds to nothing is seen).
+  static void RecordFindMisses(std::vector<std::pair<const Node*, std::string>>* into);
 
   // --- activity and lifetime ---
   void SetActive(bool active);
@@ -82,6 +90,8 @@ class Node {
   bool inheritLayer = true;
   bool interactive = false;   // takes pointer input when hit
   bool clipChildren = false;  // children are drawn and hit only inside this node's box
+  // What the layout check is told of a node laid over others on purpose (LayoutMark bits, set by `marks=`).
+  unsigned layoutMarks = 0;
 
   [[nodiscard]] Affine LocalTransform() const;
   [[nodiscard]] Affine WorldTransform() const;
@@ -111,6 +121,11 @@ class Node {
   virtual void Start() {}
   virtual void Update(float /*dt*/) {}
   virtual void OnDestroy() {}
+
+ protected:
+  // Find and FindDeep without noting a miss: for the parts a layout may leave out.
+  [[nodiscard]] Node* FindPath(std::string_view path) const;
+  [[nodiscard]] Node* FindDeepName(std::string_view name) const;
 
  private:
   void RefreshActive(bool parentActive);

@@ -59,8 +59,16 @@ int Sprite::RoundUpPixels(float pixels) {
 }
 
 Vec2 Sprite::NaturalSize() const {
-  const platform::SvgImage* svg = art_.empty() ? nullptr : ArtLibrary::Current().Find(art_);
-  return svg ? Vec2{svg->Width(), svg->Height()} : Vec2{};
+  const std::optional<ArtSize> svg = art_.empty() ? std::nullopt : ArtLibrary::Current().Size(art_);
+  return svg ? Vec2{svg->width, svg->height} : Vec2{};
+}
+
+std::optional<Rect> Sprite::DrawnBox() const {
+  const std::string& art = CurrentArt();
+  const platform::SvgImage* svg = art.empty() ? nullptr : ArtLibrary::Current().Find(art);
+  if (!svg) return std::nullopt;
+  const Rect box = LocalBox();
+  return preserveAspect && !ActiveSlices() ? FitAspect(box, {svg->Width(), svg->Height()}) : box;
 }
 
 std::optional<SliceInsets> Sprite::ActiveSlices() const {
@@ -79,7 +87,7 @@ void Sprite::Draw(DrawList& list) const {
   const Colour colour = CurrentColour();
   Rect box = LocalBox();
   if (art.empty() || box.w <= 0 || box.h <= 0) return;
-  const platform::SvgImage* svg = ArtLibrary::Current().Find(art);
+  const std::optional<ArtSize> svg = ArtLibrary::Current().Size(art);
   if (!svg) return;
   const float amount = fillMethod == FillMethod::Full ? 1.0f : std::clamp(fillAmount, 0.0f, 1.0f);
   if (amount <= 0.0f) return;
@@ -89,11 +97,11 @@ void Sprite::Draw(DrawList& list) const {
   const std::optional<SliceInsets> slices = ActiveSlices();
   if (slices && fillMethod != FillMethod::Radial) {
     // Borders keep their size in design units whatever the box, so the art is drawn at its own size.
-    const int tw = RoundUpPixels(svg->Width() * sliceScale * pixelScale);
-    const int th = std::max(1, static_cast<int>(std::lround(svg->Height() * static_cast<float>(tw) / svg->Width())));
+    const int tw = RoundUpPixels(svg->width * sliceScale * pixelScale);
+    const int th = std::max(1, static_cast<int>(std::lround(svg->height * static_cast<float>(tw) / svg->width)));
     const Texture* t = RasteriseArt(list, art, tw, th);
     if (!t) return;
-    const float perUnit = static_cast<float>(tw) / svg->Width();  // texture pixels per art unit
+    const float perUnit = static_cast<float>(tw) / svg->width;  // texture pixels per art unit
     // A box smaller than its borders scales all four corners down alike, so rounded ends stay round.
     const Rect whole = box;
     const float across = (slices->left + slices->right) * sliceScale;
@@ -106,7 +114,7 @@ void Sprite::Draw(DrawList& list) const {
     return;
   }
 
-  if (preserveAspect) box = FitAspect(box, {svg->Width(), svg->Height()});
+  if (preserveAspect) box = FitAspect(box, {svg->width, svg->height});
   const Texture* t = RasteriseArt(list, art, RoundUpPixels(box.w * pixelScale), RoundUpPixels(box.h * pixelScale));
   if (!t) return;
   switch (fillMethod) {

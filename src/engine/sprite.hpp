@@ -34,6 +34,10 @@ class Sprite : public Node {
   std::optional<SliceInsets> customSlices;  // borders of this sprite alone, in the art's units
   float sliceScale = 1.0f;                  // how large the borders are drawn, as a share of the art's units
 
+  // The part of the box, in local space, that the art drawn now covers: all of it unless it keeps its
+  // proportions; nothing when no art is drawn.
+  [[nodiscard]] std::optional<Rect> DrawnBox() const;
+
   // The borders used for the art drawn now, if it is drawn as a nine-slice.
   [[nodiscard]] std::optional<SliceInsets> ActiveSlices() const;
 

@@ -12,22 +12,6 @@ struct Collected {
   std::optional<Rect> clip;
 };
 
-// The axis-aligned bounds of a node's box in design space.
-Rect WorldBounds(const Node& n) {
-  const Rect b = n.LocalBox();
-  const Affine m = n.WorldTransform();
-  const Vec2 pts[4] = {m.Apply({b.x, b.y}), m.Apply({b.x + b.w, b.y}), m.Apply({b.x + b.w, b.y + b.h}),
-                       m.Apply({b.x, b.y + b.h})};
-  float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-  for (const Vec2& p : pts) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -53,6 +37,22 @@ std::vector<Collected> CollectAll(World& world) {
 }
 
 }  // namespace
+
+Rect WorldBounds(const Node& n, const Rect& b) {
+  const Affine m = n.WorldTransform();
+  const Vec2 pts[4] = {m.Apply({b.x, b.y}), m.Apply({b.x + b.w, b.y}), m.Apply({b.x + b.w, b.y + b.h}),
+                       m.Apply({b.x, b.y + b.h})};
+  float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+  for (const Vec2& p : pts) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect WorldBounds(const Node& n) { return WorldBounds(n, n.LocalBox()); }
 
 void Stage::SetPixelSize(int width, int height) {
   width_ = std::max(width, 1);
@@ -120,7 +120,7 @@ std::vector<Stage::Visible> Stage::VisibleNodes() const {
       const Rect in = Intersect(b, *c.clip);
       clippedOut = in.w * in.h < 0.5f * b.w * b.h;
     }
-    out.push_back({c.node, c.layer, clippedOut});
+    out.push_back({c.node, c.layer, clippedOut, c.clip});
   }
   return out;
 }

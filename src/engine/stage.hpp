@@ -2,6 +2,7 @@
 // world in sorting-layer order and routes pointer input to the topmost interactive node under the finger.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,10 @@ inline constexpr int kPanels = 400;  // each open panel takes the next few numbe
 inline constexpr int kOverlay = 800;
 inline constexpr int kCurtain = 900;
 }  // namespace layer
+
+// The axis-aligned bounds in design space of a node's box, or of a box in its local space.
+[[nodiscard]] Rect WorldBounds(const Node& n);
+[[nodiscard]] Rect WorldBounds(const Node& n, const Rect& local);
 
 struct PointerEvent {
   Vec2 world;                    // where the finger is now
@@ -72,6 +77,7 @@ class Stage {
     Node* node;
     int layer;
     bool clippedOut;
+    std::optional<Rect> clip;  // the design-space box it is drawn inside, when a clipping ancestor has one
   };
   [[nodiscard]] std::vector<Visible> VisibleNodes() const;
 

@@ -226,6 +226,10 @@ constexpr std::array<std::pair<std::string_view, FillMethod>, 4> kFills = {{
     {"vertical", FillMethod::Vertical},
     {"radial", FillMethod::Radial},
 }};
+constexpr std::array<std::pair<std::string_view, LayoutMark>, 2> kMarks = {{
+    {"overlap", kMarkOverlap},
+    {"decor", kMarkDecor},
+}};
 constexpr std::array<std::pair<std::string_view, ScrollAxis>, 2> kAxes = {{
     {"horizontal", ScrollAxis::Horizontal},
     {"vertical", ScrollAxis::Vertical},
@@ -247,7 +251,7 @@ struct Templates::Builder {
     const std::string art(Trim(a.value));
     const bool exists = t.hooks.artExists ? t.hooks.artExists(art) : ArtLibrary::Current().Exists(art);
     if (art.empty() || !exists) Fail(a, "unknown sprite '" + art + "'");
-    if (!t.hooks.artExists && !ArtLibrary::Current().Find(art)) Fail(a, ArtLibrary::Current().Error());
+    if (!t.hooks.artExists && !ArtLibrary::Current().Size(art)) Fail(a, ArtLibrary::Current().Error());
     return art;
   }
 
@@ -307,6 +311,15 @@ struct Templates::Builder {
          }},
         {"interactive", kAny, 1, [](Builder&, Node& n, const Attr& a) { n.interactive = Bool(a); }},
         {"clip", kAny, 1, [](Builder&, Node& n, const Attr& a) { n.clipChildren = Bool(a); }},
+        {"marks", kAny, 1,
+         [](Builder&, Node& n, const Attr& a) {
+           n.layoutMarks = 0;
+           for (const std::string_view w : Words(a.value)) {
+             Attr one = a;
+             one.value = std::string(w);
+             n.layoutMarks |= Choice(one, kMarks);
+           }
+         }},
         {"tint", kAny, 1, [](Builder&, Node& n, const Attr& a) { n.tint = ToColour(Argb(a)); }},
 
         {"sprite", kSprite, 0, [](Builder& b, Node& n, const Attr& a) { static_cast<Sprite&>(n).SetArt(b.Art(a)); }},
@@ -717,7 +730,22 @@ std::unique_ptr<Node> Templates::Build(std::string_view name) {
   std::set<std::string> used;
   std::unique_ptr<Node> root = builder.BuildElement(f.doc.document_element(), f, none, "", used, nullptr);
   if (root->Name().empty()) root->SetName(std::filesystem::path(std::string(name)).filename().string());
-  for (Controller* c : builder.controllers) c->OnBind();
+  // A lookup a class makes while it takes its references is a reference into this template: finding
+  // nothing there is a fault of the template, unless the class asks for the part as one that may be absent.
+  std::vector<std::pair<const Node*, std::string>> misses;
+  Node::RecordFindMisses(&misses);
+  struct StopRecording {
+    ~StopRecording() { Node::RecordFindMisses(nullptr); }
+  } stop;
+  for (Controller* c : builder.controllers) {
+    c->OnBind();
+    if (!misses.empty()) {
+      const auto& [asked, path] = misses.front();
+      throw TemplateError(
+          c->Source().file, c->Source().line,
+          "'" + path + "' binds to nothing below '" + asked->Name() + "' (looked up by " + ClassName(typeid(*c)) + ")");
+    }
+  }
   return root;
 }
 

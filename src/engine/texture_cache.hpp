@@ -1,7 +1,10 @@
 // Rasterised art and text, uploaded once and kept while in use. Keys name what was drawn and at what size.
+// The textures kept are bounded by their bytes: past the budget the least recently drawn ones go first, never
+// one drawn in the frame being made, so what is on the screen stays sharp while what was left goes.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -19,7 +22,11 @@ struct Texture {
 
 class TextureCache {
  public:
-  explicit TextureCache(platform::Renderer* renderer) : renderer_(renderer) {}
+  // Enough for every picture of the largest screen and the panel over it, twice over.
+  static constexpr std::size_t kDefaultBudget = 48u << 20;
+
+  explicit TextureCache(platform::Renderer* renderer, std::size_t budgetBytes = kDefaultBudget)
+      : renderer_(renderer), budget_(budgetBytes) {}
   ~TextureCache() { Clear(); }
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -27,7 +34,8 @@ class TextureCache {
   // The texture under this key, made and uploaded on first use. Nullptr when there is no renderer
   // or the image came out empty.
   const Texture* Get(const std::string& key, const std::function<platform::Image()>& make);
-  // Frees textures not used during the last `frames` frames.
+  // Ends a frame: frees textures not used during the last `frames` frames, and the least recently used ones
+  // while the cache is over its budget.
   void EndFrame(int frames = 600);
   void Clear();
   void SetRenderer(platform::Renderer* renderer) {
@@ -35,14 +43,22 @@ class TextureCache {
     renderer_ = renderer;
   }
   [[nodiscard]] std::size_t Size() const { return entries_.size(); }
+  // The pixel bytes of the textures kept.
+  [[nodiscard]] std::size_t Bytes() const { return bytes_; }
 
  private:
   struct Entry {
     Texture texture;
     std::uint64_t lastUsed = 0;
+    std::list<std::string>::iterator order;  // its place in recent_
   };
+  void Drop(std::unordered_map<std::string, Entry>::iterator it);
+
   platform::Renderer* renderer_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
   std::unordered_map<std::string, Entry> entries_;
+  std::list<std::string> recent_;  // keys, the most recently used first
   std::uint64_t frame_ = 0;
 };
 

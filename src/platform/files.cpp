@@ -2,12 +2,16 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+#include "platform/later_writes.hpp"
 
 namespace fh::platform {
 namespace {
@@ -40,10 +44,18 @@ std::string StripTrailingSlashes(std::string path) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  if (auto pending = PendingWrite(path)) return pending->size() <= maxBytes ? pending : std::nullopt;
+  // Not blocking: opening a pipe would otherwise wait for a writer that never comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return std::nullopt;
+  struct ::stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    return std::nullopt;
+  }
   std::string content;
+  content.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[1 << 14];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -54,12 +66,17 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     }
     if (n == 0) break;
     content.append(buffer, static_cast<std::size_t>(n));
+    if (content.size() > maxBytes) {  // it grew while being read
+      ::close(fd);
+      return std::nullopt;
+    }
   }
   ::close(fd);
   return content;
 }
 
 std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view content) {
+  FinishLaterWrites(path);  // an earlier write handed to the worker must not land over this one
   const std::string temp = path + ".tmp-" + std::to_string(::getpid());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return "cannot create " + temp + ": " + Reason(errno);

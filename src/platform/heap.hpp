@@ -8,4 +8,9 @@ namespace fh::platform {
 // stay in the heap between uses, so the resident size climbs well past what is drawn. Call once, early.
 void ReturnLargeBuffersToSystem();
 
+// Hands the heap's free pages back to the system. Small blocks freed when a screen goes (its nodes, texts and
+// parsed art) leave whole pages free inside the heap that the allocator keeps otherwise; called when the view
+// changes, under the curtain, where a millisecond is not seen.
+void ReturnFreePages();
+
 }  // namespace fh::platform

@@ -10,10 +10,11 @@
 namespace fh::platform {
 
 std::unique_ptr<InstanceLock> InstanceLock::Acquire(const std::string& dir, std::string& error) {
-  const std::string path = dir + "/fernhollow.lock";
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // The lock is on the folder itself: a file in it could be deleted while this copy runs, and the next copy
+  // would then lock a new file of the same name; a folder that holds the store cannot be removed under it.
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    error = "Cannot open the lock file " + path + ": " + std::strerror(errno) + ".";
+    error = "Cannot open the data folder " + dir + ": " + std::strerror(errno) + ".";
     return nullptr;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -25,11 +26,6 @@ std::unique_ptr<InstanceLock> InstanceLock::Acquire(const std::string& dir, std:
       error = "Cannot lock the data folder " + dir + ": " + std::strerror(err) + ".";
     }
     return nullptr;
-  }
-  // The process number is only a hint for a person looking at the folder; the lock itself is what counts.
-  const std::string pid = std::to_string(::getpid()) + "\n";
-  if (::ftruncate(fd, 0) == 0) {
-    [[maybe_unused]] const ssize_t n = ::pwrite(fd, pid.data(), pid.size(), 0);
   }
   return std::unique_ptr<InstanceLock>(new InstanceLock(fd));
 }

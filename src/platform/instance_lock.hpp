@@ -1,5 +1,5 @@
-// Keeps a second copy of the game off a data folder that one copy already uses: an advisory lock on a file
-// there, held for the life of this object and dropped by the system when the process ends in any way.
+// Keeps a second copy of the game off a data folder that one copy already uses: an advisory lock on the folder
+// itself, held for the life of this object and dropped by the system when the process ends in any way.
 #pragma once
 #include <memory>
 #include <string>

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <ctime>
 #include <filesystem>
 
@@ -11,25 +14,57 @@ namespace {
 namespace fs = std::filesystem;
 using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
 
-// A prepared statement that finalises itself.
+// A prepared statement that finalises itself. It keeps the reason it could not be prepared, which the next call
+// on the connection would otherwise clear.
 class Statement {
  public:
-  Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+  Statement(sqlite3* db, const char* sql) {
+    rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+    if (!Ok()) error_ = sqlite3_errmsg(db);
+  }
   ~Statement() { sqlite3_finalize(stmt_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
   [[nodiscard]] bool Ok() const { return rc_ == SQLITE_OK && stmt_ != nullptr; }
+  [[nodiscard]] const std::string& Error() const { return error_; }
   sqlite3_stmt* operator*() const { return stmt_; }
 
  private:
   sqlite3_stmt* stmt_ = nullptr;
   int rc_;
+  std::string error_;
 };
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 std::string Text(const unsigned char* text, int bytes) {
   return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes)) : std::string();
+}
+
+// The store's one table. A value column without a declared type keeps integers and texts as they were given.
+// SQLite keeps this text as it was written, so a store of ours shows exactly it and nothing else.
+constexpr const char* kSchema = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+enum class Schema { Empty, Ours, Other, Unreadable };
+
+// Whether the file holds nothing yet, our table alone, or anything else: a view, a trigger, a check, another
+// table or index, or a table of that name in another form would make commits fail, or take values other than
+// those written, for as long as the file is kept.
+Schema ReadSchema(sqlite3* db) {
+  Statement list(db, "SELECT type, name, sql FROM sqlite_master");
+  if (!list.Ok()) return Schema::Unreadable;
+  int rows = 0;
+  bool ours = false;
+  for (;;) {
+    const int rc = sqlite3_step(*list);
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) return Schema::Unreadable;
+    ++rows;
+    auto column = [&](int i) { return Text(sqlite3_column_text(*list, i), sqlite3_column_bytes(*list, i)); };
+    ours = column(0) == "table" && column(1) == "prefs" && column(2) == kSchema;
+  }
+  if (rows == 0) return Schema::Empty;
+  return rows == 1 && ours ? Schema::Ours : Schema::Other;
 }
 
 // Opens path, sets the journal up and reads every value. Nothing when that fails; `damaged` then tells a file
@@ -60,13 +95,25 @@ sqlite3* OpenAndLoad(const std::string& path, Values& values, bool& damaged, std
     if (!check.Ok() || sqlite3_step(*check) != SQLITE_ROW) return fail(true);
     if (Text(sqlite3_column_text(*check, 0), sqlite3_column_bytes(*check, 0)) != "ok") return fail(true);
   }
-  // A value column without a declared type keeps integers and texts as they were given.
-  if (!Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) {
-    const int code = sqlite3_errcode(db) & 0xff;
-    return fail(code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
+  switch (ReadSchema(db)) {
+    case Schema::Empty:
+      if (!Exec(db, kSchema)) {
+        const int code = sqlite3_errcode(db) & 0xff;
+        return fail(code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
+      }
+      break;
+    case Schema::Ours:
+      break;
+    case Schema::Other:
+      error = "the store holds other tables, views, triggers or rules than the game's own";
+      damaged = true;
+      sqlite3_close_v2(db);
+      return nullptr;
+    case Schema::Unreadable:
+      return fail(true);
   }
   Statement read(db, "SELECT key, value FROM prefs");
-  if (!read.Ok()) return fail(true);  // a table of that name with other columns
+  if (!read.Ok()) return fail(true);
   for (;;) {
     rc = sqlite3_step(*read);
     if (rc == SQLITE_DONE) break;
@@ -131,15 +178,48 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     }
   }
   auto store = std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(db, std::move(values)));
+  store->path_ = path;
   store->setAside_ = std::move(aside);
+  store->WatchJournal();
+  return store;
+}
+
+void SqlitePreferenceStore::WatchJournal() {
   sqlite3_wal_hook(
-      db,
+      db_,
       [](void* self, sqlite3*, const char*, int pages) {
         static_cast<SqlitePreferenceStore*>(self)->journalPages_ = pages;
         return SQLITE_OK;
       },
-      store.get());
-  return store;
+      this);
+}
+
+bool SqlitePreferenceStore::ReconnectIfWritableAgain() {
+  // A file that could not be written when it was opened stays read-only to that connection for good; once the
+  // file may be written again, a new connection takes its place. The old one goes first, or the new one would
+  // share its read-only journal index. What the new one reads is dropped: memory holds more.
+  if (db_ != nullptr && (sqlite3_db_readonly(db_, "main") != 1 || ::access(path_.c_str(), W_OK) != 0)) return false;
+  sqlite3_close_v2(db_);
+  // The journal files take the store's permissions when they are made, so those made while it was read-only
+  // are read-only too: they follow the store now.
+  struct ::stat store {};
+  if (::stat(path_.c_str(), &store) == 0) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+      const std::string journal = path_ + suffix;
+      if (::access(journal.c_str(), F_OK) == 0 && ::access(journal.c_str(), W_OK) != 0)
+        (void)::chmod(journal.c_str(), store.st_mode & 07777);
+    }
+  }
+  Values ignored;
+  bool damaged = false;
+  std::string error;
+  db_ = OpenAndLoad(path_, ignored, damaged, error);
+  if (db_ == nullptr) {
+    lastError_ = "cannot open the store again: " + error;
+    return false;
+  }
+  WatchJournal();
+  return sqlite3_db_readonly(db_, "main") != 1;
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
@@ -186,33 +266,38 @@ void SqlitePreferenceStore::DeleteAll() {
 
 void SqlitePreferenceStore::Commit() {
   if (!HasPendingChanges()) return;
-  if (WritePending()) {
-    pending_.clear();
-    clearAll_ = false;
-    lastError_.clear();
-    if (journalPages_ >= kForcedCheckpointPages) Checkpoint();
-  } else {
-    Exec(db_, "ROLLBACK");
+  bool written = db_ != nullptr && WritePending();
+  if (!written) {
+    if (db_ != nullptr) Exec(db_, "ROLLBACK");
+    written = ReconnectIfWritableAgain() && WritePending();
+    if (!written && db_ != nullptr) Exec(db_, "ROLLBACK");
   }
+  if (!written) return;
+  pending_.clear();
+  clearAll_ = false;
+  lastError_.clear();
+  if (journalPages_ >= kForcedCheckpointPages) Checkpoint();
 }
 
 void SqlitePreferenceStore::Checkpoint() {
-  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK) {
+  if (db_ != nullptr &&
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK) {
     journalPages_ = 0;
   }
 }
 
 bool SqlitePreferenceStore::WritePending() {
   // The reason is taken where the step fails: finishing the statements afterwards clears it.
-  auto fail = [this] {
-    lastError_ = sqlite3_errmsg(db_);
+  auto fail = [this](std::string reason = {}) {
+    lastError_ = reason.empty() ? sqlite3_errmsg(db_) : std::move(reason);
     return false;
   };
   if (!Exec(db_, "BEGIN IMMEDIATE")) return fail();
   if (clearAll_ && !Exec(db_, "DELETE FROM prefs")) return fail();
   Statement upsert(db_, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
   Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
-  if (!upsert.Ok() || !remove.Ok()) return fail();
+  if (!upsert.Ok()) return fail(upsert.Error());
+  if (!remove.Ok()) return fail(remove.Error());
   for (const auto& [key, value] : pending_) {
     sqlite3_stmt* stmt = value ? *upsert : *remove;
     sqlite3_reset(stmt);

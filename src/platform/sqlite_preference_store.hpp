@@ -52,8 +52,11 @@ class SqlitePreferenceStore : public PreferenceStore {
       : db_(db), values_(std::move(values)) {}
   void Stage(std::string_view key, std::optional<Value> value);
   bool WritePending();
+  void WatchJournal();
+  bool ReconnectIfWritableAgain();
 
   sqlite3* db_;
+  std::string path_;
   std::map<std::string, Value, std::less<>> values_;
   std::map<std::string, std::optional<Value>, std::less<>> pending_;  // nothing: delete the key
   bool clearAll_ = false;                                             // delete every key first

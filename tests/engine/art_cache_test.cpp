@@ -5,6 +5,7 @@
 
 #include "engine/art_library.hpp"
 #include "engine/assets.hpp"
+#include "platform/later_writes.hpp"
 
 namespace fh::engine {
 namespace {
@@ -23,6 +24,7 @@ TEST(ArtCache, KeepsDrawingsAndDrawsAgainWhenTheKeptOneIsDamaged) {
   ArtLibrary first(Assets({root}), cache, 0.0);
   const platform::Image drawn = first.Raster("dot", 40, 20);
   ASSERT_EQ(drawn.width, 40);
+  platform::FinishLaterWrites();  // the drawing is kept off the frame
   ASSERT_EQ(std::distance(std::filesystem::directory_iterator(cache), {}), 1);
   const auto kept = std::filesystem::directory_iterator(cache)->path();
 
@@ -35,6 +37,7 @@ TEST(ArtCache, KeepsDrawingsAndDrawsAgainWhenTheKeptOneIsDamaged) {
   ArtLibrary third(Assets({root}), cache, 0.0);
   EXPECT_EQ(third.Raster("dot", 40, 20).pixels, drawn.pixels);
   EXPECT_EQ(third.Raster("dot", 80, 40).width, 80);
+  platform::FinishLaterWrites();
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache), {}), 2);
   std::filesystem::remove_all(root);
 }

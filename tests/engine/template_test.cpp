@@ -29,6 +29,15 @@ struct WantsMissing : Controller {
 struct WantsWrongKind : Controller {
   void OnBind() override { (void)Bind<Button>("Title"); }
 };
+// Looks its parts up without Bind: a part that must be there, and one the layout may leave out.
+struct LooksUp : Controller {
+  void OnBind() override {
+    icon = FindAs<Sprite>("Icon");
+    badge = Optional<Sprite>("Badge");
+  }
+  Sprite* icon = nullptr;
+  Sprite* badge = nullptr;
+};
 
 // Template files in a scratch folder searched before the game's own assets (which give the art and pieces).
 struct Templating : ::testing::Test {
@@ -43,6 +52,7 @@ struct Templating : ::testing::Test {
     templates->Register<TestPanel>("TestPanel");
     templates->Register<WantsMissing>("WantsMissing");
     templates->Register<WantsWrongKind>("WantsWrongKind");
+    templates->Register<LooksUp>("LooksUp");
     game::RegisterTemplateClasses(*templates);  // the shipped templates name the game's classes
     templates->hooks.soundExists = [](std::string_view s) { return s == "button_taped"; };
     templates->hooks.textExists = [](int id) { return id >= 1 && id <= 439; };
@@ -66,7 +76,8 @@ TEST_F(Templating, BuildsADetachedTreeFromPiecesWithOverrides) {
         "  </use>\n"
         "  <use piece=\"pieces/button\" name=\"ButtonPlay\" position=\"10 -120\" text=\"Go\" Label.colour=\"honey\"/>\n"
         "  <scroll name=\"List\" size=\"300 200\" direction=\"horizontal\">\n"
-        "    <sprite name=\"Coin\" sprite=\"icon_coin\" at=\"-1 0\" position=\"40 0\" layer=\"hud+2\"/>\n"
+        "    <sprite name=\"Coin\" sprite=\"icon_coin\" at=\"-1 0\" position=\"40 0\" layer=\"hud+2\"\n"
+        "            marks=\"overlap decor\"/>\n"
         "  </scroll>\n"
         "</TestPanel>\n");
   std::unique_ptr<Node> root = templates->Build("LoadItems/UITest");
@@ -99,6 +110,8 @@ TEST_F(Templating, BuildsADetachedTreeFromPiecesWithOverrides) {
   EXPECT_EQ(coin->position, (Vec2{-110, 0}));
   EXPECT_EQ(coin->size, (Vec2{128, 128}));  // no size: the art's own
   EXPECT_EQ(coin->sortingLayer, 302);
+  EXPECT_EQ(coin->layoutMarks, kMarkOverlap | kMarkDecor);
+  EXPECT_EQ(label->layoutMarks, 0u);
   EXPECT_EQ(panel->FindAs<ScrollArea>("List")->axis, ScrollAxis::Horizontal);
 
   World world;
@@ -135,11 +148,16 @@ TEST_F(Templating, FaultsNameTheirFileAndLine) {
       {"<node>\n  <node>\n</node>", 3, "not well-formed XML"},
       {"<node>\n  <node stretch=\"1 2 3\"/>\n</node>", 2, "'stretch' wants four margins"},
       {"<node>\n  <label text=\"tiny\" fontSize=\"14\"/>\n</node>", 2, "below the smallest text size, 20"},
+      {"<node>\n  <sprite sprite=\"icon_coin\" marks=\"overlap badge\"/>\n</node>", 2,
+       "'marks' is one of overlap, decor"},
       // References a controller binds are checked when the template is built.
       {"<WantsMissing>\n  <use piece=\"pieces/frame\" name=\"Frame\"/>\n</WantsMissing>", 1,
        "'Frame/ButtonGone' is missing (needed by WantsMissing)"},
       {"<node>\n  <WantsWrongKind>\n    <label name=\"Title\"/>\n  </WantsWrongKind>\n</node>", 2,
        "'Title' is a Label, not a Button (needed by WantsWrongKind)"},
+      // So is any other lookup it makes then: one that finds nothing is a reference that binds to nothing.
+      {"<node>\n  <LooksUp name=\"Row\">\n    <sprite name=\"Ikon\" sprite=\"icon_coin\"/>\n  </LooksUp>\n</node>", 2,
+       "'Icon' binds to nothing below 'Row' (looked up by LooksUp)"},
   };
   for (const Fault& f : faults) {
     Write("Broken", f.xml);
@@ -152,6 +170,24 @@ TEST_F(Templating, FaultsNameTheirFileAndLine) {
       EXPECT_NE(e.Message().find(f.message), std::string::npos) << e.what();
     }
   }
+}
+
+TEST_F(Templating, APartTheLayoutMayLeaveOutIsLookedUpAsOptionalAndPlacedClassesAreNoted) {
+  Write("Row",
+        "<node>\n  <LooksUp name=\"Row\">\n    <sprite name=\"Icon\" sprite=\"icon_coin\"/>\n  </LooksUp>\n</node>");
+  EXPECT_FALSE(templates->Placed().contains("LooksUp"));
+  const std::unique_ptr<Node> row = templates->Build("Row");
+  auto* looks = row->FindAs<LooksUp>("Row");
+  ASSERT_NE(looks, nullptr);
+  EXPECT_NE(looks->icon, nullptr);
+  EXPECT_EQ(looks->badge, nullptr) << "no badge in this layout, and no fault";
+  EXPECT_TRUE(templates->Placed().contains("LooksUp"));
+  EXPECT_FALSE(templates->Placed().contains("WantsMissing"));
+  // Once the template is built, a lookup that finds nothing is the caller's business again.
+  EXPECT_EQ(row->Find("Nowhere"), nullptr);
+  const auto classes = templates->Classes();
+  EXPECT_NE(std::find(classes.begin(), classes.end(), std::pair<std::string, std::string>{"LooksUp", "LooksUp"}),
+            classes.end());
 }
 
 TEST_F(Templating, FaultsInsideAPieceNameThePieceAndPiecesMayNotUseThemselves) {

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "platform/later_writes.hpp"
+
 namespace fh::platform {
 namespace {
 
@@ -23,17 +25,61 @@ struct TempDir {
 TEST(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
   TempDir dir;
   const std::string file = dir.path + "/list";
-  EXPECT_FALSE(ReadWholeFile(file));
+  EXPECT_FALSE(ReadWholeFile(file, 64));
   ASSERT_FALSE(WriteFileAtomically(file, std::string("one\0two", 7)));
-  EXPECT_EQ(ReadWholeFile(file), std::string("one\0two", 7));
+  EXPECT_EQ(ReadWholeFile(file, 64), std::string("one\0two", 7));
   ASSERT_FALSE(WriteFileAtomically(file, "three"));
-  EXPECT_EQ(ReadWholeFile(file), "three");
+  EXPECT_EQ(ReadWholeFile(file, 64), "three");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
 
   // A folder that does not exist: a reason, and nothing written.
   const auto error = WriteFileAtomically(dir.path + "/missing/list", "x");
   ASSERT_TRUE(error);
   EXPECT_NE(error->find("missing"), std::string::npos);
+}
+
+// A file in the data folder may have been swapped for anything: only a regular file within the bound is read,
+// and nothing else makes the read wait or fill the memory.
+TEST(Files, ReadTakesOnlyARegularFileWithinItsBound) {
+  TempDir dir;
+  const std::string fifo = dir.path + "/fifo", zero = dir.path + "/zero", big = dir.path + "/big";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", zero);
+  ASSERT_FALSE(WriteFileAtomically(big, std::string(65, 'x')));
+  for (const std::string& path : {fifo, zero, big, dir.path}) EXPECT_FALSE(ReadWholeFile(path, 64)) << path;
+  EXPECT_EQ(ReadWholeFile(big, 65), std::string(65, 'x'));
+}
+
+// A write handed to the worker reads as written at once and lands on disk in the order handed over; a write
+// made in place after it is not overtaken; a bounded read refuses a larger file.
+TEST(Files, WritesLaterReadAtOnceAndLandInOrder) {
+  TempDir dir;
+  const std::string file = dir.path + "/rivals";
+  for (int i = 0; i < 20; ++i) WriteFileAtomicallyLater(file, "round " + std::to_string(i));
+  EXPECT_EQ(ReadWholeFile(file, 64), "round 19");
+  FinishLaterWrites();
+  EXPECT_FALSE(PendingWrite(file));
+  EXPECT_EQ(ReadWholeFile(file, 64), "round 19");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+
+  WriteFileAtomicallyLater(file, "handed over");
+  ASSERT_FALSE(WriteFileAtomically(file, "written in place"));
+  FinishLaterWrites();
+  EXPECT_EQ(ReadWholeFile(file, 64), "written in place");
+
+  // Content made on the worker is not there to read until it lands; nothing made, nothing written.
+  const std::string drawn = dir.path + "/drawn";
+  WriteFileAtomicallyLater(drawn, [] { return std::optional<std::string>("pixels"); });
+  WriteFileAtomicallyLater(dir.path + "/none", [] { return std::optional<std::string>(); });
+  FinishLaterWrites();
+  EXPECT_EQ(ReadWholeFile(drawn, 64), "pixels");
+  EXPECT_FALSE(fs::exists(dir.path + "/none"));
+
+  EXPECT_EQ(ReadWholeFile(drawn, 6), "pixels");
+  EXPECT_FALSE(ReadWholeFile(drawn, 5));
+  WriteFileAtomicallyLater(drawn, std::string(10, 'x'));
+  EXPECT_FALSE(ReadWholeFile(drawn, 5));
+  FinishLaterWrites();
 }
 
 TEST(Files, DataDirFollowsOptionThenXdgThenHome) {

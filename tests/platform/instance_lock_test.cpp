@@ -30,6 +30,10 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
 
   EXPECT_FALSE(InstanceLock::Acquire(dir, error));
   EXPECT_NE(error.find(dir), std::string::npos);
+
+  // Whatever is deleted in the folder while the first copy runs, the folder stays locked.
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(entry.path());
+  EXPECT_FALSE(InstanceLock::Acquire(dir, error));
   first.reset();
   EXPECT_TRUE(InstanceLock::Acquire(dir, error));
   EXPECT_FALSE(InstanceLock::Acquire(dir + "/missing", error));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -35,6 +37,15 @@ class StoreTest : public ::testing::Test {
     auto store = SqlitePreferenceStore::Open(path, error);
     EXPECT_TRUE(store) << error;
     return store;
+  }
+  // Runs body in a child process, so that what it changes about the process (a limit, the user) touches nothing
+  // else; the child's exit status, 0 when body returned 0.
+  static int InChild(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(body());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string dir, path;
 };
@@ -79,7 +90,7 @@ TEST_F(StoreTest, DamagedStoreIsSetAsideAndNeverOverwritten) {
     auto store = Open();
     ASSERT_TRUE(store->DamagedStoreSetAside());
     asides.push_back(*store->DamagedStoreSetAside());
-    EXPECT_EQ(ReadWholeFile(asides.back()), junk);
+    EXPECT_EQ(ReadWholeFile(asides.back(), 1 << 20), junk);
     EXPECT_FALSE(store->HasKey("gold_count"));
     store->SetInt("gold_count", 5);
     store->Commit();
@@ -99,12 +110,88 @@ TEST_F(StoreTest, DamagedStoreIsSetAsideAndNeverOverwritten) {
     for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'x'));
     store->Commit();
   }
-  std::string bytes = *ReadWholeFile(path);
+  std::string bytes = *ReadWholeFile(path, 64 << 20);
   ASSERT_GT(bytes.size(), 3 * 4096u);
   std::fill(bytes.begin() + 4096, bytes.begin() + 3 * 4096, '\x5a');
   ASSERT_FALSE(WriteFileAtomically(path, bytes));
   auto store = Open();
   EXPECT_TRUE(store->DamagedStoreSetAside());
+}
+
+// A store whose tables are not the game's own would refuse or bend every commit for as long as it is kept; it is
+// set aside like a damaged one, and the fresh store in its place takes commits.
+TEST_F(StoreTest, StoreOfAnotherShapeIsSetAside) {
+  const struct {
+    const char* what;
+    const char* sql;
+  } cases[] = {
+      {"a view", "CREATE TABLE t (key, value); CREATE VIEW prefs AS SELECT key, value FROM t"},
+      {"abort triggers",
+       "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+       "CREATE TRIGGER no_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;"
+       "CREATE TRIGGER no_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END"},
+      {"a check", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value CHECK (value < 0)) WITHOUT ROWID"},
+      {"strict", "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value INTEGER) STRICT"},
+      {"duplicate keys",
+       "CREATE TABLE prefs (key, value); INSERT INTO prefs VALUES ('gems_count', 1), ('gems_count', 2)"},
+      {"another table beside",
+       "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+       "CREATE TABLE extra (x)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    {
+      auto store = Open();
+      ASSERT_TRUE(store->DamagedStoreSetAside());
+      EXPECT_TRUE(fs::exists(*store->DamagedStoreSetAside()));
+      EXPECT_FALSE(store->HasKey("gems_count"));
+      store->SetInt("gems_count", 11000);
+      store->Commit();
+      EXPECT_EQ(store->LastCommitError(), "");
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->DamagedStoreSetAside());
+    EXPECT_EQ(store->GetInt("gems_count", 0), 11000);
+  }
+}
+
+// A store file that cannot be written keeps every change pending and says why, until it can be written again;
+// then the next commit stores them without the game being started again. Run in a child, which as root takes
+// an ordinary user's place so that the file's permissions bind it.
+TEST_F(StoreTest, ReadOnlyStoreReportsUntilItCanBeWritten) {
+  {
+    auto store = Open();
+    store->SetInt("gems_count", 1234);
+  }
+  ASSERT_EQ(InChild([&] {
+              constexpr uid_t kNobody = 65534;
+              if (::geteuid() == 0) {
+                for (const auto& entry : fs::directory_iterator(dir))
+                  (void)::chown(entry.path().c_str(), kNobody, kNobody);
+                if (::chown(dir.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                  return 10;
+              }
+              fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+              std::string error;
+              auto store = SqlitePreferenceStore::Open(path, error);
+              if (!store || store->DamagedStoreSetAside()) return 11;
+              store->SetInt("gems_count", 11234);
+              store->Commit();
+              const std::string reason = store->LastCommitError();
+              if (reason.empty() || reason == "not an error" || !store->HasPendingChanges()) return 12;
+              fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+              store->Commit();
+              if (!store->LastCommitError().empty() || store->HasPendingChanges()) return 13;
+              return 0;
+            }),
+            0);
+  EXPECT_EQ(Open()->GetInt("gems_count", 0), 11234);
 }
 
 TEST_F(StoreTest, UnopenableFolderIsAnErrorNotDamage) {
@@ -117,33 +204,29 @@ TEST_F(StoreTest, UnopenableFolderIsAnErrorNotDamage) {
 // changes stay pending until a later commit gets through. Run in a child so the limit touches nothing else.
 TEST_F(StoreTest, FailedWriteIsReportedAndRetried) {
   Open()->SetInt("before", 1);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    std::string error;
-    auto store = SqlitePreferenceStore::Open(path, error);
-    if (!store) ::_exit(10);
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tight = old;
-    tight.rlim_cur = 64 * 1024;
-    ::setrlimit(RLIMIT_FSIZE, &tight);
-    store->SetInt("price_paid", 1);
-    store->SetString("goods", std::string(256 * 1024, 'g'));
-    store->Commit();
-    if (store->LastCommitError().empty() || !store->HasPendingChanges()) ::_exit(11);
-    if (store->LastCommitError() == "not an error") ::_exit(14);  // the reason, not what was left after it
-    store->Commit();                                              // still full
-    if (store->LastCommitError().empty()) ::_exit(12);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    store->Commit();
-    if (!store->LastCommitError().empty() || store->HasPendingChanges()) ::_exit(13);
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_EQ(InChild([&] {
+              std::string error;
+              auto store = SqlitePreferenceStore::Open(path, error);
+              if (!store) return 10;
+              ::signal(SIGXFSZ, SIG_IGN);
+              rlimit old{};
+              ::getrlimit(RLIMIT_FSIZE, &old);
+              rlimit tight = old;
+              tight.rlim_cur = 64 * 1024;
+              ::setrlimit(RLIMIT_FSIZE, &tight);
+              store->SetInt("price_paid", 1);
+              store->SetString("goods", std::string(256 * 1024, 'g'));
+              store->Commit();
+              if (store->LastCommitError().empty() || !store->HasPendingChanges()) return 11;
+              if (store->LastCommitError() == "not an error") return 14;  // the reason, not what was left after it
+              store->Commit();                                            // still full
+              if (store->LastCommitError().empty()) return 12;
+              ::setrlimit(RLIMIT_FSIZE, &old);
+              store->Commit();
+              if (!store->LastCommitError().empty() || store->HasPendingChanges()) return 13;
+              return 0;
+            }),
+            0);
   auto store = Open();
   EXPECT_EQ(store->GetInt("price_paid", 0), 1);
   EXPECT_EQ(store->GetString("goods").size(), 256 * 1024u);

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/application.hpp"
@@ -48,6 +50,13 @@ namespace {
 using namespace fh;
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
+
+struct Size {
+  int w = 1280, h = 720;
+  [[nodiscard]] std::string Text() const { return std::to_string(w) + "x" + std::to_string(h); }
+};
+// The window sizes every figure is taken at; the figure reported is the worst of them.
+constexpr std::array<Size, 4> kSizes = {{{1280, 720}, {1920, 1080}, {2400, 1080}, {1024, 768}}};
 
 std::string Joined(const std::vector<std::string>& names) {
   std::string out;
@@ -175,13 +184,17 @@ class Game {
     return false;
   }
 
-  // One frame; its length in milliseconds.
+  // One frame; its length in milliseconds. A frame without drawing is also told to the frame watcher (the drawing
+  // is the software renderer's, not the game's).
   double Frame(bool draw) {
     clock_->Advance(kFrame);
     const auto t = Clock::now();
     app_->Frame(kFrame, draw);
-    return MsSince(t);
+    const double ms = MsSince(t);
+    if (onFrame_ && !draw) onFrame_(ms);
+    return ms;
   }
+  void OnFrame(std::function<void(double)> watcher) { onFrame_ = std::move(watcher); }
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame) + 1 && app_->Running(); ++i) Frame(false);
   }
@@ -264,6 +277,7 @@ class Game {
   BenchWindow* window_ = nullptr;
   platform::VirtualClock* clock_ = nullptr;
   std::unique_ptr<app::Application> app_;
+  std::function<void(double)> onFrame_;
 };
 
 double ResidentMb() {
@@ -300,8 +314,8 @@ int BusiestLevel() {
 }
 
 // Child mode: boot and draw one frame, then print the monotonic instant of its end.
-int FirstFrame(const std::string& dataDir) {
-  Game game(dataDir, 1280, 720);
+int FirstFrame(const std::string& dataDir, Size size) {
+  Game game(dataDir, size.w, size.h);
   if (auto err = game.App().Start()) return 1;
   game.Frame(true);
   std::printf("%.3f\n", MonotonicMs());
@@ -309,30 +323,120 @@ int FirstFrame(const std::string& dataDir) {
   return 0;
 }
 
-// Plays `levels` levels by taps from a save with every level open; prints the peak and the growth.
-int Memory(const std::string& dataDir, int levels) {
-  Game game(dataDir, 1280, 720);
-  if (!game.Start()) return 1;
-  game::LevelDataManager::Instance().SetOpenLevelsCount(500);
-  double at20 = 0;
+// One level as a player plays it from the map: the panels left open by the last level are closed, the board
+// is shown and whatever opens on it by itself is closed, the board is played by taps and the map shown again.
+// False when no board came to be played.
+bool PlayLevel(Game& game, int level, const std::function<void()>& onMap = {}) {
+  game.Settle();
+  if (onMap) onMap();
+  game.Command("set", {"CurrentLevel", std::to_string((level - 1) % game::LevelDataManager::levelIndexMax + 1)});
+  game.Command("view", {"ViewSolitairePyramid"});
+  // The switch waits for the curtain; a player who tapped Play waits with it.
+  for (int i = 0; i < 60 * 5 && game::DriverExpect("view", "ViewSolitairePyramid"); ++i) game.Frame(false);
+  game.Run(3);
+  game.Settle();
+  game.Frame(true);
+  const bool played = game.Command("autoplay");
+  if (!played) {
+    const auto snap = game::TakeDriverSnapshot();
+    std::fprintf(stderr, "fernhollow-bench: level %d: view %s, panels [%s]\n", level, snap.view.c_str(),
+                 Joined(snap.panels).c_str());
+  }
+  game.Run(6);
+  game.Frame(true);
+  game.Settle();
+  game.Command("view", {"ViewMap"});
+  game.Run(1);
+  game.Frame(true);
+  return played;
+}
+
+// A save as a player who has played that far has it: the story seen, the farm's tutorial done, every level open.
+bool StartPlayer(Game& game) {
+  if (!game.Start()) return false;
+  game.Run(2);
+  game::FarmGuide::SetFinishFirstOpen(true);
+  game::FarmGuide::SetFinishPlayFirstGame(true);
+  game::FarmGuide::SetFinishUseSickle(true);
+  game::FarmGuide::SetFinishUseShovel(true);
+  game::LevelDataManager::Instance().SetOpenLevelsCount(game::LevelDataManager::levelIndexMax);
+  game.Settle();
+  return true;
+}
+
+// The levels at which the resident size is noted, besides the last.
+constexpr std::array<int, 6> kMarks = {20, 50, 100, 200, 500, 1000};
+
+// Plays `levels` levels by taps; prints the peak, the growth from level 20 and the resident size at the marks.
+// A level that could not be played is counted, and the figures are then withheld by the caller.
+int Memory(const std::string& dataDir, int levels, Size size) {
+  Game game(dataDir, size.w, size.h);
+  if (!StartPlayer(game)) return 1;
+  double at20 = 0, highest = 0;
   int played = 0;
+  nlohmann::json marks = nlohmann::json::object();
   for (int i = 1; i <= levels; ++i) {
-    game.Command("set", {"CurrentLevel", std::to_string((i - 1) % 500 + 1)});
-    game.Command("view", {"ViewSolitairePyramid"});
-    game.Run(3);
-    game.Frame(true);
-    if (game.Command("autoplay")) ++played;
-    game.Run(6);
-    game.Frame(true);
-    game.Command("view", {"ViewMap"});
-    game.Run(1);
-    game.Frame(true);
-    if (i == 20) at20 = ResidentMb();
+    if (PlayLevel(game, i)) ++played;
+    const double now = ResidentMb();
+    if (i == 20) at20 = highest = now;
+    if (i > 20) highest = std::max(highest, now);
+    if (std::find(kMarks.begin(), kMarks.end(), i) != kMarks.end() || i == levels) marks[std::to_string(i)] = now;
   }
   nlohmann::json out;
   out["peak_mb"] = PeakMb();
-  out["rss_growth_mb"] = ResidentMb() - at20;
+  // The highest resident size after level 20, not only the last, so that a growth given back by chance at the
+  // end still shows.
+  out["rss_growth_mb"] = highest - at20;
+  out["rss_mb"] = marks;
   out["levels_played"] = played;
+  out["levels_failed"] = levels - played;
+  std::cout << out.dump() << "\n";
+  return 0;
+}
+
+// The panels a player opens from the map between levels, in turn.
+constexpr std::array<const char*, 9> kPlayerPanels = {"UILevelRank", "UIStore",     "UIWeeklyRace",
+                                                      "UISetting",   "UILives",     "UIPowerUps",
+                                                      "UIPiggyBank", "UIInventory", "UIDailyLogin"};
+
+// Plays `levels` levels with the panels a player opens: the pre-level panel before each level, and one of the
+// map's panels between levels. Every frame is timed without drawing; prints the 99th percentile and the worst.
+int Session(const std::string& dataDir, int levels, Size size) {
+  Game game(dataDir, size.w, size.h);
+  if (!StartPlayer(game)) return 1;
+  std::vector<double> frames;
+  double worst = 0;
+  std::string worstWhat;
+  int level = 0;
+  game.OnFrame([&](double ms) {
+    frames.push_back(ms);
+    if (ms <= worst) return;
+    worst = ms;
+    const auto snap = game::TakeDriverSnapshot();
+    worstWhat = "level " + std::to_string(level) + ", " + snap.view + " [" + Joined(snap.panels) + "]";
+  });
+  int played = 0;
+  for (int i = 1; i <= levels; ++i) {
+    level = i;
+    const bool ok = PlayLevel(game, i, [&] {
+      game.Command("open", {kPlayerPanels[static_cast<std::size_t>(i - 1) % kPlayerPanels.size()]});
+      game.Run(1.5);
+      game.Settle();
+      game.Command("open", {"UIPlay"});
+      game.Run(1);
+      game.Settle();
+    });
+    if (ok) ++played;
+  }
+  game.OnFrame({});
+  nlohmann::json out;
+  std::sort(frames.begin(), frames.end());
+  out["p99_frame_ms"] = frames.empty() ? 0.0 : frames[frames.size() * 99 / 100];
+  out["session_worst_frame_ms"] = worst;
+  out["session_worst_frame"] = worstWhat;
+  out["session_frames"] = frames.size();
+  out["session_levels_played"] = played;
+  out["session_levels_failed"] = levels - played;
   std::cout << out.dump() << "\n";
   return 0;
 }
@@ -367,9 +471,9 @@ std::optional<std::string> RunChild(const std::string& self, std::vector<std::st
 }
 
 // Process start to first frame: the child prints the monotonic instant at which its first frame was drawn.
-std::optional<double> StartMs(const std::string& self, const std::string& dataDir) {
+std::optional<double> StartMs(const std::string& self, const std::string& dataDir, Size size) {
   const double before = MonotonicMs();
-  const auto out = RunChild(self, {"--first-frame", "--data-dir", dataDir});
+  const auto out = RunChild(self, {"--first-frame", "--data-dir", dataDir, "--size", size.Text()});
   if (!out) return std::nullopt;
   // The last line is the instant; the game may print lines of its own before it.
   const auto line = out->find_last_of('\n', out->size() >= 2 ? out->size() - 2 : 0);
@@ -383,44 +487,13 @@ double CpuSeconds() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  CLI::App cli{"Fernhollow's benchmark: one JSON object of medians"};
-  std::string dataDir;
-  bool firstFrame = false;
-  int levels = 200;
-  int frames = 120;
-  cli.add_option("--data-dir", dataDir, "Folder for the saved games (default: a new temporary folder)");
-  cli.add_option("--levels", levels, "Levels to play for the memory figure")->check(CLI::Range(20, 2000));
-  cli.add_option("--frames", frames, "Frames measured for each median")->check(CLI::Range(10, 100000));
-  bool memory = false;
-  bool trace = false;
-  cli.add_flag("--trace", trace, "Tell on the error stream each button tapped in search of panels");
-  cli.add_flag("--memory", memory, "Play the levels and print the memory figures (used by peak_mb)");
-  cli.add_flag("--first-frame", firstFrame, "Boot, draw one frame and print when it ended (used by start_ms)");
-  CLI11_PARSE(cli, argc, argv);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-
-  bool ownDir = false;
-  if (dataDir.empty()) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "fernhollow-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
-      std::perror("fernhollow-bench");
-      return 1;
-    }
-    dataDir = tmpl;
-    ownDir = !firstFrame && !memory;
-  }
-  if (firstFrame) return FirstFrame(dataDir);
-  if (memory) return Memory(dataDir, levels);
+// Every figure but the memory and the session ones, at one window size, in one game.
+int Figures(const std::string& dataDir, Size size, int frames, bool trace) {
   auto dir = [&](const char* name) {
     const auto p = std::filesystem::path(dataDir) / name;
     std::filesystem::create_directories(p);
     return p.string();
   };
-
   nlohmann::json out;
 
   // Start: a fresh save each time, then the same save again (the usual case).
@@ -428,7 +501,7 @@ int main(int argc, char** argv) {
     std::vector<double> runs;
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     for (int i = 0; i < 5; ++i) {
-      if (auto ms = StartMs(self, dir("start"))) runs.push_back(*ms);
+      if (auto ms = StartMs(self, dir("start"), size)) runs.push_back(*ms);
     }
     out["start_ms"] = Median(runs);
   }
@@ -444,7 +517,7 @@ int main(int argc, char** argv) {
   std::vector<double> updates;
   double frameRatio = 0;
   {
-    Game game(dir("play"), 1280, 720);
+    Game game(dir("play"), size.w, size.h);
     if (!game.Start()) return 1;
     game.Run(2);
 
@@ -567,18 +640,9 @@ int main(int argc, char** argv) {
   out["worst_frame_ms"] = worst;
   out["worst_frame"] = worstWhat;
 
-  // Memory: a game of its own in a child process, so that the figures are those of one game.
-  {
-    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
-    if (auto memory = RunChild(self, {"--memory", "--levels", std::to_string(levels), "--data-dir", dir("levels")})) {
-      const auto figures = nlohmann::json::parse(*memory, nullptr, false);
-      if (figures.is_object()) out.update(figures);
-    }
-  }
-
   // The real frame loop with the window hidden.
   {
-    Game game(dir("hidden"), 1280, 720);
+    Game game(dir("hidden"), size.w, size.h);
     if (!game.Start()) return 1;
     const auto wall = Clock::now();
     const double cpu = CpuSeconds();
@@ -587,6 +651,194 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(Clock::now() - wall).count();
     out["hidden_cpu_percent"] = 100.0 * (CpuSeconds() - cpu) / seconds;
   }
+
+  std::cout << out.dump() << "\n";
+  return 0;
+}
+
+// The figures with a goal: whether the worst of a figure across the window sizes meets it.
+struct Goal {
+  const char* figure;
+  double most;
+};
+constexpr std::array<Goal, 8> kGoals = {{{"frame_ratio", 1.3},
+                                         {"late_ratio", 1.2},
+                                         {"start_ms", 400},
+                                         {"hidden_cpu_percent", 1},
+                                         {"update_ms", 0.3},
+                                         {"worst_frame_ms", 16},
+                                         {"peak_mb", 150},
+                                         {"rss_growth_mb", 2}}};
+
+// The figures whose worst case across sizes is their largest value; the others are kept per size only.
+bool Numeric(const nlohmann::json& value) { return value.is_number(); }
+
+// The last line of a child's output that is a JSON object; the game may print lines of its own before it.
+nlohmann::json LastObject(const std::optional<std::string>& out) {
+  if (!out) return nullptr;
+  std::size_t end = out->size();
+  while (end > 0) {
+    const auto start = out->rfind('\n', end - 2 < end ? end - 2 : 0);
+    const std::string line =
+        out->substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+    auto value = nlohmann::json::parse(line, nullptr, false);
+    if (value.is_object()) return value;
+    if (start == std::string::npos) break;
+    end = start + 1;
+  }
+  return nullptr;
+}
+
+std::optional<Size> ParseSize(const std::string& text) {
+  Size size;
+  if (std::sscanf(text.c_str(), "%dx%d", &size.w, &size.h) != 2 || size.w < 320 || size.h < 240) return std::nullopt;
+  return size;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Fernhollow's benchmark: one JSON object of medians"};
+  std::string dataDir;
+  bool firstFrame = false;
+  int levels = 200;
+  int frames = 120;
+  int sessionLevels = 50;
+  std::string sizeText;
+  cli.add_option("--data-dir", dataDir, "Folder for the saved games (default: a new temporary folder)");
+  cli.add_option("--levels", levels, "Levels to play for the memory figure")->check(CLI::Range(20, 2000));
+  cli.add_option("--frames", frames, "Frames measured for each median")->check(CLI::Range(10, 100000));
+  cli.add_option("--session-levels", sessionLevels, "Levels played for p99_frame_ms")->check(CLI::Range(1, 2000));
+  cli.add_option("--size", sizeText, "One window size WxH instead of the four (the children's size)");
+  bool memory = false;
+  bool trace = false;
+  bool figuresOnly = false;
+  bool session = false;
+  cli.add_flag("--trace", trace, "Tell on the error stream each button tapped in search of panels");
+  cli.add_flag("--memory", memory, "Play the levels and print the memory figures (used by peak_mb)");
+  cli.add_flag("--session", session, "Play levels with a player's panels and print p99_frame_ms");
+  cli.add_flag("--figures", figuresOnly, "Print the timing figures at one size (used for each size)");
+  cli.add_flag("--first-frame", firstFrame, "Boot, draw one frame and print when it ended (used by start_ms)");
+  CLI11_PARSE(cli, argc, argv);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  std::vector<Size> sizes(kSizes.begin(), kSizes.end());
+  if (!sizeText.empty()) {
+    const auto size = ParseSize(sizeText);
+    if (!size) {
+      std::fprintf(stderr, "fernhollow-bench: --size wants WxH, such as 1280x720\n");
+      return 2;
+    }
+    sizes = {*size};
+  }
+
+  bool ownDir = false;
+  if (dataDir.empty()) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "fernhollow-bench-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+      std::perror("fernhollow-bench");
+      return 1;
+    }
+    dataDir = tmpl;
+    ownDir = !firstFrame && !memory && !session && !figuresOnly;
+  }
+  if (firstFrame) return FirstFrame(dataDir, sizes.front());
+  if (memory) return Memory(dataDir, levels, sizes.front());
+  if (session) return Session(dataDir, sessionLevels, sizes.front());
+  if (figuresOnly) return Figures(dataDir, sizes.front(), frames, trace);
+
+  // Each figure of each size is a game of its own in a child process. The memory games are long and do not
+  // time anything, so two of them run beside the timed ones.
+  const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+  auto dirFor = [&](const std::string& what, Size size) {
+    const auto p = std::filesystem::path(dataDir) / (what + "-" + size.Text());
+    std::filesystem::create_directories(p);
+    return p.string();
+  };
+  std::vector<nlohmann::json> memoryOut(sizes.size());
+  auto memoryRuns = [&](std::size_t first) {
+    for (std::size_t i = first; i < sizes.size(); i += 2)
+      memoryOut[i] = LastObject(RunChild(self, {"--memory", "--levels", std::to_string(levels), "--size",
+                                                sizes[i].Text(), "--data-dir", dirFor("levels", sizes[i])}));
+  };
+  std::thread evenRuns(memoryRuns, 0), oddRuns(memoryRuns, 1);
+  std::vector<nlohmann::json> perSize(sizes.size());
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    std::vector<std::string> args = {"--figures",     "--frames",   std::to_string(frames),     "--size",
+                                     sizes[i].Text(), "--data-dir", dirFor("figures", sizes[i])};
+    if (trace) args.emplace_back("--trace");
+    perSize[i] = LastObject(RunChild(self, args));
+    if (!perSize[i].is_object()) perSize[i] = nlohmann::json::object({{"error", "the timed game did not run"}});
+    const auto sessionOut =
+        LastObject(RunChild(self, {"--session", "--session-levels", std::to_string(sessionLevels), "--size",
+                                   sizes[i].Text(), "--data-dir", dirFor("session", sizes[i])}));
+    if (sessionOut.is_object()) perSize[i].update(sessionOut);
+  }
+  evenRuns.join();
+  oddRuns.join();
+
+  // The memory figures stand only when every level was played: a game that could not play is not measured.
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const nlohmann::json& m = memoryOut[i];
+    if (!m.is_object()) {
+      perSize[i]["memory_error"] = "the memory game did not run";
+    } else if (m.value("levels_failed", 1) != 0) {
+      perSize[i]["memory_error"] =
+          std::to_string(m.value("levels_failed", 0)) + " of " + std::to_string(levels) + " levels could not be played";
+      perSize[i]["levels_played"] = m.value("levels_played", 0);
+    } else {
+      perSize[i].update(m);
+    }
+    if (perSize[i].value("session_levels_failed", 0) != 0) {
+      perSize[i]["session_error"] = "levels of the session could not be played";
+      perSize[i].erase("p99_frame_ms");
+    }
+  }
+
+  // The worst of each figure across the sizes, and at which size; a figure missing at a size is not reported.
+  nlohmann::json out;
+  nlohmann::json worstAt = nlohmann::json::object();
+  for (auto it = perSize.front().begin(); it != perSize.front().end(); ++it) {
+    if (!Numeric(it.value())) continue;
+    const std::string& figure = it.key();
+    bool everywhere = true;
+    double worst = 0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      if (!perSize[i].contains(figure) || !Numeric(perSize[i][figure])) {
+        everywhere = false;
+        break;
+      }
+      const double v = perSize[i][figure].get<double>();
+      if (i == 0 || v > worst) worst = v, at = i;
+    }
+    if (!everywhere) continue;
+    out[figure] = worst;
+    worstAt[figure] = sizes[at].Text();
+  }
+  // Taken from the size where the worst frame was.
+  if (worstAt.contains("worst_frame_ms"))
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+      if (sizes[i].Text() == worstAt["worst_frame_ms"]) out["worst_frame"] = perSize[i].value("worst_frame", "");
+  // The level count is the least any size played, not the worst.
+  if (out.contains("levels_played")) {
+    int least = levels;
+    for (const auto& p : perSize) least = std::min(least, p.value("levels_played", 0));
+    out["levels_played"] = least;
+  }
+  nlohmann::json goals = nlohmann::json::object();
+  bool allMet = true;
+  for (const Goal& g : kGoals) {
+    const bool met = out.contains(g.figure) && out[g.figure].get<double>() <= g.most;
+    goals[g.figure] = met ? "met" : out.contains(g.figure) ? "missed" : "not measured";
+    allMet = allMet && met;
+  }
+  out["goals"] = goals;
+  out["all_goals_met"] = allMet;
+  out["worst_at"] = worstAt;
+  nlohmann::json bySize = nlohmann::json::object();
+  for (std::size_t i = 0; i < sizes.size(); ++i) bySize[sizes[i].Text()] = perSize[i];
+  out["sizes"] = bySize;
 
   if (ownDir) std::filesystem::remove_all(dataDir);
   std::cout << out.dump() << "\n";

@@ -6,9 +6,15 @@
 #include <cmath>
 #include <iostream>
 #include <sstream>
+#include <unordered_map>
 
+#include "engine/art_library.hpp"
+#include "engine/button.hpp"
 #include "engine/context.hpp"
+#include "engine/input_field.hpp"
 #include "engine/label.hpp"
+#include "engine/scroll_area.hpp"
+#include "engine/stage.hpp"
 #include "engine/text_source.hpp"
 #include "game/board_tripeaks/board_driver.hpp"
 #include "game/core/driver_api.hpp"
@@ -121,6 +127,75 @@ nlohmann::json Escaped(const nlohmann::json& j) {
     return out;
   }
   return j;
+}
+
+// Where a label's glyphs lie in its local space.
+engine::Rect InkBox(const engine::Label& label) {
+  const engine::Rect box = label.LocalBox();
+  const platform::TextMetrics& m = label.Metrics();
+  return {box.x + m.inkLeft, box.y + box.h - m.inkTop - m.inkHeight, m.inkWidth, m.inkHeight};
+}
+
+nlohmann::json Corners(const engine::Rect& r) {
+  auto round = [](float v) { return std::round(v * 10.0f) / 10.0f; };
+  return {round(r.x), round(r.y), round(r.x + r.w), round(r.y + r.h)};
+}
+
+// How much of a picture's edges is clear, as shares of its width and height (left, bottom, right, top): art
+// drawn with room around it (a ribbon's shadow, an icon's margin) shows less than its box. Worked out once per
+// picture from a small drawing of it.
+const engine::Rect& ClearEdges(const std::string& art) {
+  static std::unordered_map<std::string, engine::Rect> known;
+  if (auto it = known.find(art); it != known.end()) return it->second;
+  engine::Rect edges{};
+  const platform::SvgImage* svg = engine::ArtLibrary::Current().Find(art);
+  if (svg && svg->Width() > 0 && svg->Height() > 0) {
+    const float scale = 96.0f / std::max(svg->Width(), svg->Height());
+    const int w = std::max(4, static_cast<int>(svg->Width() * scale)),
+              h = std::max(4, static_cast<int>(svg->Height() * scale));
+    const platform::Image image = engine::ArtLibrary::Current().Raster(art, w, h);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        if ((image.pixels[static_cast<std::size_t>(y * image.width + x)] >> 24) > 40) {
+          x0 = std::min(x0, x);
+          x1 = std::max(x1, x);
+          y0 = std::min(y0, y);
+          y1 = std::max(y1, y);
+        }
+    if (x1 >= x0 && !image.empty()) {
+      const float fw = static_cast<float>(image.width), fh = static_cast<float>(image.height);
+      edges = {x0 / fw, (fh - 1 - y1) / fh, (fw - 1 - x1) / fw, y0 / fh};
+    }
+  }
+  return known.emplace(art, edges).first->second;
+}
+
+// The part of a sprite's box, in its local space, that its art paints: a nine-slice keeps its clear borders at
+// their own size, other art scales them with the box.
+std::optional<engine::Rect> PaintedBox(const engine::Sprite& sprite) {
+  auto drawn = sprite.DrawnBox();
+  if (!drawn) return std::nullopt;
+  const engine::Rect& e = ClearEdges(engine::ArtLibrary::ResourceName(sprite.Art()));
+  float sx = drawn->w, sy = drawn->h;
+  if (sprite.ActiveSlices()) {
+    const engine::Vec2 natural = sprite.NaturalSize();
+    sx = std::min(drawn->w, natural.x * sprite.sliceScale);
+    sy = std::min(drawn->h, natural.y * sprite.sliceScale);
+  }
+  const float left = e.x * sx, bottom = e.y * sy, right = e.w * sx, top = e.h * sy;
+  return engine::Rect{drawn->x + left, drawn->y + bottom, std::max(0.0f, drawn->w - left - right),
+                      std::max(0.0f, drawn->h - bottom - top)};
+}
+
+// What a node is to the layout check.
+const char* KindOf(const engine::Node& n) {
+  if (dynamic_cast<const engine::Label*>(&n)) return "label";
+  if (dynamic_cast<const engine::InputField*>(&n)) return "input";
+  if (dynamic_cast<const engine::Button*>(&n)) return "button";
+  if (dynamic_cast<const engine::Sprite*>(&n)) return "sprite";
+  if (dynamic_cast<const engine::ScrollArea*>(&n)) return "scroll";
+  return "node";
 }
 
 }  // namespace
@@ -430,6 +505,11 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
     }
     return std::nullopt;
   }
+  if (cmd == "layout") {
+    if (auto e = running()) return e;
+    out << LayoutJson() << std::endl;
+    return std::nullopt;
+  }
   if (cmd == "state") {
     if (auto e = running()) return e;
     out << StateJson() << std::endl;
@@ -469,39 +549,50 @@ std::optional<std::string> Driver::TapNode(const std::string& name) {
   return std::nullopt;
 }
 
-// Pairs of shown texts whose glyphs cross each other, as "first | second".
-std::vector<std::string> Driver::TextOverlaps() {
-  struct Block {
-    std::string text;
-    const engine::Node* layer;
-    float x0, y0, x1, y1;
-  };
-  std::vector<Block> blocks;
-  for (const auto& v : app_->GetStage().VisibleNodes()) {
-    const auto* label = dynamic_cast<const engine::Label*>(v.node);
-    if (v.clippedOut || !label || label->Text().empty() || label->WorldAlpha() <= 0.0f) continue;
-    const engine::Rect box = label->LocalBox();
-    const platform::TextMetrics& m = label->Metrics();
-    const float left = box.x + m.inkLeft, top = box.y + box.h - m.inkTop;
-    const engine::Vec2 a = label->LocalToWorld({left, top});
-    const engine::Vec2 b = label->LocalToWorld({left + m.inkWidth, top - m.inkHeight});
-    // Texts are compared within one panel, or within the view when outside every panel: a panel covers what
-    // lies behind it.
-    const engine::Node* layer = label->Parent();
-    while (layer && !dynamic_cast<const game::UIBasePanel*>(layer)) layer = layer->Parent();
-    blocks.push_back(
-        {label->VisibleText(), layer, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
-  }
-  constexpr float kSlack = 2.0f;  // design units that two texts' glyphs may share
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < blocks.size(); ++i)
-    for (std::size_t k = i + 1; k < blocks.size(); ++k) {
-      const Block &p = blocks[i], &q = blocks[k];
-      if (p.layer != q.layer) continue;
-      const float w = std::min(p.x1, q.x1) - std::max(p.x0, q.x0), h = std::min(p.y1, q.y1) - std::max(p.y0, q.y0);
-      if (w > kSlack && h > kSlack) out.push_back(p.text + " | " + q.text);
+// Every node on screen for the layout check, in draw order: its box in design units (the part its art covers,
+// the glyphs of a text), its kind, its parent (by place in the list), its marks, and for a text its size as
+// drawn. A node outside its clip's box, or fully transparent, is left out with everything below it.
+std::string Driver::LayoutJson() {
+  using nlohmann::json;
+  const auto visible = app_->GetStage().VisibleNodes();
+  std::unordered_map<const engine::Node*, int> index;
+  for (const auto& v : visible)
+    if (!v.clippedOut && v.node->WorldAlpha() > 0.0f) index.emplace(v.node, static_cast<int>(index.size()));
+  json nodes = json::array();
+  for (const auto& v : visible) {
+    const engine::Node& n = *v.node;
+    const auto me = index.find(&n);
+    if (me == index.end()) continue;
+    const auto parent = n.Parent() ? index.find(n.Parent()) : index.end();
+    const int i = me->second;
+    json j = {{"i", i},
+              {"p", parent == index.end() ? -1 : parent->second},
+              {"n", n.Name()},
+              {"k", KindOf(n)},
+              {"l", v.layer},
+              {"a", std::round(n.WorldAlpha() * 100.0f) / 100.0f},
+              {"b", Corners(engine::WorldBounds(n))}};
+    if (n.layoutMarks & engine::kMarkOverlap) j["overlap"] = true;
+    if (n.layoutMarks & engine::kMarkDecor) j["decor"] = true;
+    if (dynamic_cast<const game::UIBasePanel*>(&n)) j["panel"] = true;
+    if (v.clip) j["clip"] = Corners(*v.clip);
+    if (const auto* label = dynamic_cast<const engine::Label*>(&n)) {
+      const std::string text = label->VisibleText();
+      const engine::Affine m = n.WorldTransform();
+      j["t"] = text;
+      j["ink"] = Corners(engine::WorldBounds(n, InkBox(*label)));
+      j["s"] = std::round(label->Metrics().appliedSize * std::hypot(m.c, m.d) * 10.0f) / 10.0f;
+    } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&n)) {
+      if (const auto painted = PaintedBox(*sprite)) {
+        j["art"] = Corners(engine::WorldBounds(n, *painted));
+        j["src"] = engine::ArtLibrary::ResourceName(sprite->Art());
+      }
+      if (const auto* button = dynamic_cast<const engine::Button*>(&n)) j["on"] = button->Enabled();
     }
-  return out;
+    nodes.push_back(std::move(j));
+  }
+  const engine::Vec2 half = app_->GetWorld().VisibleHalfSize();
+  return json{{"screen", {half.x, half.y}}, {"nodes", nodes}}.dump();
 }
 
 std::string Driver::StateJson() {
@@ -532,7 +623,6 @@ std::string Driver::StateJson() {
   }
   j["texts"] = texts;
   j["clipped"] = clipped;
-  j["overlaps"] = TextOverlaps();
   j["buttons"] = buttons;
   json prefs = json::object();
   auto& store = app_->Prefs();

@@ -29,7 +29,7 @@ class Driver {
   engine::Node* VisibleButton(const std::string& name);
   void TapAt(float x, float y);
   std::string StateJson();
-  std::vector<std::string> TextOverlaps();
+  std::string LayoutJson();
 
   app::Options options_;
   platform::VirtualClock* clock_ = nullptr;  // owned by the application

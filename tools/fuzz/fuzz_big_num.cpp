@@ -1,4 +1,5 @@
-// BigNum's text form: whatever it reads, every form it writes reads back, and its arithmetic stays finite.
+// BigNum's text form: whatever it reads, every form it writes reads back, its arithmetic stays finite and its
+// exact order is an order.
 #include <cmath>
 #include <string>
 
@@ -25,5 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   (void)(*a < b);
   (void)(*a >= b);
+  // The exact order is an order: it turns round with its operands, and an amount pays for itself.
+  if ((BigNum::Compare(*a, b) > 0) != (BigNum::Compare(b, *a) < 0)) fh::fuzz::Broken("the order is not antisymmetric");
+  if (!fh::game::CanPay(*a, *a)) fh::fuzz::Broken("an amount does not pay for itself");
   return 0;
 }

@@ -219,6 +219,14 @@ double IntegratedLoudness(const Stereo& audio) {
   return PowerDb(p.empty() ? 0.0 : s / static_cast<double>(p.size()));
 }
 
+double RmsLevel(const Stereo& audio) {
+  double s = 0;
+  for (std::size_t i = 0; i < audio.size(); ++i)
+    s += 0.5 *
+         (static_cast<double>(audio.left[i]) * audio.left[i] + static_cast<double>(audio.right[i]) * audio.right[i]);
+  return PowerDb(audio.size() == 0 ? 0.0 : s / static_cast<double>(audio.size()));
+}
+
 double PeakDb(const Stereo& audio) {
   float peak = 0.0f;
   for (std::size_t i = 0; i < audio.size(); ++i)

@@ -85,11 +85,14 @@ class Reverb {
 // A cyclic buffer (a music loop) is limited as if it repeated forever, so the seam stays continuous.
 void Limit(Stereo& audio, double ceiling, double releaseSeconds, bool cyclic);
 
-// The loudness measure shared by the renderer and the checker: the ear's weighting of loudness meters, then the
-// mean power of both channels, in dB relative to full scale. ShortTermLoudness is the loudest 100 ms window (short
-// enough that a tap is judged by what it is, not by the silence after it); IntegratedLoudness is the whole clip.
+// A loudness meter's weighted measures: the ear's weighting, then the mean power of both channels, in dB relative
+// to full scale. ShortTermLoudness is the loudest 100 ms window; IntegratedLoudness is the whole clip.
 [[nodiscard]] double ShortTermLoudness(const Stereo& audio);
 [[nodiscard]] double IntegratedLoudness(const Stereo& audio);
+// The plain level of the whole clip: the mean power of both channels, unweighted, in dB relative to full scale.
+// It is what a level meter reads off the file, and the measure every clip is brought to, so that the set reads
+// even on any meter: a clip's loudness is judged by all of it, tail included.
+[[nodiscard]] double RmsLevel(const Stereo& audio);
 [[nodiscard]] double PeakDb(const Stereo& audio);
 
 [[nodiscard]] double DbToGain(double db);

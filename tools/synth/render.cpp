@@ -192,9 +192,9 @@ void TrimTail(Stereo& audio) {
   audio.resize(std::min(audio.size(), last + kRate / 50));
 }
 
-// Brings the clip to its loudness. The limiter takes a little off peaky clips, so the gain is found again.
+// Brings the clip to its level. The limiter takes a little off peaky clips, so the gain is found again.
 void Level(Stereo& audio, double target, bool music) {
-  auto measure = [music](const Stereo& a) { return music ? IntegratedLoudness(a) : ShortTermLoudness(a); };
+  auto measure = [](const Stereo& a) { return RmsLevel(a); };
   const double ceiling = DbToGain(kCeilingDb);
   double gainDb = target - measure(audio);
   Stereo out;
@@ -247,7 +247,8 @@ Stereo Render(const Score& score) {
     bus.resize(static_cast<std::size_t>(*score.length * kRate));
   else
     TrimTail(bus);
-  Fades(bus, 0.0015, 0.015);
+  // Ten milliseconds in: a clip that is at full strength within its first two is heard as a tick.
+  Fades(bus, kFadeInSeconds, 0.015);
   Level(bus, kEffectLoudness + score.gainDb, false);
   return bus;
 }

@@ -6,9 +6,12 @@
 
 namespace fh::synth {
 
-// Every effect is brought to this short-term loudness, every music loop to this integrated loudness (dB).
-inline constexpr double kEffectLoudness = -18.0;
-inline constexpr double kMusicLoudness = -22.0;
+// Every effect and every music loop is brought to its kind's level (`RmsLevel`, dB). The music sits a little
+// under the effects, so that a tap or a reward is never drowned by the tune behind it.
+inline constexpr double kEffectLoudness = -27.0;
+inline constexpr double kMusicLoudness = -28.0;
+// An effect comes in over this long (a raised cosine), and so stays 20 dB under its peak for its first 2 ms.
+inline constexpr double kFadeInSeconds = 0.010;
 // No sample goes above this level (dB below full scale).
 inline constexpr double kCeilingDb = -1.5;
 

@@ -13,8 +13,9 @@ namespace {
 constexpr double kEdgeLevel = 0.003;  // the first and last sample of an effect start and stop near silence
 constexpr double kOnsetLevel = 0.1;   // ... and its first quarter millisecond stays low: a fade, not a step
 constexpr double kEndLevel = 0.02;    // its last 5 ms have faded out
+constexpr double kRiseDb = 18.0;      // an effect's first 2 ms stay this far under its peak: no tick as it starts
 constexpr double kSeamFactor = 4.0;   // a loop's jump from its end to its start, against the steps around it
-constexpr double kSeamLevelDb = 6.0;  // and its fall in level from just before to just after the seam
+constexpr double kSeamLevelDb = 3.0;  // and its change in level from the 100 ms before the seam to the 100 after
 
 double MaxAbs(const std::vector<float>& ch, std::size_t from, std::size_t to) {
   double m = 0.0;
@@ -42,6 +43,11 @@ void CheckEffectEdges(const Stereo& audio, ClipReport& r) {
       r.faults.push_back("clicks at the start");
       return;
     }
+    if (GainToDb(MaxAbs(*ch, 0, kRate / 500)) > r.peakDb - kRiseDb) {
+      r.faults.push_back(fmt::format("starts at {:.1f} dB within 2 ms (peak {:.1f} dB)",
+                                     GainToDb(MaxAbs(*ch, 0, kRate / 500)), r.peakDb));
+      return;
+    }
     if (std::fabs(ch->back()) > kEdgeLevel || MaxAbs(*ch, n > end ? n - end : 0, n) > kEndLevel) {
       r.faults.push_back("clicks at the end");
       return;
@@ -61,9 +67,9 @@ void CheckSeam(const Stereo& audio, ClipReport& r) {
       return;
     }
   }
-  // What rings at the end must go on at the start; a piece may well grow louder on its first beat.
+  // What rings at the end must go on at the start, and the start must not burst in: either is heard as a hiccup.
   const double before = RmsDb(audio, n - 10 * w, n), after = RmsDb(audio, 0, 10 * w);
-  if (before > -60.0 && before - after > kSeamLevelDb)
+  if (std::max(before, after) > -60.0 && std::fabs(before - after) > kSeamLevelDb)
     r.faults.push_back(
         fmt::format("changes level at the loop seam ({:.1f} dB before, {:.1f} dB after)", before, after));
 }
@@ -80,7 +86,7 @@ ClipReport MeasureClip(const std::string& name, const Stereo& audio) {
     return r;
   }
   r.peakDb = PeakDb(audio);
-  r.loudnessDb = r.music ? IntegratedLoudness(audio) : ShortTermLoudness(audio);
+  r.loudnessDb = RmsLevel(audio);
   if (r.peakDb > kMaxPeakDb) r.faults.push_back(fmt::format("peaks at {:.2f} dBFS", r.peakDb));
   const double target = r.music ? kMusicLoudness : kEffectLoudness;
   if (std::fabs(r.loudnessDb - target) > kLoudnessBand)

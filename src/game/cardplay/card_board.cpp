@@ -16,6 +16,7 @@
 #include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/game_switches.hpp"
+#include "game/core/saturating.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "platform/random.hpp"
 
@@ -475,7 +476,7 @@ void CardBoard::HideTips() {
 
 void CardBoard::CheckFinishOneStepGuide() {
   auto& levels = LevelDataManager::Instance();
-  levels.SetGuidSteps(levels.GuidSteps() - 1);
+  levels.SetGuidSteps(SaturatingAdd(levels.GuidSteps(), -1));
   if (levels.GuidSteps() <= 0) return;
   engine::World::Current().Invoke(*this, 0.8f, [self = HandleAs<CardBoard>()] {
     if (CardBoard* b = self.Get()) b->CheckGuide();

@@ -60,6 +60,7 @@ LevelFlowHooks Neighbours() {
   };
   h.winMovesWheelIsValid = [] { return false; };
   h.winMovesWheelNextSpin = [] { return 0; };
+  h.subscribeWinMovesWheel = [](std::function<void()>) { return Action<>::Subscription(); };
   h.farmTotalOutput = [] { return BigNum(0.0f); };
   h.farmGuideFlag = [](const char* key) { return ReadInt(key) == 1; };
   h.setFarmGuideFlag = [](const char* key, bool on) { WriteInt(key, on ? 1 : 0); };

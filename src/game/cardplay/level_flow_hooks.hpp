@@ -7,6 +7,7 @@
 #pragma once
 #include <functional>
 
+#include "game/core/action.hpp"
 #include "game/core/big_num.hpp"
 
 namespace fh::game {
@@ -27,6 +28,9 @@ struct LevelFlowHooks {
   std::function<void()> weeklyRaceNotifyPassNewLevel;
   std::function<bool()> winMovesWheelIsValid;
   std::function<int()> winMovesWheelNextSpin;  // seconds to the next free spin
+  // Calls back on every change of the wheel's state, its countdown's seconds included, while the subscription
+  // is held.
+  std::function<Action<>::Subscription(std::function<void()>)> subscribeWinMovesWheel;
 
   // The farm.
   std::function<BigNum()> farmTotalOutput;  // the cash of one production cycle of all opened plots

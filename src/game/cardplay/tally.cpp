@@ -9,6 +9,7 @@
 #include "engine/world.hpp"
 #include "game/cardplay/level_flow_hooks.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/piggy_bank_model.hpp"
 #include "game/economy/points_model.hpp"
@@ -52,13 +53,13 @@ void DestroyLater(engine::Node& node, float seconds) {
 void AddTools(int number) {
   // Star 1: a sickle and a pick; star 2: five shovels and a pick; star 3: a pick.
   auto& picks = PickItemModel::Instance();
-  picks.SetCount(picks.Count() + 1);
+  picks.SetCount(SaturatingAdd(picks.Count(), 1));
   if (number == 1) {
     auto& sickles = SickleItemModel::Instance();
-    sickles.SetCount(sickles.Count() + 1);
+    sickles.SetCount(SaturatingAdd(sickles.Count(), 1));
   } else if (number == 2) {
     auto& shovels = ShovelItemModel::Instance();
-    shovels.SetCount(shovels.Count() + 5);
+    shovels.SetCount(SaturatingAdd(shovels.Count(), 5));
   }
 }
 
@@ -81,6 +82,8 @@ void GameEndWinPoints::OnBind() {
   textPiggyBank = Bind<engine::Label>("Piggy/Text").HandleAs<engine::Label>();
   buttonOK = Bind<engine::Button>("ButtonOK").HandleAs<engine::Button>();
   buttonOK->onClick.Add([this] { OnButtonOKTaped(); });
+  objSending = Bind<engine::Node>("Sending").GetHandle();
+  textSending = Bind<engine::Label>("Sending/Value").HandleAs<engine::Label>();
   shelvesController = Bind<ShelvesController>("Shelves").HandleAs<ShelvesController>();
   pointAnimationStarPos = Bind<engine::Node>("Rows").GetHandle();
   transformRankFragmentEnd = Bind<engine::Node>("Avatar/Badge").GetHandle();
@@ -96,6 +99,8 @@ void GameEndWinPoints::InitContent() {
     ok->SetActive(false);
     ok->SetEnabled(true);
   }
+  if (engine::Node* sending = objSending.Get()) sending->SetActive(false);
+  countSending_ = false;
 }
 
 void GameEndWinPoints::Show() { StartRoutine(ShowRoutine()); }
@@ -239,9 +244,28 @@ engine::Routine GameEndWinPoints::CountUp(int row, int total) {
 
 void GameEndWinPoints::OnButtonOKTaped() {
   PlayUiEffect("button_taped");
-  if (engine::Button* ok = buttonOK.Get()) ok->SetEnabled(false);
+  if (engine::Button* ok = buttonOK.Get()) {
+    // OK has done its part: it gives way to the count of points on their way, rather than standing greyed.
+    ok->SetEnabled(false);
+    engine::Play(*ok, engine::ScaleTo(*ok, {0, 0}, 0.2f).Then([h = buttonOK] {
+      if (engine::Button* b = h.Get()) b->SetActive(false);
+    }));
+  }
   SystemPorting::SendProgress(5);
+  countSending_ = true;
   StartTransfer();
+}
+
+void GameEndWinPoints::ShowSending() {
+  engine::Node* sending = objSending.Get();
+  if (!sending || !countSending_) return;
+  if (!sending->ActiveSelf()) {
+    sending->SetActive(true);
+    sending->scale = {0, 0};
+    engine::Play(*sending, engine::ScaleTo(*sending, {1, 1}, 0.3f).Eased(engine::Ease::OutBack));
+  }
+  if (engine::Label* value = textSending.Get())
+    value->SetText(std::to_string(DataManager::Instance().GetPointsCount()));
 }
 
 int GameEndWinPoints::FlightsFor(int batch) { return std::clamp((batch / 100) * 20, 1, kMaxFlights); }
@@ -287,6 +311,7 @@ engine::Routine GameEndWinPoints::Transfer() {
       const int amount = batch <= per ? batch : per;
       if (!data.ChangePointsCount(-amount)) break;
       batch -= amount;
+      ShowSending();
       inFlight_.push_back(amount);
       engine::Node* landing = shelvesController ? shelvesController->GetPointsAddPos() : nullptr;
       engine::Node* start = pointAnimationStarPos.Get();
@@ -312,6 +337,8 @@ engine::Routine GameEndWinPoints::Transfer() {
   growToken_.Reset();
   co_await engine::Seconds{0.9f};
   transferRunning_ = false;
+  countSending_ = false;
+  if (engine::Node* sending = objSending.Get()) sending->SetActive(false);
   if (actionFinishAddPoints) actionFinishAddPoints();
 }
 

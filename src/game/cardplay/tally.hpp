@@ -41,6 +41,9 @@ class GameEndWinPoints : public engine::Controller {
   std::array<engine::Handle<engine::Node>, 3> transformStars;
   std::array<engine::Handle<engine::Node>, 3> transformsPointItems;
   engine::Handle<engine::Button> buttonOK;
+  // Takes OK's place once it is tapped: the points still to fly to the shelves, counting down.
+  engine::Handle<engine::Node> objSending;
+  engine::Handle<engine::Label> textSending;
   engine::Handle<ShelvesController> shelvesController;
   engine::Handle<engine::Node> transformRankFragmentEnd;
   engine::Handle<engine::Node> pointAnimationStarPos;
@@ -77,7 +80,9 @@ class GameEndWinPoints : public engine::Controller {
   void FlyFragments(engine::Node& from);
   void FlyGem(engine::Node& from);
   void Land(int amount);
+  void ShowSending();
 
+  bool countSending_ = false;  // the transfer OK started shows its count in OK's place
   bool transferRunning_ = false;
   std::deque<int> inFlight_;  // amounts taken from the wallet and not yet on a shelf
   Action<>::Subscription growToken_;

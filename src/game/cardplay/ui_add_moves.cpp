@@ -8,6 +8,7 @@
 #include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/ui_game_end.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/core/system_porting.hpp"
@@ -67,8 +68,9 @@ void UIAddMoves::OnBind() {
   textLoseALife_ = Bind<engine::Node>(c + "DoubleCheck/LoseALife").GetHandle();
   textClose_ = Bind<engine::Node>(c + "DoubleCheck/Close").GetHandle();
   textClear_ = Bind<engine::Label>(c + "DoubleCheck/Clear").HandleAs<engine::Label>();
-  textNextFreeSpin_ = Bind<engine::Label>(c + "ButtonWheel/NextSpin").HandleAs<engine::Label>();
+  textNextFreeSpin_ = Bind<engine::Label>(c + "NextSpin").HandleAs<engine::Label>();
   buttonWinMoves_ = Bind<engine::Button>(c + "ButtonWheel").HandleAs<engine::Button>();
+  wheelX_ = buttonWinMoves_->position.x;
   Bind<engine::Button>(c + "ButtonBuy").onClick.Add([this] { OnButtonAddMovesTaped(); });
   Bind<engine::Button>(c + "ButtonVideo").onClick.Add([this] { OnButtonWatchTaped(); });
   buttonWinMoves_->onClick.Add([this] { OnButtonWinCardsTaped(); });
@@ -102,9 +104,19 @@ void UIAddMoves::OnEnter() {
     if (index_ < 3)
       if (auto* t = textCountDown_.Get()) t->SetText(std::to_string(3 - index_));
   });
-  if (engine::Node* n = objAddByVideo_.Get()) n->SetActive(VideoOfferAvailable());
+  const bool video = VideoOfferAvailable();
+  if (engine::Node* n = objAddByVideo_.Get()) n->SetActive(video);
+  for (engine::Node* n :
+       {static_cast<engine::Node*>(buttonWinMoves_.Get()), static_cast<engine::Node*>(textNextFreeSpin_.Get())})
+    if (n) n->position.x = video ? wheelX_ : 0.0f;
   if (engine::Node* n = objDoubleCheck_.Get()) n->SetActive(false);
   RefreshContent();
+  // The wheel's countdown moves on while the offer is open.
+  auto self = HandleAs<UIAddMoves>();
+  if (const auto& subscribe = LevelFlowHooks::Live().subscribeWinMovesWheel)
+    wheelChanged_ = subscribe([self] {
+      if (UIAddMoves* panel = self.Get()) panel->RefreshContent();
+    });
 }
 
 void UIAddMoves::EndCountDown() {
@@ -118,6 +130,7 @@ void UIAddMoves::EndCountDown() {
 void UIAddMoves::OnExit() {
   UIPanelSingleton::OnExit();
   engine::World::Current().CancelInvoke(countDown_);
+  wheelChanged_.Reset();
 }
 
 void UIAddMoves::RefreshContent() {
@@ -142,7 +155,7 @@ void UIAddMoves::OnButtonAddMovesTaped() {
   if (!board) return;
   if (!DataManager::Instance().ChangeGemsCount(-Price())) return;
   SystemPorting::SendStatisticsToAndroid("buy_booster_1Add5Cards");
-  SetPriceIndex(PriceIndex() + 1);
+  SetPriceIndex(SaturatingAdd(PriceIndex(), 1));
   board->AddCardsToLeftCards(kCardsBought);
   OnCloseAnimationFinshied();
 }

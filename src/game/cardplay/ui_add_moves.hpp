@@ -11,6 +11,7 @@
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "engine/world.hpp"
+#include "game/core/action.hpp"
 #include "game/ui/ui_base_panel.hpp"
 
 namespace fh::game {
@@ -79,6 +80,8 @@ class UIAddMoves : public UIPanelSingleton<UIAddMoves> {
   engine::Handle<engine::Label> textClear_;
   engine::Handle<engine::Label> textNextFreeSpin_;
   engine::Handle<engine::Button> buttonWinMoves_;
+  float wheelX_ = 0.0f;  // the wheel's place beside the video offer; alone, it stands in the middle
+  Action<>::Subscription wheelChanged_;
   int index_ = 0;
   engine::TimerId countDown_;
   engine::TweenId fill_;

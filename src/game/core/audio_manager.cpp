@@ -4,6 +4,7 @@
 #include "engine/context.hpp"
 #include "game/core/base_singleton.hpp"
 #include "game/core/game_switches.hpp"
+#include "game/core/saturating.hpp"
 
 namespace fh::game {
 namespace {
@@ -75,7 +76,7 @@ void AudioManager::SetMusic(bool isOn) {
     return;
   }
   engine::Ctx().prefs->SetInt(kMusicKey, 1);
-  SetMusicIndex(MusicIndex() + 1);
+  SetMusicIndex(SaturatingAdd(MusicIndex(), 1));
   PlayMusic(PieceFor(MusicIndex()));
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/big_num.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +11,6 @@
 namespace fh::game {
 namespace {
 
-constexpr int kUnknownSuffixUnit = 10;  // the unit of "af"
 constexpr float kThousand = 1000.0f;
 
 // 1000^gap as a float, for the small gaps the arithmetic bridges.
@@ -66,11 +66,11 @@ std::string_view BigNum::GetUnitString(std::string_view text) {
   return text.substr(text.size() - 1);
 }
 
-int BigNum::GetUnitIndex(std::string_view suffix) {
+std::optional<int> BigNum::GetUnitIndex(std::string_view suffix) {
   const auto& table = uintString();
   for (int unit = 1; unit <= unitMax; ++unit)
     if (table[static_cast<size_t>(unit)] == suffix) return unit;
-  return kUnknownSuffixUnit;
+  return std::nullopt;
 }
 
 std::optional<BigNum> BigNum::Parse(std::string_view text) {
@@ -79,7 +79,9 @@ std::optional<BigNum> BigNum::Parse(std::string_view text) {
   std::string_view number = text;
   if (!IsNormalDigit(text)) {
     std::string_view suffix = GetUnitString(text);
-    out.unitIndex = GetUnitIndex(suffix);
+    const std::optional<int> unit = GetUnitIndex(suffix);
+    if (!unit) return std::nullopt;
+    out.unitIndex = *unit;
     number = text.substr(0, text.size() - suffix.size());
   }
   auto mantissa = ParseFloat(number);
@@ -94,6 +96,19 @@ std::optional<BigNum> BigNum::Parse(std::string_view text) {
     --out.unitIndex;
   }
   return out;
+}
+
+int BigNum::Compare(const BigNum& a, const BigNum& b) {
+  // Both sides at the lower unit in long double: a float mantissa times 1000^gap is exact there up to a gap of
+  // five units, and amounts further apart than that differ by far more than any rounding.
+  const int low = std::min(a.unitIndex, b.unitIndex);
+  auto scaled = [low](const BigNum& n) {
+    long double value = n.bigNumValue;
+    for (int unit = low; unit < n.unitIndex; ++unit) value *= 1000.0L;
+    return value;
+  };
+  const long double x = scaled(a), y = scaled(b);
+  return x < y ? -1 : (x > y ? 1 : 0);
 }
 
 BigNum BigNum::FromResult(float mantissa, int unit, bool zeroKeepsUnit) {

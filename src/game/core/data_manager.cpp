@@ -115,8 +115,12 @@ bool DataManager::ChangePointsCount(int delta) { return ChangeCount("points_coun
 BigNum DataManager::GetCash(int type) const { return ReadAmount(CashKey(type)); }
 
 bool DataManager::ChangeCash(int type, const BigNum& count) {
-  const BigNum sum = GetCash(type) + count;
-  // The tolerant comparison would let a charge a hair too large through as "-0.004K"; the sign decides.
+  const BigNum cash = GetCash(type);
+  // A charge goes through only when the cash pays it to the last digit; the tolerant comparison would let a
+  // hair too much through as "-0.004K".
+  const BigNum zero(0.0f);
+  if (BigNum::Compare(count, zero) < 0 && !CanPay(cash, zero - count)) return false;
+  const BigNum sum = cash + count;
   if (sum.bigNumValue < 0.0f) return false;
   if (!WriteAmount(CashKey(type), sum)) return false;
   cashChangeAction.Raise();

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/assets.hpp"
 #include "engine/context.hpp"
+#include "platform/files.hpp"
 
 #ifndef FH_SCRAMBLE_KEY
 #error "FH_SCRAMBLE_KEY must name the 16-character scramble key (a build setting)"
@@ -84,12 +83,7 @@ std::string FromUtf16(std::u16string_view units) {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(out).str();
+  return platform::ReadWholeFile(path.string(), engine::kMaxAssetBytes);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char at) {

@@ -6,6 +6,7 @@
 #include "engine/world.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/economy/lives_model.hpp"
@@ -44,7 +45,7 @@ void CreateKeptObjects() {
   if (!h.addMoves)
     h.addMoves = [](int moves) {
       auto& levels = LevelDataManager::Instance();
-      levels.SetCurrentMoves(levels.CurrentMoves() + moves);
+      levels.SetCurrentMoves(SaturatingAdd(levels.CurrentMoves(), moves));
     };
   InstallFarmHooks();
   InstallStoreHooks();

@@ -1,5 +1,6 @@
 #include "game/core/system_notify.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -26,6 +27,10 @@ std::optional<int> ParseInt(std::string_view text) {
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
+
+constexpr std::string_view kVideoWatched = "NotifyVideoWatched";
+constexpr const char* kHeldKey = "held_host_messages";
+constexpr int kVideoReasons = static_cast<int>(kVideoResquetNames.size());
 
 struct MessageEntry {
   std::string_view method;
@@ -59,6 +64,7 @@ void CallIfSet(const F& hook, Args&&... args) {
 
 SystemNotify::SystemNotify() {
   if (GameSwitches::isTestMode) isVideoReady = true;
+  LoadHeld();
 }
 
 void SystemNotify::Receive(const platform::HostMessage& message) {
@@ -66,11 +72,46 @@ void SystemNotify::Receive(const platform::HostMessage& message) {
   if (entry == nullptr) return;
   // Held messages keep their order: a later one waits behind them even once the scene stands.
   if (entry->waitsForGameScene && (!gameSceneReady_ || !held_.empty())) {
-    held_.push_back(message);
+    platform::HostMessage kept = message;
+    // A video's reward is the one asked for when it arrived, whenever it is given.
+    if (kept.method == kVideoWatched) kept.text = std::to_string(static_cast<int>(videoBonusType));
+    held_.push_back(std::move(kept));
+    StoreHeld();
     ReleaseHeld();
     return;
   }
   Run(message);
+}
+
+// What is held is stored with the frame it arrived in, and leaves the store with the frame that grants it: a
+// purchase reported before the game scene stands survives a kill or a quit at any moment, and is granted once.
+void SystemNotify::StoreHeld() {
+  platform::PreferenceStore* prefs = engine::Ctx().prefs;
+  if (prefs == nullptr) return;
+  if (held_.empty()) {
+    prefs->DeleteKey(kHeldKey);
+    return;
+  }
+  std::string text;
+  for (const auto& m : held_) text += m.method + '\t' + m.text + '\n';
+  prefs->SetString(kHeldKey, text);
+}
+
+void SystemNotify::LoadHeld() {
+  platform::PreferenceStore* prefs = engine::Ctx().prefs;
+  if (prefs == nullptr) return;
+  const std::string text = prefs->GetString(kHeldKey);
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) continue;
+    const std::string_view method = line.substr(0, tab);
+    const MessageEntry* entry = FindMessage(method);
+    if (entry == nullptr || !entry->waitsForGameScene) continue;  // only what a grant needs was ever stored
+    held_.push_back({std::string(method), std::string(line.substr(tab + 1))});
+  }
 }
 
 void SystemNotify::SetSceneReady(bool ready) {
@@ -88,6 +129,12 @@ void SystemNotify::ReleaseHeld() {
   while (gameSceneReady_ && !held_.empty()) {
     platform::HostMessage next = std::move(held_.front());
     held_.pop_front();
+    StoreHeld();
+    if (next.method == kVideoWatched) {
+      if (const std::optional<int> reason = ParseInt(next.text); reason && *reason >= 0 && *reason < kVideoReasons)
+        GiveVideoReward(static_cast<VideoResquet>(*reason));
+      continue;
+    }
     Run(next);
   }
 }
@@ -108,9 +155,11 @@ void SystemNotify::NotifyVideoReady(std::string_view param) {
   actionVideoReady.Raise();
 }
 
-void SystemNotify::NotifyVideoWatched(std::string_view) {
-  SystemPorting::SendStatisticsToAndroid("video_watched_type_" + VideoResquetName(videoBonusType));
-  GrantVideo(videoBonusType);
+void SystemNotify::NotifyVideoWatched(std::string_view) { GiveVideoReward(videoBonusType); }
+
+void SystemNotify::GiveVideoReward(VideoResquet reason) {
+  SystemPorting::SendStatisticsToAndroid("video_watched_type_" + VideoResquetName(reason));
+  GrantVideo(reason);
 }
 
 void SystemNotify::GrantVideo(VideoResquet reason) {

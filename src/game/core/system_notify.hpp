@@ -61,7 +61,8 @@ class SystemNotify : public BaseSingleton<SystemNotify> {
   void Init() {}
 
   // Runs one host message. Unknown methods are ignored. Video rewards and purchases that arrive while the
-  // game scene does not stand are held, and run in their order once it does.
+  // game scene does not stand are held, and run in their order once it does; what is held is kept in the store
+  // until it has run, so a later launch runs what this one could not.
   void Receive(const platform::HostMessage& message);
   // The game scene's root says when it stands and when it goes.
   static void SetGameSceneReady(bool ready) { Instance().SetSceneReady(ready); }
@@ -87,7 +88,10 @@ class SystemNotify : public BaseSingleton<SystemNotify> {
   void SetSceneReady(bool ready);
   void Run(const platform::HostMessage& message);
   void GrantVideo(VideoResquet reason);
+  void GiveVideoReward(VideoResquet reason);
   void ReleaseHeld();
+  void StoreHeld();
+  void LoadHeld();
 
   bool gameSceneReady_ = false;
   bool releasing_ = false;

@@ -35,7 +35,7 @@ void Burst(engine::Node& parent, const char* preset, float seconds) {
 
 void CounterItem::OnBind() {
   text_ = Bind<engine::Label>("Text").HandleAs<engine::Label>();
-  if (auto* button = FindAs<engine::Button>("Button")) button->onClick.Add([this] { OnTapped(); });
+  if (auto* button = Optional<engine::Button>("Button")) button->onClick.Add([this] { OnTapped(); });
 }
 
 void CounterItem::Start() {

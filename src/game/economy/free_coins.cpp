@@ -3,6 +3,7 @@
 #include "engine/context.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/core/system_porting.hpp"
@@ -125,14 +126,14 @@ void FreeCoins::OnButtonCollectTaped() {
     }
     case 2: {
       PickItemModel& picks = PickItemModel::Instance();
-      picks.SetCount(picks.Count() + 1);
+      picks.SetCount(SaturatingAdd(picks.Count(), 1));
       UISuccessful::content = "1 " + farm::Text(kTextPick);
       UISuccessful::type = UISuccessfullType::Pick;
       break;
     }
     default: {
       SickleItemModel& sickles = SickleItemModel::Instance();
-      sickles.SetCount(sickles.Count() + 1);
+      sickles.SetCount(SaturatingAdd(sickles.Count(), 1));
       UISuccessful::content = "1 " + farm::Text(kTextSickle);
       UISuccessful::type = UISuccessfullType::Sickle;
       break;

@@ -7,6 +7,7 @@
 #include "game/cardplay/ui_play.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/remote_tuning.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/core/utility.hpp"
 #include "game/economy/lives_model.hpp"
@@ -152,7 +153,7 @@ void UILives::OnButtonUseBonusTaped() {
   PlayUiEffect("button_taped");
   LivesModel& lives = Lives();
   if (lives.RewardLivesCount() <= 0 || Full()) return;
-  lives.SetRewardLivesCount(lives.RewardLivesCount() - 1);
+  lives.SetRewardLivesCount(SaturatingAdd(lives.RewardLivesCount(), -1));
   lives.AddLives(1);
   ShowSuccess(kTextOneLife, true);
   RefreshContent();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/utility.hpp"
 #include "game/economy/all_packs_model.hpp"
 #include "game/economy/booster_model.hpp"
@@ -127,7 +128,7 @@ void UIStore::OnEnter() {
   farm::Show(buttonMore, true);
   LayoutTiles();
   DataManager& data = DataManager::Instance();
-  data.EnterStoreTimes(data.EnterStoreTimes() + 1);
+  data.EnterStoreTimes(SaturatingAdd(data.EnterStoreTimes(), 1));
 }
 
 void UIStore::LayoutTiles() {

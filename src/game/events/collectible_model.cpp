@@ -1,7 +1,5 @@
 #include "game/events/collectible_model.hpp"
 
-#include <filesystem>
-
 #include "engine/context.hpp"
 #include "engine/record_file.hpp"
 #include "game/core/stored_value.hpp"
@@ -10,7 +8,7 @@
 namespace fh::game {
 namespace {
 
-constexpr std::uintmax_t kMaxFileBytes = 4096;
+constexpr std::size_t kMaxFileBytes = 4096;
 constexpr std::array<float, CollectibleModel::kColours> kFirstTimes = {1.0f, 1.5f, 2.0f, 3.0f};
 
 const engine::RecordClass& WorkerClass() {
@@ -116,10 +114,7 @@ void CollectibleModel::WorkManSerialize(const Worker& w, int type, int color, in
 
 std::optional<Worker> CollectibleModel::WorkManReserialize(int type, int color, int index) const {
   const std::string path = FilePath(type, color, index);
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxFileBytes) return std::nullopt;
-  const auto bytes = platform::ReadWholeFile(path);
+  const auto bytes = platform::ReadWholeFile(path, kMaxFileBytes);
   if (!bytes) return std::nullopt;
   const auto records = engine::ReadRecordList(*bytes, WorkerClass());
   if (!records || records->size() != 1 || records->front().size() != 8) return std::nullopt;

@@ -49,7 +49,7 @@ bool DailyWinModel::IsFirstWin() const { return ReadInt(kFirstWinKey) == 1; }
 int DailyWinModel::GetFirsrtWinCount() const { return std::max(0, ReadInt(kCountKey)); }
 
 bool DailyWinModel::ChangeFirstWinCount(int count) {
-  const int next = std::max(0, GetFirsrtWinCount() + count);
+  const int next = SaturatingAdd(GetFirsrtWinCount(), count, 0);
   WriteInt(kCountKey, next);
   return next >= dailyWinMaxCount;
 }

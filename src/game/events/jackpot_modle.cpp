@@ -100,13 +100,15 @@ void JackpotModle::ChangeJacpotGoodTime(int hours) {
 
 int JackpotModle::GetJackpotGoodTime() const {
   const platform::CivilTime now = Device();
-  int days = ReadInt(kGoodDay, now.dayOfYear) - now.dayOfYear;
+  // The parts as written (a day of the year, an hour, a minute, seconds up to a few days on); damaged ones read as now.
+  int days = ReadIndex(kGoodDay, now.dayOfYear, 0, 366) - now.dayOfYear;
   // Only the day of the year is kept. A like is never more than a few hours old, so a day far ahead belongs
   // to the year before (a like on 31 December seen on 1 January) and one far behind to the year after.
   if (days > DaysInYear(now.year - 1) / 2) days -= DaysInYear(now.year - 1);
   if (days < -DaysInYear(now.year) / 2) days += DaysInYear(now.year);
-  return days * kDaySeconds + (ReadInt(kGoodHour, now.hour) - now.hour) * 3600 +
-         (ReadInt(kGoodMinute, now.minute) - now.minute) * 60 + ReadInt(kGoodSecond, now.second) - now.second;
+  return days * kDaySeconds + (ReadIndex(kGoodHour, now.hour, 0, 23) - now.hour) * 3600 +
+         (ReadIndex(kGoodMinute, now.minute, 0, 59) - now.minute) * 60 +
+         ReadIndex(kGoodSecond, now.second, 0, 7 * kDaySeconds) - now.second;
 }
 
 bool JackpotModle::GetChangeInformation() const { return ReadInt(kChangeInformation) > 0; }
@@ -128,8 +130,8 @@ void JackpotModle::SetJackpotWinnerTime() {
 
 std::string JackpotModle::GetJackpotWinnerTime() const {
   const platform::CivilTime now = Device();
-  const int h = ReadInt(kWinnerHour, now.hour);
-  const int m = ReadInt(kWinnerMinute, now.minute - 1);
+  const int h = ReadIndex(kWinnerHour, now.hour, 0, 23);
+  const int m = ReadIndex(kWinnerMinute, now.minute - 1, -60, 59);
   const int n = std::abs((now.hour - h) * 60 + now.minute - m);
   if (n >= 60) return std::to_string(n / 60) + " hour ago";
   return std::to_string(n) + " min ago";

@@ -246,7 +246,6 @@ void RegisterPinballClasses(engine::Templates& t) {
   Preset<Bonus>(t, "BonusRare", BonusType::Rare);
   Preset<Bonus>(t, "BonusLegendary", BonusType::Legendary);
   Preset<Bonus>(t, "BonusJackpot", BonusType::Jackpot);
-  Preset<Bonus>(t, "BonusUncommon2", BonusType::Uncommon2);
 }
 
 }  // namespace fh::game

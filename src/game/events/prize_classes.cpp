@@ -30,6 +30,9 @@ void InstallPrizeHooks() {
   LevelFlowHooks& flow = LevelFlowHooks::Live();
   flow.winMovesWheelIsValid = [] { return WinMovesWheelModel::Instance().IsValid(); };
   flow.winMovesWheelNextSpin = [] { return WinMovesWheelModel::Instance().GetNextSpinTime(); };
+  flow.subscribeWinMovesWheel = [](std::function<void()> changed) {
+    return WinMovesWheelModel::actioStatusChanged.Subscribe(std::move(changed));
+  };
 }
 
 }  // namespace fh::game

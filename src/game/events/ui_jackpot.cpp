@@ -7,6 +7,7 @@
 #include "engine/particles.hpp"
 #include "engine/tween.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/booster_model.hpp"
 #include "game/farm/pick_item_model.hpp"
@@ -45,15 +46,15 @@ void UIJackpot::OnBind() {
   UIPanelSingleton::OnBind();
   const std::string c = "Frame/Content/";
   uIPinball = Bind<UIPinball>(c + "Play/Field/Ball").HandleAs<UIPinball>();
-  for (int i = 0;; ++i) {
-    auto* slot = dynamic_cast<Bonus*>(Find(c + "Play/Field/Slots/S" + std::to_string(i)));
-    if (!slot) break;
+  // The slots and pegs in their order in the layout.
+  for (const auto& node : Bind<engine::Node>(c + "Play/Field/Slots").Children()) {
+    auto* slot = dynamic_cast<Bonus*>(node.get());
+    if (!slot) continue;
     Bonuses.push_back(slot->HandleAs<Bonus>());
     if (slot->Moves()) uIPinball->bonusJackpot = slot->HandleAs<Bonus>();
   }
-  if (engine::Node* pegs = Find(c + "Play/Field/Pegs"))
-    for (const auto& peg : pegs->Children())
-      if (auto* p = dynamic_cast<UIIconball*>(peg.get())) uIIconballs.push_back(p->HandleAs<UIIconball>());
+  for (const auto& peg : Bind<engine::Node>(c + "Play/Field/Pegs").Children())
+    if (auto* p = dynamic_cast<UIIconball*>(peg.get())) uIIconballs.push_back(p->HandleAs<UIIconball>());
   dropButton = Bind<engine::Button>(c + "ButtonDrop").HandleAs<engine::Button>();
   cropBtn = Bind<engine::Sprite>(c + "ButtonDrop/Ball").HandleAs<engine::Sprite>();
   crop = Bind<engine::Node>(c + "ButtonDrop/Crop").GetHandle();
@@ -206,7 +207,7 @@ engine::Routine UIJackpot::UseBonus(BonusType kind) {
       break;
     case BonusType::Uncommon: {
       PickItemModel& picks = PickItemModel::Instance();
-      picks.SetCount(picks.Count() + 1);
+      picks.SetCount(SaturatingAdd(picks.Count(), 1));
       SetContent(UISuccessfullType::Pick, 1, kTextPick);
       break;
     }
@@ -227,7 +228,7 @@ engine::Routine UIJackpot::UseBonus(BonusType kind) {
       break;
     case BonusType::Uncommon2: {
       SickleItemModel& sickles = SickleItemModel::Instance();
-      sickles.SetCount(sickles.Count() + 1);
+      sickles.SetCount(SaturatingAdd(sickles.Count(), 1));
       SetContent(UISuccessfullType::Sickle, 1, kTextSickle);
       break;
     }

@@ -6,6 +6,7 @@
 #include "engine/tween.hpp"
 #include "game/cardplay/card_board.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/core/utility.hpp"
 #include "game/economy/lives_model.hpp"
@@ -297,7 +298,7 @@ void UILuckyWheel::OnResult(int rewardId) {
       break;
     default: {  // 2 and 6
       LivesModel& lives = LivesModel::Instance();
-      lives.SetRewardLivesCount(lives.RewardLivesCount() + 1);
+      lives.SetRewardLivesCount(SaturatingAdd(lives.RewardLivesCount(), 1));
       ShowReward(picture, 1, kTextFreeLife);
     }
   }

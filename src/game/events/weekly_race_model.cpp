@@ -8,12 +8,13 @@
 #include "game/core/stored_value.hpp"
 #include "game/events/event_clock.hpp"
 #include "platform/files.hpp"
+#include "platform/later_writes.hpp"
 #include "platform/random.hpp"
 
 namespace fh::game {
 namespace {
 
-constexpr std::uintmax_t kMaxOrderBytes = 4096;
+constexpr std::size_t kMaxOrderBytes = 4096;
 
 int Draw(int low, int high) {  // inclusive
   if (platform::Random* random = engine::Ctx().random) return random->Range(low, high + 1);
@@ -90,7 +91,7 @@ std::vector<GamePlayer> WeeklyRaceModel::GamePlayerListReserialize() {
 }
 
 void WeeklyRaceModel::GamePlayerListSerialize(const std::vector<GamePlayer>& players) {
-  (void)WriteGamePlayers(PlayersPath(), players);  // a failed write only means other rivals next time
+  WriteGamePlayers(PlayersPath(), players);
 }
 
 bool WeeklyRaceModel::IsOrder(const std::vector<int>& order) {
@@ -115,14 +116,10 @@ std::vector<int> WeeklyRaceModel::NewOrder() {
 
 std::vector<int> WeeklyRaceModel::RankPlayerListReserialize() {
   const std::string path = RankPath(WeekOf(events::GameDay().dayOfYear));
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (!ec && size <= kMaxOrderBytes) {
-    if (auto bytes = platform::ReadWholeFile(path)) {
-      if (auto values = engine::ReadIntList(*bytes)) {
-        std::vector<int> order(values->begin(), values->end());
-        if (IsOrder(order)) return order;
-      }
+  if (auto bytes = platform::ReadWholeFile(path, kMaxOrderBytes)) {
+    if (auto values = engine::ReadIntList(*bytes)) {
+      std::vector<int> order(values->begin(), values->end());
+      if (IsOrder(order)) return order;
     }
   }
   std::vector<int> order = NewOrder();
@@ -132,13 +129,15 @@ std::vector<int> WeeklyRaceModel::RankPlayerListReserialize() {
 
 void WeeklyRaceModel::RankListSerialize(const std::vector<int>& order) {
   const std::vector<std::int32_t> values(order.begin(), order.end());
-  (void)platform::WriteFileAtomically(RankPath(WeekOf(events::GameDay().dayOfYear)), engine::WriteIntList(values));
+  platform::WriteFileAtomicallyLater(RankPath(WeekOf(events::GameDay().dayOfYear)), engine::WriteIntList(values));
 }
 
 void WeeklyRaceModel::ClearData() {
   std::error_code ec;
-  std::filesystem::remove(PlayersPath(), ec);
-  std::filesystem::remove(RankPath(WeekOf(events::GameDay().dayOfYear)), ec);
+  for (const std::string& path : {PlayersPath(), RankPath(WeekOf(events::GameDay().dayOfYear))}) {
+    platform::FinishLaterWrites(path);  // else a write still on its way would bring the file back
+    std::filesystem::remove(path, ec);
+  }
 }
 
 }  // namespace fh::game

@@ -1,5 +1,6 @@
 #include "game/farm/daily_login_farm_model.hpp"
 
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/farm/farm_clock.hpp"
 #include "game/levels/level_data_manager.hpp"
@@ -61,7 +62,7 @@ void DailyLoginFarmModel::SaveBonusTime() {
   const platform::Ticks midnight = platform::TicksFromCivil(now.year, now.month, now.day, 0, 0, 0);
   WriteText(kTimeKey, std::to_string(midnight));
   SetCurrentBonusInex(BonusIndex());
-  int next = BonusIndex() + 1;
+  int next = SaturatingAdd(BonusIndex(), 1);
   if (next >= kDays) next = 0;
   SetBonusIndex(next);
 }

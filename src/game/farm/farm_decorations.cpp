@@ -41,11 +41,8 @@ engine::Routine BeeController::Loop() {
 
 void CowVideoIcon::OnBind() {
   objCow = Bind<engine::Node>("Cow").GetHandle();
-  for (int i = 0;; ++i) {
-    engine::Node* node = Find("Path/Node" + std::to_string(i));
-    if (!node) break;
-    pathNodes.push_back(node->GetHandle());
-  }
+  // The cow walks the path's points in their order in the layout.
+  for (const auto& node : Bind<engine::Node>("Path").Children()) pathNodes.push_back(node->GetHandle());
   auto self = HandleAs<CowVideoIcon>();
   Bind<engine::Button>("Cow/Button").onClick = [self] {
     if (self) self->OnButtonCowTaped();

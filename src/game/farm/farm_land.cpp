@@ -11,6 +11,7 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/farm/farm_clock.hpp"
@@ -173,7 +174,8 @@ void FarmLand::RefreshContent() {
   if (!model.IsOpened(index)) {
     farm::Show(objUnLocked, true);
     const std::string price = model.GetOpenCashString(index);
-    const bool cashOk = cash >= BigNum(price);
+    const std::optional<BigNum> amount = BigNum::Parse(price);
+    const bool cashOk = amount && CanPay(cash, *amount);
     const bool picksOk = PickItemModel::Instance().Count() >= model.GetOpenPick(index);
     farm::SetText(textSeedNeeded, price);
     farm::SetPayable(textSeedNeeded.Get(), cashOk);
@@ -188,29 +190,12 @@ void FarmLand::RefreshContent() {
     if (index == 0 && level == 0)
       if (OnlyOneGuide* finger = objFinger.Get()) finger->Show();
     farm::SetText(textLevel, farm::Text(kTextLevel) + " " + std::to_string(level + 1));
-    int n = 0;
-    BigNum cost(0.0f);
-    switch (UpgradeTimesModel::Instance().Steps()) {
-      case UpgradeSteps::Upgrade1:
-        n = std::min(FarmLandModel::kTopLevel - level, 1);
-        cost = GetStepsCash(n);
-        break;
-      case UpgradeSteps::Upgrade10:
-        n = std::min(FarmLandModel::kTopLevel - level, 10);
-        cost = GetStepsCash(n);
-        break;
-      case UpgradeSteps::UpgradeMax:
-        model.GetMaxSpendCash(index, level, cash, n, cost);
-        if (level < FarmLandModel::kTopLevel && n == 0) {
-          n = 1;
-          cost = GetStepsCash(1);
-        }
-        break;
-    }
+    const UpgradeOffer offer = CurrentOffer();
+    const int n = offer.levels;
     upgradeLevels = n;
     farm::SetText(textUpgradeShovelNeeded, "+" + std::to_string(n));
-    farm::SetText(textUpgradeSeedNeeded, cost.GetStringForShow());
-    farm::SetPayable(textUpgradeSeedNeeded.Get(), cash >= farm::ShownAmount(textUpgradeSeedNeeded.Get()));
+    farm::SetText(textUpgradeSeedNeeded, offer.price.GetStringForShow());
+    farm::SetPayable(textUpgradeSeedNeeded.Get(), CanPay(cash, offer.price));
     farm::SetPayable(textUpgradeShovelNeeded.Get(), ShovelItemModel::Instance().Count() >= n);
     const int s = FarmLandModel::GetThisBonusStartLevel(level + 1);
     const int e = FarmLandModel::GetNextBonusLevel(level + 1);
@@ -240,6 +225,26 @@ void FarmLand::RefreshUpgradeArrow() {
   // The arrow grows with what the cash buys: 1 to 9 levels, 10 to 49, 50 or more.
   const float size = a >= 50 ? 1.3f : a >= 10 ? 1.12f : 1.0f;
   arrow->scale = {size, size};
+}
+
+FarmLand::UpgradeOffer FarmLand::CurrentOffer() const {
+  const int level = Model().GetLevel(index);
+  UpgradeOffer offer{0, BigNum(0.0f)};
+  switch (UpgradeTimesModel::Instance().Steps()) {
+    case UpgradeSteps::Upgrade1:
+      offer.levels = std::min(FarmLandModel::kTopLevel - level, 1);
+      break;
+    case UpgradeSteps::Upgrade10:
+      offer.levels = std::min(FarmLandModel::kTopLevel - level, 10);
+      break;
+    case UpgradeSteps::UpgradeMax:
+      Model().GetMaxSpendCash(index, level, Cash(), offer.levels, offer.price);
+      if (offer.levels > 0 || level >= FarmLandModel::kTopLevel) return offer;
+      offer.levels = 1;  // the cash buys no level: the next one is offered all the same, at its cost
+      break;
+  }
+  offer.price = GetStepsCash(offer.levels);
+  return offer;
 }
 
 BigNum FarmLand::GetNextStepUpgradeCash(int k) const {
@@ -342,13 +347,13 @@ void FarmLand::OnButtonOpenTaped() {
     UIManager::Instance().OpenPanel(UIPanelType::UIOutOfTools);
     return;
   }
-  const BigNum price(model.GetOpenCashString(index));
-  if (!(price <= Cash())) {
+  // Decided on the amounts, to the last digit, and paid before the picks go, so a refused charge costs nothing.
+  const std::optional<BigNum> price = BigNum::Parse(model.GetOpenCashString(index));
+  if (!price || !CanPay(Cash(), *price) || !DataManager::Instance().SpendCurrentCash(*price)) {
     farm::ShowTip(farm::Text(kTextNoCash));
     return;
   }
-  picks.SetCount(picks.Count() - model.GetOpenPick(index));
-  DataManager::Instance().SpendCurrentCash(price);
+  picks.SetCount(SaturatingAdd(picks.Count(), -model.GetOpenPick(index)));
   model.SetOpened(index);
   for (auto* face : {objLocked.Get(), objUnLocked.Get(), objContent.Get(), objUpgrade.Get()}) farm::Show(face, false);
   farm::Show(objContent, true);
@@ -396,10 +401,11 @@ void FarmLand::Fireworks() {
 void FarmLand::OnButtonUpgradeTaped() {
   FarmLandModel& model = Model();
   const int level = model.GetLevel(index);
-  const int n = upgradeLevels;
-  const BigNum shownCost = farm::ShownAmount(textUpgradeSeedNeeded.Get());
+  // The offer as it stands now decides, exactly, and is what gets charged: never the rounded label text.
+  const UpgradeOffer offer = CurrentOffer();
+  const int n = offer.levels;
   farm::PlayEffect("button_taped");
-  if (Cash() < shownCost) {
+  if (!CanPay(Cash(), offer.price)) {
     farm::ShowTip(farm::Text(kTextNoCash));
     return;
   }
@@ -411,12 +417,12 @@ void FarmLand::OnButtonUpgradeTaped() {
   }
   if (level >= FarmLandModel::kTopLevel) return;
   SystemPorting::SendProgress(kFunnelUpgrade);
-  // In 1x and 10x the exact sum is spent; when the cash lies between the shown (rounded) cost and that sum,
-  // the shown cost is taken instead, so a tap that the check let through never fails halfway.
-  const bool exact = UpgradeTimesModel::Instance().Steps() != UpgradeSteps::UpgradeMax;
   DataManager& data = DataManager::Instance();
-  if (!(exact && data.SpendCurrentCash(GetStepsCash(n)))) data.SpendCurrentCash(shownCost);
-  shovels.SetCount(shovels.Count() - n);
+  if (!data.SpendCurrentCash(offer.price)) {
+    farm::ShowTip(farm::Text(kTextNoCash));
+    return;
+  }
+  shovels.SetCount(SaturatingAdd(shovels.Count(), -static_cast<long long>(n)));
   LevelUp(n);
   const int gems = FarmLandModel::GetBonusCoinsCount(level + 1, model.GetLevel(index) + 1);
   if (gems > 0) {

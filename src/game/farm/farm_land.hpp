@@ -82,6 +82,14 @@ class FarmLand : public engine::Controller {
   void RefreshUpgradeArrow();
   [[nodiscard]] BigNum GetStepsCash(int n) const;
   [[nodiscard]] BigNum GetNextStepUpgradeCash(int k) const;
+  // The upgrade a tap buys now, by the farm-wide step choice: its levels and their price. The price is what
+  // the label shows, what decides the tap and what is charged: in 1x and 10x the sum of the level costs, in
+  // Max the blocks the cash buys (or the next level when it buys none).
+  struct UpgradeOffer {
+    int levels = 0;
+    BigNum price;
+  };
+  [[nodiscard]] UpgradeOffer CurrentOffer() const;
   void OnButtonOpenTaped();
   void OnButtonUpgradeTaped();
   void OnButtonCollectTaped();

@@ -4,6 +4,7 @@
 
 #include "game/core/data_manager.hpp"
 #include "game/core/data_util.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/farm/research_model.hpp"
 #include "game/farm/store_manager_model.hpp"
@@ -47,7 +48,7 @@ bool FarmLandModel::IsOpened(int plot) const { return ReadInt(OpenedKey(plot)) =
 
 void FarmLandModel::SetOpened(int plot) {
   WriteInt(OpenedKey(plot), 1);
-  SetUnlockCount(UnlockCount() + 1);
+  SetUnlockCount(SaturatingAdd(UnlockCount(), 1));
 }
 
 int FarmLandModel::UnlockCount() {
@@ -68,7 +69,7 @@ BigNum FarmLandModel::GetCashSaved(int plot) const { return ReadAmount(CashSaved
 
 bool FarmLandModel::ChangeCashSaved(int plot, const BigNum& delta) {
   const BigNum sum = GetCashSaved(plot) + delta;
-  if (sum < BigNum(0.0f)) return false;
+  if (sum.bigNumValue < 0.0f) return false;  // the sign, not the tolerant comparison, which reads -0.004K as 0K
   return WriteAmount(CashSavedKey(plot), sum);
 }
 
@@ -122,14 +123,14 @@ void FarmLandModel::GetMaxSpendCash(int plot, int startLevel, const BigNum& cash
   // Greedy in blocks: a hundred levels while a hundred remain, then ten, then one.
   while (r > 100) {
     const BigNum c = cost(DataUtil::LevelOpenAmount(plot, startLevel + maxStep, kColNext100));
-    if (!(c + maxSpendCash < cashLeft)) break;
+    if (BigNum::Compare(c + maxSpendCash, cashLeft) >= 0) break;
     maxSpendCash = maxSpendCash + c;
     maxStep += 100;
     r -= 100;
   }
   while (r > 10) {
     const BigNum c = cost(DataUtil::LevelOpenAmount(plot, startLevel + maxStep, kColNext10));
-    if (!(c + maxSpendCash < cashLeft)) break;
+    if (BigNum::Compare(c + maxSpendCash, cashLeft) >= 0) break;
     maxSpendCash = maxSpendCash + c;
     maxStep += 10;
     r -= 10;
@@ -137,7 +138,7 @@ void FarmLandModel::GetMaxSpendCash(int plot, int startLevel, const BigNum& cash
   int taken = 0;
   for (int k = 0; k < std::min(r, 10); ++k) {
     const BigNum c = cost(GetUpgradeCash(plot, startLevel + maxStep + k));
-    if (!(c + maxSpendCash < cashLeft)) break;
+    if (BigNum::Compare(c + maxSpendCash, cashLeft) >= 0) break;
     maxSpendCash = maxSpendCash + c;
     ++taken;
   }

@@ -6,6 +6,7 @@
 #include "engine/stage.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/lives_model.hpp"
@@ -41,7 +42,7 @@ long long SecondsSince(const char* key) {
 
 void FarmToolItem::OnBind() {
   textCount = Bind<engine::Label>("Count").HandleAs<engine::Label>();
-  if (auto* tip = FindAs<OnlyOneGuide>("ArrowTip")) objArrowTip = tip->HandleAs<OnlyOneGuide>();
+  if (auto* tip = Optional<OnlyOneGuide>("ArrowTip")) objArrowTip = tip->HandleAs<OnlyOneGuide>();
 }
 
 void FarmToolItem::CountChanged() {
@@ -190,7 +191,7 @@ void SickleItem::UseSickle() {
   SystemPorting::SendProgress(kFunnelSickle);
   WriteInstant(kLastUsedKey, farm::Now());
   SickleItemModel& model = SickleItemModel::Instance();
-  model.SetCount(model.Count() - 1);
+  model.SetCount(SaturatingAdd(model.Count(), -1));
   if (!FarmGuide::FinishUseSickle()) FarmGuide::SetFinishUseSickle(true);
 }
 

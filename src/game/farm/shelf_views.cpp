@@ -16,6 +16,14 @@ constexpr float kSlotGap = 112.0f;
 constexpr float kBarHigh = 60.0f;
 constexpr float kBarLow = -55.0f;
 constexpr const char* kCheckTaped = "flower_check_taped";
+constexpr float kBarWidth = 100.0f;
+// The shelves are drawn at 0.8 in the end panel: this keeps the button at least 64 units high there.
+constexpr float kCheckWidth = 190.0f;
+constexpr float kCheckHeight = 84.0f;
+constexpr int kTextContinue = 54;
+constexpr float kShelfHalfWidth = 300.0f;
+constexpr float kPulseScale = 1.2f;
+constexpr engine::Colour kPreviewTint{0.24f, 0.32f, 0.24f, 0.55f};
 constexpr int kBloomStage = 7;
 
 ShelvesModel& Model() { return ShelvesModel::Instance(); }
@@ -73,27 +81,45 @@ void ShelfSlot::Build(int shelf, int item) {
   auto& bar = AddChild<engine::Node>("Slider");
   bar.position = {0, kBarHigh};
   textParent_ = bar.GetHandle();
-  auto& track = Picture(bar, "Track", "progress_track", {100, 30});
+  // The pot's bar, with the acorn of the points that fill it at its left.
+  auto& track = Picture(bar, "Track", "progress_track", {kBarWidth, 34});
   track.preserveAspect = false;
-  auto& fill = Picture(track, "Fill", "progress_fill", {88, 18});
+  auto& fill = Picture(track, "Fill", "progress_fill", {kBarWidth - 12.0f, 20});
   fill.preserveAspect = false;
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.fillAmount = 0.0f;
   sliderFill_ = fill.HandleAs<engine::Sprite>();
+  Picture(bar, "Acorn", "icon_points", {40, 40}, {-kBarWidth * 0.5f - 8.0f, 2});
   auto& per = bar.AddChild<engine::Label>("TextPer", "0%");
-  per.size = {100, 30};
-  per.style.size = 22;
+  per.size = {kBarWidth, 34};
+  per.style.size = 26;
   per.style.outlineWidth = 2;
   textPer_ = per.HandleAs<engine::Label>();
-  auto& check = bar.AddChild<engine::Button>("ButtonCheck", "button_icon");
-  check.size = {72, 72};
+  // A full bar waits for the player: a green button that says to go on, and grows the item.
+  auto& check = bar.AddChild<engine::Button>("ButtonCheck", "button_main");
+  check.size = {kCheckWidth, kCheckHeight};
+  // Kept inside the shelf even when it pulses, so the window's edge never cuts it.
+  const float slotX = position.x;
+  const float reach = kShelfHalfWidth - kCheckWidth * 0.5f * kPulseScale;
+  check.position = {std::clamp(slotX, -reach, reach) - slotX, 0};
+  check.pressedArt = "button_main_pressed";
   check.clickSound = "";
-  Picture(check, "Tick", "icon_tick", {44, 44}, {0, 4});
+  Picture(check, "Tick", "icon_tick", {40, 40}, {-kCheckWidth * 0.5f + 34.0f, 6});
+  auto& go = check.AddChild<engine::Label>("Label");
+  go.size = {kCheckWidth - 70.0f, 48};
+  go.position = {22, 6};
+  go.style.size = 28;
+  go.style.outlineWidth = 2;
+  go.style.outlineColour = 0xFF23512Fu;
+  go.style.wrap = false;
+  go.SetTextId(kTextContinue);
   check.onClick.Add([this] { OnButtonDoneTaped(); });
   check.SetActive(false);
   objCheck_ = check.HandleAs<engine::Button>();
   if (shelf == 0 && item == 0) {
-    auto& hand = Picture(*this, "CardGuide", "icon_arrow", {56, 56}, {58, kBarHigh + 10});
+    // Below the button's right end, pointing up at it, clear of its label.
+    auto& hand = Picture(bar, "CardGuide", "icon_arrow", {56, 56},
+                         {check.position.x + kCheckWidth * 0.5f + 10.0f, -kCheckHeight * 0.5f - 16.0f});
     hand.rotation = 135.0f;
     hand.SetActive(false);
     objCardGuide_ = hand.GetHandle();
@@ -124,13 +150,30 @@ void ShelfSlot::SetPulse(bool on) {
     return;
   }
   for (engine::Node* n : {static_cast<engine::Node*>(bar), static_cast<engine::Node*>(check)}) {
-    n->scale = {1.2f, 1.2f};
+    n->scale = {kPulseScale, kPulseScale};
     pulses_.push_back(engine::Play(*n, engine::ScaleTo(*n, {1.1f, 1.1f}, 0.3f).Looped(-1, true)));
   }
 }
 
+void ShelfSlot::ShowPreview() {
+  if (itemType < 0) return;
+  // A locked shelf shows what will grow on it, as dark shapes behind its cover.
+  lastLevel = -1;
+  lastFlower = FlowerStatus::invalid;
+  lastAnimal = AnimalStatus::invalid;
+  if (IsFlower()) {
+    DrawStage(kBloomStage);
+  } else if (engine::Sprite* crate = crate_.Get()) {
+    crate->SetActive(false);
+    if (engine::Sprite* animal = plant_.Get()) animal->SetActive(true);
+  }
+  if (engine::Node* art = art_.Get()) art->tint = kPreviewTint;
+  if (engine::Node* bar = textParent_.Get()) bar->SetActive(false);
+}
+
 void ShelfSlot::RefreshContent() {
   if (itemType < 0) return;
+  if (engine::Node* art = art_.Get()) art->tint = engine::Colour{};
   auto& model = Model();
   const float p = model.GetCurrentPer();
   const int level = model.shelfItemLevel;
@@ -163,6 +206,8 @@ void ShelfSlot::RefreshContent() {
     const bool wasFull = check->ActiveSelf();
     check->SetActive(full);
     if (auto* t = textPer_.Get()) t->SetActive(!full);
+    for (const char* part : {"Track", "Acorn"})
+      if (engine::Node* n = bar->FindAs<engine::Node>(part)) n->SetActive(!full);
     if (full != wasFull || pulses_.empty() == full) SetPulse(full);
     if (IsFlower()) bar->position.y = level <= 3 ? kBarHigh : kBarLow;
   } else {
@@ -329,7 +374,8 @@ void ShelfController::CreateItems() {
   auto& lock = AddChild<engine::Node>("Lock");
   auto& cover = Picture(lock, "Cover", "art/shelves/shelf_cover.svg", {600, 170}, {0, 0});
   cover.preserveAspect = false;
-  Picture(lock, "Padlock", "icon_lock", {72, 72}, {0, 4});
+  cover.alpha = 0.45f;
+  Picture(lock, "Padlock", "icon_lock", {60, 60}, {-262, 40});
   lock_ = lock.GetHandle();
 }
 
@@ -339,7 +385,11 @@ void ShelfController::RefreshContent() {
   if (engine::Node* b = bottom_.Get()) b->SetActive(index_ == 0);
   const bool locked = index_ > model.curShelfIndex;
   if (engine::Node* lock = lock_.Get()) lock->SetActive(locked);
-  if (locked) return;
+  if (locked) {
+    for (auto& slot : slots_)
+      if (ShelfSlot* s = slot.Get()) s->ShowPreview();
+    return;
+  }
   for (auto& slot : slots_)
     if (ShelfSlot* s = slot.Get()) s->RefreshContent();
 }

@@ -37,6 +37,8 @@ class ShelfSlot : public engine::Node {
 
   void Build(int shelf, int item);
   void RefreshContent();
+  // The item as it will look, dark, for a shelf still locked.
+  void ShowPreview();
   [[nodiscard]] bool IsCurrentItem() const;
   [[nodiscard]] bool IsFlower() const { return itemType >= 0 && itemType <= 6; }
   // The parent of the percentage text: where points land.

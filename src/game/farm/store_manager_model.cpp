@@ -13,6 +13,8 @@
 namespace fh::game {
 namespace {
 
+// Far more than the managers a farm can hire; a file beyond it is not one the game wrote.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
 constexpr int kRedResearch = 2;
 constexpr int kWorkingResearchItem = 4;
 
@@ -98,7 +100,7 @@ void StoreManagerModel::ManagerSerialize(const std::vector<BoostManager>& list, 
 
 std::optional<std::vector<BoostManager>> StoreManagerModel::StoreManagerReserialize(const std::string& type) {
   if (engine::Ctx().dataDir.empty()) return std::nullopt;
-  const std::optional<std::string> stream = platform::ReadWholeFile(FilePath(type));
+  const std::optional<std::string> stream = platform::ReadWholeFile(FilePath(type), kMaxFileBytes);
   if (!stream) return std::nullopt;
   // A file that is not such a list reads as none: nothing in the game writes these files.
   const auto records = engine::ReadRecordList(*stream, ManagerClass());

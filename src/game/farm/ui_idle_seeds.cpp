@@ -10,6 +10,7 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/saturating.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/core/utility.hpp"
 #include "game/farm/farm_hooks.hpp"
@@ -137,9 +138,9 @@ void UIIdleSeeds::OnButtonCollectSeedsTaped() {
   for (engine::Button* b : {buttonAwesome.Get(), buttonCollect.Get()})
     if (b) b->SetEnabled(false);
   ShovelItemModel& shovels = ShovelItemModel::Instance();
-  shovels.SetCount(shovels.Count() + rewardShovleAndSickleCount);
+  shovels.SetCount(SaturatingAdd(shovels.Count(), rewardShovleAndSickleCount));
   PickItemModel& picks = PickItemModel::Instance();
-  picks.SetCount(picks.Count() + rewardShovleAndSickleCount);
+  picks.SetCount(SaturatingAdd(picks.Count(), rewardShovleAndSickleCount));
 }
 
 engine::Routine UIIdleSeeds::ClosePanel() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/levels/level_random.hpp"
 
@@ -117,7 +118,7 @@ int StarChestModel::GetChestIndex() {
 
 void StarChestModel::SetOpened() {
   WriteInt(kStarCount, 0);
-  chestIndex_ = GetChestIndex() + 1;
+  chestIndex_ = SaturatingAdd(GetChestIndex(), 1);
   WriteInt(kStarChestIndex, chestIndex_);
   actionChestChanged.Raise();
 }

@@ -1,17 +1,17 @@
 #include "game/levels/game_player.hpp"
 
-#include <filesystem>
 #include <system_error>
 
 #include "engine/record_file.hpp"
 #include "game/levels/level_random.hpp"
 #include "platform/files.hpp"
+#include "platform/later_writes.hpp"
 
 namespace fh::game {
 namespace {
 
 // A list of a few dozen three-integer records is far below this; anything larger is not such a file.
-constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 const engine::RecordClass& PlayerClass() {
   static const engine::RecordClass recordClass{"GamePlayer",
@@ -62,10 +62,7 @@ std::optional<std::vector<GamePlayer>> GamePlayersFromStream(std::string_view st
 }
 
 std::optional<std::vector<GamePlayer>> ReadGamePlayers(const std::string& path, std::size_t count) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxFileBytes) return std::nullopt;
-  const auto bytes = platform::ReadWholeFile(path);
+  const auto bytes = platform::ReadWholeFile(path, kMaxFileBytes);
   if (!bytes) return std::nullopt;
   auto players = GamePlayersFromStream(*bytes);
   if (!players || players->size() != count) return std::nullopt;
@@ -74,8 +71,8 @@ std::optional<std::vector<GamePlayer>> ReadGamePlayers(const std::string& path, 
   return players;
 }
 
-std::optional<std::string> WriteGamePlayers(const std::string& path, const std::vector<GamePlayer>& players) {
-  return platform::WriteFileAtomically(path, GamePlayersStream(players));
+void WriteGamePlayers(const std::string& path, const std::vector<GamePlayer>& players) {
+  platform::WriteFileAtomicallyLater(path, GamePlayersStream(players));
 }
 
 }  // namespace fh::game

@@ -26,8 +26,10 @@ struct GamePlayer {
 // The rivals of a record file under the data folder ("/level_rank_list"), when the file holds exactly `count`
 // valid rivals; nothing when it is missing, too large, damaged or of another shape.
 [[nodiscard]] std::optional<std::vector<GamePlayer>> ReadGamePlayers(const std::string& path, std::size_t count);
-// Creates or replaces the file; a one-line reason when it cannot be written.
-std::optional<std::string> WriteGamePlayers(const std::string& path, const std::vector<GamePlayer>& players);
+// Creates or replaces the file, crash-safe, without waiting for the disk: the rivals are first drawn on the
+// frame that opens their panel, and they read back at once as written. A failed write means new rivals next
+// time.
+void WriteGamePlayers(const std::string& path, const std::vector<GamePlayer>& players);
 // The record file's stream of a list of rivals, and back.
 [[nodiscard]] std::string GamePlayersStream(const std::vector<GamePlayer>& players);
 [[nodiscard]] std::optional<std::vector<GamePlayer>> GamePlayersFromStream(std::string_view stream);

@@ -2,15 +2,16 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <variant>
 
+#include "engine/assets.hpp"
 #include "game/levels/pairs_level.hpp"
 #include "game/levels/pyramid_level.hpp"
 #include "game/levels/pyramid_level_rules.hpp"
+#include "platform/files.hpp"
 
 namespace fh::game {
 namespace {
@@ -38,10 +39,7 @@ std::vector<std::pair<int, fs::path>> Numbered(const fs::path& folder, const std
 }
 
 std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::move(text).str();
+  return platform::ReadWholeFile(path.string(), engine::kMaxAssetBytes).value_or(std::string());
 }
 
 }  // namespace

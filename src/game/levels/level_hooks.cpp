@@ -1,5 +1,6 @@
 #include "game/levels/level_hooks.hpp"
 
+#include "game/core/saturating.hpp"
 #include "game/economy/game_items.hpp"
 #include "game/farm/sickle_item_model.hpp"
 
@@ -11,7 +12,7 @@ LevelHooks RealOnes() {
   hooks.addItem = [](GameItem item, int count) { GameItems::AddItem(item, count); };
   hooks.addSickles = [](int count) {
     auto& sickles = SickleItemModel::Instance();
-    sickles.SetCount(sickles.Count() + count);
+    sickles.SetCount(SaturatingAdd(sickles.Count(), count));
   };
   return hooks;
 }

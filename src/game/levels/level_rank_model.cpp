@@ -31,7 +31,7 @@ std::vector<GamePlayer> LevelRankModel::LevelRankListReserialize() {
 }
 
 void LevelRankModel::LevelRankListSerialize(const std::vector<GamePlayer>& players) {
-  (void)WriteGamePlayers(FilePath(), players);  // a failed write only means new rivals next time
+  WriteGamePlayers(FilePath(), players);
 }
 
 std::vector<LevelRankModel::Row> LevelRankModel::Rows() {

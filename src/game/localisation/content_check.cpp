@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 
+#include "engine/assets.hpp"
 #include "game/localisation/language_columns.hpp"
+#include "platform/files.hpp"
 
 namespace fh::game {
 namespace {
@@ -117,11 +117,7 @@ std::string Join(const std::vector<std::string>& items) {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return std::move(out).str();
+  return platform::ReadWholeFile(path.string(), engine::kMaxAssetBytes);
 }
 
 // A range of code points and the script its letters belong to; nothing for characters of no script.

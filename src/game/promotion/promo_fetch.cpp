@@ -48,12 +48,8 @@ bool Ready(const std::future<std::optional<platform::Image>>& f) {
 
 // A cached picture: only a regular file within the size limit is read.
 std::optional<platform::Image> ReadCached(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path file(path);
-  if (!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) > kMaxImageBytes)
-    return std::nullopt;
-  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
-  if (!bytes || bytes->size() > kMaxImageBytes) return std::nullopt;
+  const std::optional<std::string> bytes = platform::ReadWholeFile(path, kMaxImageBytes);
+  if (!bytes) return std::nullopt;
   return Decode(*bytes);
 }
 

@@ -29,6 +29,7 @@ class Cloud : public engine::Sprite {
 Backdrop::Backdrop(std::string name, std::string art, engine::Vec2 artSize)
     : Sprite(std::move(name), std::move(art)), artSize_(artSize) {
   sliced = false;
+  layoutMarks = engine::kMarkDecor;  // scenery behind everything, cut by the screen's edges on purpose
 }
 
 void Backdrop::OnEnable() { Cover(); }

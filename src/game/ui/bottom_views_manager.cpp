@@ -10,6 +10,7 @@
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_templates.hpp"
+#include "platform/heap.hpp"
 
 namespace fh::game {
 namespace {
@@ -197,6 +198,7 @@ void BottomViewsManager::ShowNext() {
   BottomViewController* view = Build(NextType);
   if (view) view->SetActive(true);
   currentType = NextType;
+  platform::ReturnFreePages();
 }
 
 BottomViewType BottomViewsManager::MapView() {

@@ -12,7 +12,7 @@ namespace fh::game {
 // A few clouds drifting across the sky and wrapping round (the band of heights is the node's box).
 class DriftingClouds : public engine::Node {
  public:
-  DriftingClouds() : Node("Clouds") {}
+  DriftingClouds() : Node("Clouds") { layoutMarks = engine::kMarkDecor; }  // they drift off the screen's edges
 
  protected:
   void Awake() override;

@@ -15,11 +15,11 @@ constexpr const char* kOkButton = "ButtonOk";  // anywhere below: a plain panel'
 }  // namespace
 
 void UIBasePanel::OnBind() {
-  if (auto* close = dynamic_cast<engine::Button*>(Find(kCloseButton))) {
+  if (auto* close = Optional<engine::Button>(kCloseButton)) {
     close->clickSound.clear();  // OnCloseButtonTaped plays it
     close->onClick.Add([this] { OnCloseButtonTaped(); });
   }
-  if (auto* ok = dynamic_cast<engine::Button*>(FindDeep(kOkButton))) {
+  if (auto* ok = OptionalDeep<engine::Button>(kOkButton)) {
     ok->clickSound.clear();
     ok->onClick.Add([this] { OnCloseButtonTaped(); });
   }
@@ -134,7 +134,14 @@ void AnimationFinishHandler::Update(float) {
   interactive = state == "opening" || state == "closing";
 }
 
-bool AnimationFinishHandler::HitTest(engine::Vec2) const { return true; }
+bool AnimationFinishHandler::HitTest(engine::Vec2 world) const {
+  // Behind a panel that leaves the screen undimmed the game goes on, taps included: only a tap on the panel's
+  // own frame hurries it along.
+  const UIBasePanel* owner = panel.Get();
+  if (!owner || !owner->PanelType() || !OpensUndimmed(*owner->PanelType())) return true;
+  const engine::Node* frame = owner->Find("Frame");
+  return frame && frame->HitTest(world);
+}
 
 void AnimationFinishHandler::OnPointerDown(const engine::PointerEvent&) { OnButtonFinishTaped(); }
 

@@ -100,7 +100,8 @@ class UIPanelSingleton : public UIBasePanel {
 
 // Joins a panel's animator to its panel: the close animation's end event runs the panel's close step, every
 // animation starts at normal speed, and a tap while one plays runs it six times faster. The panel base adds one
-// to every panel that has none; it covers the screen behind the panel's parts while an animation plays.
+// to every panel that has none; it covers the screen behind the panel's parts while an animation plays (only
+// the panel's frame, for a panel that leaves the screen undimmed).
 class AnimationFinishHandler : public engine::Node {
  public:
   static constexpr float kNormalSpeed = 1.0f;

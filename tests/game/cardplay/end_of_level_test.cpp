@@ -141,3 +141,41 @@ TEST_F(EndOfLevel, TheVideoRewardsPayOnceEach) {
 
 }  // namespace
 }  // namespace fh::game
+
+namespace fh::game {
+namespace {
+
+// Each step says what it is doing: a tapped OK gives way to the count of points still to fly, which counts down
+// as they land; a full pot waits on a labelled button of a finger's size on screen; the count goes when the
+// transfer ends, so the counted state's buttons stand alone.
+TEST_F(EndOfLevel, OkGivesWayToTheCountingPointsAndAFullPotWaitsOnALabelledButton) {
+  store.SetInt("open_level_count", 9);
+  store.SetInt("points_count", 25000);
+  OpenWon(30, 0, 2);
+  Run(0.8f + 2.1f + 0.4f);
+  engine::Node* sending = tally().Find("Sending");
+  ASSERT_NE(sending, nullptr);
+  EXPECT_FALSE(sending->ActiveSelf());
+  tally().OnButtonOKTaped();
+  Run(0.5f);
+  EXPECT_FALSE(tally().buttonOK->ActiveSelf()) << "no greyed OK left standing";
+  EXPECT_TRUE(sending->ActiveSelf());
+  Run(4.0f);
+  EXPECT_EQ(tally().FindAs<engine::Label>("Sending/Value")->Text(), "5000") << "what waits for the next step";
+  engine::Button* check = Check();
+  ASSERT_NE(check, nullptr);
+  ASSERT_TRUE(check->ActiveInHierarchy());
+  auto* label = check->FindAs<engine::Label>("Label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->textId, 54) << "Continue";
+  const engine::Vec2 low = check->LocalToWorld({-check->size.x / 2, -check->size.y / 2});
+  const engine::Vec2 high = check->LocalToWorld({check->size.x / 2, check->size.y / 2});
+  EXPECT_GE(std::min(high.x - low.x, high.y - low.y), 64.0f);
+  check->Click();
+  Run(6.0f);
+  EXPECT_EQ(UIGameEnd::type, UIGameEnd::kCounted);
+  EXPECT_FALSE(sending->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace fh::game

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "fake_board.hpp"
@@ -193,6 +196,51 @@ TEST_F(LevelRound, TheVideoRewardNeedsALiveBoardAndClosesOnlyTheOffer) {
   EXPECT_EQ(UIAddMoves::TodayVideoTimes(), 1);
   EXPECT_EQ(UIAddMoves::levelVideoAddCardsTimes, 1);
   EXPECT_EQ(Stack(), std::vector<T>{T::UIHelp});
+}
+
+// A node's box on screen (no rotation on these panels).
+engine::Rect ScreenBox(const engine::Node& n) {
+  const engine::Rect box = n.LocalBox();
+  const engine::Vec2 a = n.LocalToWorld({box.x, box.y}), b = n.LocalToWorld({box.x + box.w, box.y + box.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+float CentreX(const engine::Node& n) { return ScreenBox(n).x + ScreenBox(n).w / 2; }
+
+// The offer stands in the middle; the wheel stands beside the video offer, or alone in the middle; its wait
+// fits whole, clear of the give-up button and of the confirmation over it.
+TEST_F(LevelRound, TheOfferKeepsItsWheelWaitWholeAndClearOfGivingUp) {
+  EnterLevel();
+  LevelFlowHooks& flow = LevelFlowHooks::Live();
+  flow.winMovesWheelIsValid = [] { return true; };
+  flow.winMovesWheelNextSpin = [] { return 169186; };  // 46:59:46
+  for (const bool video : {false, true}) {
+    SCOPED_TRACE(video);
+    SystemNotify::Instance().isVideoReady = video;
+    auto& offer = OpenOffer();
+    Run(3.1f);
+    offer.OnButtonEndGameTaped();  // the confirmation shows, above the give-up button
+    ASSERT_TRUE(offer.ConfirmationShowing());
+    auto* wait = dynamic_cast<engine::Label*>(offer.FindDeep("NextSpin"));
+    ASSERT_TRUE(wait && wait->ActiveInHierarchy());
+    EXPECT_EQ(wait->Text(), "46:59:46 to next free spin!");
+    EXPECT_TRUE(wait->Fits());
+    for (const char* other : {"ButtonEndGame", "ButtonEndGameSmall", "DoubleCheck", "ButtonWheel", "ButtonVideo"}) {
+      const engine::Node* n = offer.FindDeep(other);
+      if (n && n->ActiveInHierarchy()) {
+        EXPECT_FALSE(Overlap(ScreenBox(*wait), ScreenBox(*n))) << other;
+      }
+    }
+    EXPECT_NEAR(CentreX(*offer.FindDeep("Frame")), 0.0f, 1.0f);
+    const engine::Node& wheel = *offer.FindDeep("ButtonWheel");
+    const float pair = video ? CentreX(*offer.FindDeep("ButtonVideo")) : 0.0f;
+    EXPECT_NEAR(CentreX(wheel) + pair, 0.0f, 1.0f);
+    EXPECT_NEAR(CentreX(*wait), CentreX(wheel), 1.0f);
+    offer.OnCloseAnimationFinshied();
+    Run(0.5f);
+  }
 }
 
 TEST_F(LevelRound, GivingUpTakesASecondTapThenALifeAndEndsTheLevel) {

@@ -44,7 +44,6 @@ TEST(BigNum, ReadsAndShowsEveryForm) {
       {"0K", 0.0f, 1, "0K", "0K", "0K", "0K"},
       {"1000K", 1.0f, 2, "1M", "1M", "1M", "1M"},
       {"614.ac", 614.0f, 7, "614ac", "614ac", "614ac", "614ac"},
-      {"5x", 5.0f, 10, "5af", "5af", "5af", "5af"},  // a suffix not in the table is "af"
       {"  +8.5aa", 8.5f, 5, "8.5aa", "8.5aa", "8.5aa", "8.5aa"},
   };
   for (const auto& c : cases) {
@@ -72,13 +71,14 @@ TEST(BigNum, FloatBuiltAmountsStayAtUnitZero) {
   EXPECT_FLOAT_EQ(BigNum("2.5K").GetNum(), 2500.0f);
 }
 
-TEST(BigNum, RefusesTextsWithoutANumber) {
-  for (const char* text : {"", "K", "abc", "1.5.5K", "1e999", "inf", "nan", "--1", "0x10"}) {
+// No number, or a suffix outside the table: no amount is written so, and no unit is guessed for it.
+TEST(BigNum, RefusesTextsThatAreNoAmount) {
+  for (const char* text : {"", "K", "abc", "1.5.5K", "1e999", "inf", "nan", "--1", "0x10", "5x", "1.K", " 5 ", "9.99zz",
+                           "5k", "2Ka", "3 K"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(BigNum::Parse(text).has_value());
     EXPECT_THROW(BigNum{std::string_view(text)}, std::invalid_argument);
   }
-  EXPECT_EQ(BigNum("1.K").unitIndex, 10);  // ".K" is an unknown two-character suffix
 }
 
 TEST(NumberFormat, SevenDigitsHalvesAwayFromZero) {
@@ -188,6 +188,34 @@ TEST(BigNum, ComparisonsAreTolerant) {
     EXPECT_EQ(a > b, c.greater);
     EXPECT_EQ(a <= b, c.lessEqual);
     EXPECT_EQ(a >= b, c.greaterEqual);
+  }
+}
+
+// Whether cash pays a price: by value, to the last digit, where the tolerant operators see display precision.
+TEST(BigNum, CompareIsExact) {
+  struct Case {
+    BigNum a, b;
+    int order;
+  };
+  const Case cases[] = {
+      {BigNum("10.004K"), BigNum("10K"), 1},
+      {BigNum("1.026K"), BigNum("1.027K"), -1},
+      {BigNum("123.2K"), BigNum("123.4K"), -1},
+      {BigNum("1M"), BigNum("1.0001M"), -1},
+      {BigNum("996"), BigNum("1K"), -1},
+      {BigNum("1.5M"), BigNum("1500K"), 0},
+      {BigNum("0K"), BigNum("0"), 0},
+      {BigNum("-0.004K"), BigNum("0"), -1},
+      {BigNum("1aa"), BigNum("999.9T"), 1},
+      {BigNum(1000.0f), BigNum("1K"), 0},
+      {BigNum(1234567.0f), BigNum("1.234568M"), -1},
+      {BigNum("1bz"), BigNum("999.9by"), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a.GetRealString() + " vs " + c.b.GetRealString());
+    EXPECT_EQ(BigNum::Compare(c.a, c.b) <=> 0, c.order <=> 0);
+    EXPECT_EQ(BigNum::Compare(c.b, c.a) <=> 0, 0 <=> c.order);
+    EXPECT_EQ(CanPay(c.a, c.b), c.order >= 0);
   }
 }
 

@@ -83,6 +83,8 @@ TEST_F(StoredValue, DamagedTextsReadAsTheirDefaults) {
       {" 12", 0, 0, "12"},
       {"nan", 0, 0, "0"},
       {"1e999", 0, 0, "0"},
+      {" 5 ", 0, 0, "0"},  // an unknown suffix is no unit of its own
+      {"9.99zz", 0, 0, "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);

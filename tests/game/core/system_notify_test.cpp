@@ -232,6 +232,33 @@ TEST_F(SystemNotifyTest, RewardsAndPurchasesWaitForTheGameSceneInTheirOrder) {
   EXPECT_EQ(calls, Strings{"store 2"});
 }
 
+// A purchase or a reward that waits for the game scene is in the store from its arrival, so a launch that ends
+// before the scene stands (a quit, a kill) leaves it to the next one, which grants it once.
+TEST_F(SystemNotifyTest, HeldGrantsOutliveTheLaunchTheyArrivedIn) {
+  notify().SetGameSceneReady(false);
+  notify().videoBonusType = VideoResquet::free_gems;
+  Send("NotifyItemBought", "6");
+  Send("NotifyVideoWatched");
+  notify().videoBonusType = VideoResquet::win_double;  // a later request does not change what was earned
+  Send("NotifyItemBought", "13");
+  EXPECT_TRUE(prefs.HasKey("held_host_messages"));
+
+  SingletonRegistry::ResetAll();  // the next launch, on the same store
+  FillHandlers();
+  EXPECT_EQ(notify().HeldCount(), 3u);
+  EXPECT_TRUE(calls.empty());
+  notify().SetGameSceneReady(true);
+  EXPECT_EQ(calls, (Strings{"store 6", "open 62", "gems 5", "giftCount", "bee 0"}));
+  EXPECT_FALSE(prefs.HasKey("held_host_messages"));
+  EXPECT_EQ(prefs.GetInt("no_ads", 0), 1);
+
+  calls.clear();
+  SingletonRegistry::ResetAll();
+  FillHandlers();
+  notify().SetGameSceneReady(true);
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(SystemNotifyTest, TestModeMakesAVideoReadyFromTheStart) {
   SingletonRegistry::ResetAll();
   GameSwitches::isTestMode = true;

@@ -26,6 +26,7 @@
 #include "game/events/weekly_race_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "platform/files.hpp"
+#include "platform/later_writes.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
 #include "platform/system_clock.hpp"
@@ -59,6 +60,7 @@ class Events : public ::testing::Test {
     events::networkTimeForTests = nullptr;
     QuestModel::catalogueSource = nullptr;
     engine::UninstallContext();
+    platform::FinishLaterWrites();  // the rivals' files land before their folder goes
     std::filesystem::remove_all(dir);
   }
   void At(int y, int mo, int d, int h = 9, int mi = 0, int s = 0) { clock.Set(TicksFromCivil(y, mo, d, h, mi, s)); }
@@ -209,7 +211,7 @@ TEST_F(Events, RaceFilesAreMadeWhenMissingAndMadeAgainWhenBad) {
     ASSERT_FALSE(platform::WriteFileAtomically(week, bad));
     ASSERT_FALSE(platform::WriteFileAtomically(WeeklyRaceModel::PlayersPath(), bad));
     EXPECT_TRUE(WeeklyRaceModel::IsOrder(race.RankPlayerListReserialize()));
-    const auto written = engine::ReadIntList(*platform::ReadWholeFile(week));
+    const auto written = engine::ReadIntList(*platform::ReadWholeFile(week, 4096));
     ASSERT_TRUE(written);
     EXPECT_TRUE(WeeklyRaceModel::IsOrder(std::vector<int>(written->begin(), written->end())));
     EXPECT_EQ(race.GamePlayerListReserialize().size(), 25u);
@@ -252,7 +254,7 @@ TEST_F(Events, ABadCatalogueEntryGivesNoQuestAndClaimsCheckAgain) {
 }
 
 TEST_F(Events, TheShippedCatalogueHoldsEveryTypeReachableInItsTime) {
-  const auto text = platform::ReadWholeFile(std::string(FH_SOURCE_ASSETS) + "/data/Quest.xml");
+  const auto text = platform::ReadWholeFile(std::string(FH_SOURCE_ASSETS) + "/data/Quest.xml", 1 << 20);
   ASSERT_TRUE(text);
   EXPECT_EQ(QuestModel::CheckCatalogue(*text), std::nullopt);
   std::set<QuestType> types;

@@ -1,5 +1,6 @@
 // The research tables and the dormant managers: both must stay neutral for production.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -92,12 +93,26 @@ TEST_F(ManagerFilesTest, HiringAssignsToAFreePlotAndSortsBestRankFirst) {
   const auto back = StoreManagerModel::StoreManagerReserialize("unsued");
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->size(), 6u);
-  const std::string whole = *platform::ReadWholeFile(StoreManagerModel::FilePath("unsued"));
+  const std::string whole = *platform::ReadWholeFile(StoreManagerModel::FilePath("unsued"), 1 << 20);
   for (const std::string& bad :
        {std::string("not a record list"), whole.substr(0, whole.size() / 2), whole.substr(0, whole.size() - 1)}) {
     (void)platform::WriteFileAtomically(StoreManagerModel::FilePath("unsued"), bad);
     s.RefreshList();
     EXPECT_EQ(s.GetUnuseStoreManagerCount(), 0) << bad.size();
+  }
+  // Something other than a file in its place, or a file far too long, reads as none and never blocks the start.
+  const std::string path = StoreManagerModel::FilePath("unsued");
+  for (const std::string_view kind : {"pipe", "device", "huge"}) {
+    std::filesystem::remove(path);
+    if (kind == "pipe") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    } else if (kind == "device") {
+      std::filesystem::create_symlink("/dev/zero", path);
+    } else {
+      ASSERT_FALSE(platform::WriteFileAtomically(path, whole + std::string(1 << 20, '\0')));
+    }
+    s.RefreshList();
+    EXPECT_EQ(s.GetUnuseStoreManagerCount(), 0) << kind;
   }
 }
 

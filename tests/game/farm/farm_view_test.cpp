@@ -2,6 +2,8 @@
 // offline earnings, on the farm map with its shell.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "game/core/data_manager.hpp"
 #include "game/core/data_util.hpp"
 #include "game/core/stored_value.hpp"
@@ -119,6 +121,87 @@ TEST_F(FarmView, UpgradeStepsAndTheirGemBonus) {
   Plot(0).OnButtonUpgradeTaped();
   EXPECT_EQ(FarmLandModel::Instance().GetLevel(0), 11);
   EXPECT_EQ(Stack().back(), UIPanelType::UITips);
+}
+
+// Whether the cash pays is decided on the amounts, to the last digit, never on the rounded texts on show.
+TEST_F(FarmView, CashNearAPricePaysExactlyWhenItCoversThePrice) {
+  FarmLandModel& model = FarmLandModel::Instance();
+  DataManager& data = DataManager::Instance();
+  OpenPlots(2);
+  Show(BottomViewType::ViewMapFarm);
+  PickItemModel::Instance().SetCount(3);
+  ASSERT_EQ(model.GetOpenCashString(2), "10K");
+  ASSERT_EQ(model.GetOpenPick(2), 3);
+  Cash("9.996K");  // shown "10K", as the price is
+  Plot(2).OnButtonOpenTaped();
+  EXPECT_FALSE(model.IsOpened(2));
+  EXPECT_EQ(UITips::contentString, farm::Text(186));
+  EXPECT_EQ(PickItemModel::Instance().Count(), 3);
+  Cash("10.004K");
+  Plot(2).OnButtonOpenTaped();
+  EXPECT_TRUE(model.IsOpened(2));
+  EXPECT_NEAR(data.GetCurrentCash().GetNum(), 4.0f, 0.01f);
+  EXPECT_EQ(PickItemModel::Instance().Count(), 0);
+
+  // Level 82 of plot 0 costs 1.027K, shown "1.03K": 1.026K pays for it in no mode, 1.027K does.
+  model.SetLevel(0, 82);
+  ASSERT_EQ(model.GetUpgradeCash(0, 82).GetRealString(), "1.027K");
+  ShovelItemModel::Instance().SetIsChecked(true);
+  const int gems = data.GetGemsCount();
+  for (const UpgradeSteps steps : {UpgradeSteps::Upgrade1, UpgradeSteps::Upgrade10, UpgradeSteps::UpgradeMax}) {
+    SCOPED_TRACE(static_cast<int>(steps));
+    UpgradeTimesModel::Instance().SetSteps(steps);
+    Cash("1.026K");
+    Plot(0).RefreshContent();
+    UITips::contentString.clear();
+    Plot(0).OnButtonUpgradeTaped();
+    EXPECT_EQ(UITips::contentString, farm::Text(186));
+    EXPECT_EQ(model.GetLevel(0), 82);
+    EXPECT_EQ(data.GetCurrentCash().GetRealString(), "1.026K");
+  }
+  UpgradeTimesModel::Instance().SetSteps(UpgradeSteps::Upgrade1);
+  Cash("1.027K");
+  Plot(0).OnButtonUpgradeTaped();
+  EXPECT_EQ(model.GetLevel(0), 83);
+  EXPECT_EQ(data.GetCurrentCash().GetRealString(), "0");
+  EXPECT_EQ(data.GetGemsCount(), gems);
+}
+
+// A table where every level of plot 0 costs 123.4K, shown "123K": the shown price never stands in for it.
+TEST_F(FarmView, AnUpgradeIsRefusedForLessThanItsPriceThoughTheShownPriceIsMet) {
+  const auto real = engine::Ctx().assets->Read(DataUtil::TablePath("DataEn/1"));
+  ASSERT_TRUE(real.has_value());
+  std::istringstream rows(*real);
+  std::string table, line;
+  while (std::getline(rows, line)) {
+    const std::size_t a = line.find('\t'), b = line.find('\t', a + 1);
+    if (b != std::string::npos) line.replace(a + 1, b - a - 1, "123.4K");  // column 0: the upgrade cost
+    table += line + '\n';
+  }
+  const auto path = dir / "assets" / DataUtil::TablePath("DataEn/1");
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path) << table;
+  struct Reload {  // the next test loads the shipped tables again
+    ~Reload() { DataUtil::ResetForTests(); }
+  } reload;
+  DataUtil::ResetForTests();
+  ASSERT_FALSE(DataUtil::GetLayerData().has_value());
+  ASSERT_EQ(FarmLandModel::Instance().GetUpgradeCash(0, 5).GetRealString(), "123.4K");
+
+  OpenPlots(1);
+  Show(BottomViewType::ViewMapFarm);
+  ShovelItemModel::Instance().SetIsChecked(true);
+  Cash("123.2K");
+  Plot(0).RefreshContent();
+  DataManager& data = DataManager::Instance();
+  const int gems = data.GetGemsCount();
+  const int shovels = ReadInt("shovel_count");
+  Plot(0).OnButtonUpgradeTaped();
+  EXPECT_EQ(UITips::contentString, farm::Text(186));
+  EXPECT_EQ(FarmLandModel::Instance().GetLevel(0), 0);
+  EXPECT_EQ(data.GetCurrentCash().GetRealString(), "123.2K");
+  EXPECT_EQ(ReadInt("shovel_count"), shovels);
+  EXPECT_EQ(data.GetGemsCount(), gems);
 }
 
 TEST_F(FarmView, TheSicklesTouchCreditsWhatIsStoredWhenTheTokenArrives) {

@@ -39,7 +39,7 @@ TEST_F(ShelfViews, AFullStepShowsTheCheckMarkWhoseTapGrowsTheFlower) {
   model().AddExp(20000);
   ShelfSlot& first = *view.Rows()[0]->Slots()[0];
   ASSERT_TRUE(first.CheckMark()->ActiveInHierarchy());
-  EXPECT_TRUE(first.Find("CardGuide")->ActiveSelf()) << "the hand until a check mark was tapped once";
+  EXPECT_TRUE(first.Find("Slider/CardGuide")->ActiveSelf()) << "the hand until a check mark was tapped once";
   first.CheckMark()->Click();
   EXPECT_EQ(model().shelfItemLevel, 1);
   EXPECT_EQ(store.GetInt("flower_check_taped", 0), 1);

@@ -7,6 +7,7 @@
 #include "engine/record_file.hpp"
 #include "game/levels/user_level_model.hpp"
 #include "levels_fixture.hpp"
+#include "platform/later_writes.hpp"
 
 namespace fh::game {
 namespace {
@@ -18,7 +19,11 @@ class LevelRank : public LevelsFixture {
     SingletonRegistry::ResetAll();
     return LevelRankModel::Instance();
   }
-  void WriteFile(const std::string& bytes) { std::ofstream(LevelRankModel::FilePath(), std::ios::binary) << bytes; }
+  // A file put there by hand, once the game's own writes have landed.
+  void WriteFile(const std::string& bytes) {
+    platform::FinishLaterWrites();
+    std::ofstream(LevelRankModel::FilePath(), std::ios::binary) << bytes;
+  }
 };
 
 TEST_F(LevelRank, ThePlayerTakesThePlaceOfTheFirstLowerRank) {
@@ -60,6 +65,7 @@ TEST_F(LevelRank, RivalsAreMadeOnceAndKept) {
   ASSERT_EQ(first.size(), 49u);
   for (const auto& p : first) EXPECT_TRUE(p.IsValid());
   EXPECT_EQ(model.LevelRankListReserialize(), first);
+  platform::FinishLaterWrites();
   std::filesystem::remove(LevelRankModel::FilePath());
   EXPECT_NE(model.LevelRankListReserialize(), first);
 }

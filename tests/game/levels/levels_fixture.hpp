@@ -14,6 +14,7 @@
 #include "game/core/core_hooks.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/levels/level_hooks.hpp"
+#include "platform/later_writes.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
 #include "platform/system_clock.hpp"
@@ -43,6 +44,7 @@ class LevelsFixture : public ::testing::Test {
     LevelHooks::Reset();
     ResetCoreHooks();
     engine::UninstallContext();
+    platform::FinishLaterWrites();  // the rivals' files land before their folder goes
     std::filesystem::remove_all(dataDir);
   }
 

@@ -23,6 +23,7 @@
 #include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_tips.hpp"
+#include "platform/later_writes.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
 #include "platform/system_clock.hpp"
@@ -66,6 +67,7 @@ class MapsFixture : public ::testing::Test {
     LevelHooks::Reset();
     ResetCoreHooks();
     engine::UninstallContext();
+    platform::FinishLaterWrites();  // the rivals' files land before their folder goes
     std::filesystem::remove_all(dir);
   }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -126,8 +127,8 @@ TEST(Verify, NamesEachFault) {
   Stereo startClick = good;
   startClick.left[0] = 0.3f;
   EXPECT_EQ(faultOf("bell", startClick), "clicks at the start");
-  Stereo endCut = good;
-  endCut.resize(good.size() / 4);
+  Stereo endCut = good;  // stops on a step (a cut that also dropped the tail would read louder too)
+  endCut.left.back() = 0.2f;
   EXPECT_EQ(faultOf("bell", endCut), "clicks at the end");
 
   Stereo shortMusic = good;  // named as music, too short, and no loop
@@ -140,6 +141,21 @@ TEST(Verify, NamesEachFault) {
     seam.left[i] = seam.right[i] = s;
   }
   EXPECT_NE(faultOf("music_x", seam).find("loop seam"), std::string::npos);
+
+  Stereo tick = good;  // at a third of full scale within a millisecond: past the click window, still a tick
+  tick.left[kRate / 1000] = 0.3f;
+  EXPECT_NE(faultOf("bell", tick).find("within 2 ms"), std::string::npos);
+
+  // A loop that bursts in at its start after a quiet end: no jump in the wave, but a hiccup in level.
+  Stereo burst;
+  burst.resize(50 * kRate);
+  for (std::size_t i = 0; i < burst.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double level = 0.01 + 0.08 * std::max(0.0, 1.0 - t / 0.2);
+    const auto s = static_cast<float>(level * std::sin(2.0 * kPi * 220.0 * t));
+    burst.left[i] = burst.right[i] = s;
+  }
+  EXPECT_NE(faultOf("music_x", burst).find("changes level at the loop seam"), std::string::npos);
 }
 
 // A steady sine at half scale, by frequency: the weighting leaves the middle alone, lifts the highs by about 4 dB

@@ -201,7 +201,7 @@ void MapFarm::ShowStars() {
 
 void MapUIController::OnBind() {
   auto wire = [this](const char* name, void (MapUIController::*handler)()) {
-    if (auto* button = dynamic_cast<engine::Button*>(FindDeep(name))) {
+    if (auto* button = OptionalDeep<engine::Button>(name)) {
       auto self = HandleAs<MapUIController>();
       button->onClick.Add([self, handler] {
         if (MapUIController* ui = self.Get()) (ui->*handler)();

@@ -38,6 +38,7 @@ AvatarBadge::AvatarBadge(float diameter) : Node("AvatarBadge") {
   avatar_ = avatar.HandleAs<engine::Label>();
   auto& frame = AddChild<engine::Sprite>("Frame", AvatarArt::Frame(0));
   frame.size = size;
+  frame.layoutMarks = engine::kMarkOverlap;  // a ring laid over the picture's rim
   frame_ = frame.HandleAs<engine::Sprite>();
 }
 

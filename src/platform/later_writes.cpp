@@ -1,0 +1,122 @@
+#include "platform/later_writes.hpp"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/files.hpp"
+
+namespace fh::platform {
+namespace {
+
+class Writer {
+ public:
+  ~Writer() {
+    {
+      std::unique_lock lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();  // what was handed over lands before the program ends
+  }
+
+  void Add(const std::string& path, std::optional<std::string> content,
+           std::function<std::optional<std::string>()> make) {
+    {
+      std::unique_lock lock(mutex_);
+      const std::uint64_t number = ++handedOver_;
+      if (content) pending_[path] = {*content, number};
+      jobs_.push_back({path, std::move(content), std::move(make), number});
+      if (!worker_.joinable()) {
+        worker_ = std::thread([this] { Work(); });
+        workerId_ = worker_.get_id();
+      }
+    }
+    wake_.notify_all();
+  }
+
+  std::optional<std::string> Pending(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    auto it = pending_.find(path);
+    if (it == pending_.end()) return std::nullopt;
+    return it->second.content;
+  }
+
+  void Finish(const std::string& path) {
+    if (std::this_thread::get_id() == workerId_) return;  // the worker's own write waits for nothing
+    std::unique_lock lock(mutex_);
+    const std::uint64_t upTo = handedOver_;
+    landed_.wait(lock, [&] {
+      if (path.empty()) return doneUpTo_ >= upTo;
+      for (const Job& job : jobs_)
+        if (job.path == path) return false;
+      return busyPath_ != path;
+    });
+  }
+
+ private:
+  struct Job {
+    std::string path;
+    std::optional<std::string> content;
+    std::function<std::optional<std::string>()> make;
+    std::uint64_t number = 0;
+  };
+  struct Held {
+    std::string content;
+    std::uint64_t number = 0;  // the write that holds it
+  };
+
+  void Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      busyPath_ = job.path;
+      lock.unlock();
+      std::optional<std::string> content = job.content ? std::move(job.content) : job.make ? job.make() : std::nullopt;
+      if (content) (void)WriteFileAtomically(job.path, *content);
+      lock.lock();
+      busyPath_.clear();
+      if (auto it = pending_.find(job.path); it != pending_.end() && it->second.number == job.number)
+        pending_.erase(it);
+      doneUpTo_ = job.number;
+      landed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, landed_;
+  std::deque<Job> jobs_;
+  std::unordered_map<std::string, Held> pending_;
+  std::string busyPath_;
+  std::uint64_t handedOver_ = 0, doneUpTo_ = 0;
+  bool stopping_ = false;
+  std::thread worker_;
+  std::thread::id workerId_;
+};
+
+Writer& TheWriter() {
+  static Writer writer;
+  return writer;
+}
+
+}  // namespace
+
+void WriteFileAtomicallyLater(const std::string& path, std::string content) {
+  TheWriter().Add(path, std::move(content), {});
+}
+
+void WriteFileAtomicallyLater(const std::string& path, std::function<std::optional<std::string>()> make) {
+  TheWriter().Add(path, std::nullopt, std::move(make));
+}
+
+std::optional<std::string> PendingWrite(const std::string& path) { return TheWriter().Pending(path); }
+
+void FinishLaterWrites(const std::string& path) { TheWriter().Finish(path); }
+
+}  // namespace fh::platform

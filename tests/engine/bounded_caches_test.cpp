@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/art_library.hpp"
+#include "engine/assets.hpp"
+#include "engine/texture_cache.hpp"
+
+namespace fh::engine {
+namespace {
+
+// Notes which textures are alive, so a test sees what the cache let go.
+struct LiveRenderer : platform::Renderer {
+  std::uint64_t Upload(const platform::Image&) override {
+    live.insert(++next);
+    return next;
+  }
+  void Release(std::uint64_t id) override { live.erase(id); }
+  void Begin(float, float, float) override {}
+  void DrawQuad(std::uint64_t, const platform::Vertex (&)[4], std::optional<platform::PixelRect>) override {}
+  void End() override {}
+  platform::Image ReadPixels() override { return {}; }
+  int Width() const override { return 64; }
+  int Height() const override { return 64; }
+  std::uint64_t next = 0;
+  std::set<std::uint64_t> live;
+};
+
+platform::Image Square(int side) {
+  return {side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side * side), 0xFFFFFFFFu)};
+}
+
+TEST(BoundedCaches, TexturesPastTheBudgetGoLeastRecentFirstButNeverOnesOfThisFrame) {
+  LiveRenderer renderer;
+  constexpr std::size_t kSquare = 32 * 32 * 4;
+  TextureCache cache(&renderer, 3 * kSquare);
+  int made = 0;
+  auto get = [&](const std::string& key) {
+    return cache.Get(key, [&] {
+      ++made;
+      return Square(32);
+    });
+  };
+  for (const char* key : {"a", "b", "c"}) get(key);
+  cache.EndFrame();
+  EXPECT_EQ(cache.Bytes(), 3 * kSquare);
+
+  // "a" is drawn again; "d" pushes the cache past its budget and the least recently drawn, "b", goes.
+  get("a");
+  get("d");
+  cache.EndFrame();
+  EXPECT_EQ(cache.Size(), 3u);
+  EXPECT_EQ(cache.Bytes(), 3 * kSquare);
+  EXPECT_EQ(renderer.live.size(), 3u);
+  made = 0;
+  get("a");
+  get("c");
+  get("d");
+  EXPECT_EQ(made, 0);
+  get("b");
+  EXPECT_EQ(made, 1);  // made again when wanted again
+  cache.EndFrame();
+
+  // A frame that draws more than the budget keeps all it drew: what is on the screen stays.
+  for (const char* key : {"e", "f", "g", "h", "i"}) get(key);
+  cache.EndFrame();
+  EXPECT_EQ(cache.Size(), 5u);
+  EXPECT_EQ(renderer.live.size(), 5u);
+  cache.Clear();
+  EXPECT_TRUE(renderer.live.empty());
+  EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+TEST(BoundedCaches, ParsedArtIsKeptUpToItsBudgetWhileSizesStay) {
+  const auto root = std::filesystem::temp_directory_path() / ("fh_bounded_art_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "art");
+  auto write = [&](const std::string& name, int width) {
+    std::ofstream(root / "art" / (name + ".svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << width
+        << R"(" height="10"><rect width="10" height="10" fill="#00ff00"/></svg>)";
+  };
+  write("one", 10);
+  write("two", 20);
+  write("three", 30);
+  const auto docBytes = std::filesystem::file_size(root / "art" / "one.svg");
+
+  ArtLibrary library(Assets({root}), {}, 8.0, 2 * docBytes + 2);
+  ASSERT_TRUE(library.Find("one"));
+  ASSERT_TRUE(library.Find("two"));
+  EXPECT_LE(library.DocumentBytes(), 2 * docBytes + 2);
+  ASSERT_TRUE(library.Find("three"));  // "one" makes room
+  EXPECT_LE(library.DocumentBytes(), 2 * docBytes + 2);
+
+  // Sizes are kept whatever was let go, and art let go is parsed again to draw it.
+  struct Case {
+    const char* art;
+    float width;
+  };
+  for (const Case c : {Case{"one", 10}, Case{"two", 20}, Case{"three", 30}}) {
+    SCOPED_TRACE(c.art);
+    const auto size = library.Size(c.art);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, c.width);
+    EXPECT_EQ(library.Raster(c.art, static_cast<int>(c.width), 10).width, static_cast<int>(c.width));
+    EXPECT_LE(library.DocumentBytes(), 2 * docBytes + 2);
+  }
+  EXPECT_FALSE(library.Size("missing"));
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace fh::engine
