@@ -22,7 +22,7 @@ constexpr std::array<const char*, kBoosterTimes> kDurationNames = {"5m", "10m", 
 constexpr int kCashKinds = 4;
 constexpr float kDaySeconds = 3600.0f * 24.0f;
 constexpr float kRowStep = 150.0f;
-constexpr float kRowsStart = -420.0f;  // the strip's left end, from its centre
+constexpr float kRowsStart = -300.0f;  // the first owned row's left end, from the strip's centre, clear of the heading
 constexpr float kShopDropAlone = -70.0f;
 
 // The badge of a timed booster kind: its factor's colour and bolts (art/farm/make_booster_art.py), the
