@@ -9,6 +9,7 @@
 #include "game/promotion/store_link.hpp"
 #include "platform/files.hpp"
 #include "platform/image_decode.hpp"
+#include "platform/later_writes.hpp"
 
 namespace fh::game::promo {
 namespace {
@@ -87,9 +88,10 @@ engine::Routine LoadPicture(std::string id, std::string fileName, std::string ad
   if (!fetched.ok) co_return;
   std::optional<platform::Image> image = Decode(fetched.body);
   if (!image) co_return;
-  const std::optional<std::string> encoded =
-      encoding == CacheEncoding::Png ? platform::EncodePng(*image) : platform::EncodeJpeg(*image, 75);
-  if (encoded) (void)platform::WriteFileAtomically(path, *encoded);
+  // Encoding the picture and syncing its file take longer than a frame: the worker keeps it, off the frame.
+  platform::WriteFileAtomicallyLater(path, [copy = *image, encoding]() {
+    return encoding == CacheEncoding::Png ? platform::EncodePng(copy) : platform::EncodeJpeg(copy, 75);
+  });
   *out = ImageTexture(std::move(*image));
 }
 
