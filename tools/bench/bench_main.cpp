@@ -8,6 +8,7 @@
 //   hidden_cpu_percent  the processor used by the real frame loop while the window is hidden
 //   late_ratio          a map frame with 500 open levels over one with 5
 // The figures are goals of the game's speed, not pass marks: the program always ends with 0 when it ran.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -445,7 +446,8 @@ int Session(const std::string& dataDir, int levels, Size size) {
 // Runs this program again with `args`; what it printed, or nothing when it failed.
 std::optional<std::string> RunChild(const std::string& self, std::vector<std::string> args) {
   int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
+  // Not inherited by the games started from the other lanes meanwhile, so that the pipe ends with its game.
+  if (pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
