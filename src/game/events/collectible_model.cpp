@@ -1,16 +1,15 @@
 #include "game/events/collectible_model.hpp"
 
-#include <filesystem>
-
 #include "engine/context.hpp"
 #include "engine/record_file.hpp"
 #include "game/core/stored_value.hpp"
 #include "platform/files.hpp"
+#include "platform/later_writes.hpp"
 
 namespace fh::game {
 namespace {
 
-constexpr std::uintmax_t kMaxFileBytes = 4096;
+constexpr std::size_t kMaxFileBytes = 4096;
 constexpr std::array<float, CollectibleModel::kColours> kFirstTimes = {1.0f, 1.5f, 2.0f, 3.0f};
 
 const engine::RecordClass& WorkerClass() {
@@ -111,15 +110,13 @@ void CollectibleModel::WorkManSerialize(const Worker& w, int type, int color, in
                                  w.currentFragmentCount,
                                  w.totalFragmentCount,
                                  static_cast<std::int32_t>(w.isNew ? 1 : 0)};
-  (void)platform::WriteFileAtomically(FilePath(type, color, index), engine::WriteRecordList(WorkerClass(), {record}));
+  // A fragment is added on the frame the player collects it: the sync waits on the worker, not on that frame.
+  platform::WriteFileAtomicallyLater(FilePath(type, color, index), engine::WriteRecordList(WorkerClass(), {record}));
 }
 
 std::optional<Worker> CollectibleModel::WorkManReserialize(int type, int color, int index) const {
   const std::string path = FilePath(type, color, index);
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxFileBytes) return std::nullopt;
-  const auto bytes = platform::ReadWholeFile(path);
+  const auto bytes = platform::ReadWholeFile(path, kMaxFileBytes);
   if (!bytes) return std::nullopt;
   const auto records = engine::ReadRecordList(*bytes, WorkerClass());
   if (!records || records->size() != 1 || records->front().size() != 8) return std::nullopt;
