@@ -11,6 +11,7 @@
 #include "platform/curl_http.hpp"
 #include "platform/files.hpp"
 #include "platform/heap.hpp"
+#include "platform/later_writes.hpp"
 #include "platform/sdl_audio.hpp"
 #include "platform/sqlite_preference_store.hpp"
 
@@ -113,6 +114,7 @@ void Application::Stop() {
   textures_.reset();
   templates_.reset();
   if (prefs_) prefs_->Commit();
+  platform::FinishLaterWrites();  // a game that stops has its files on disk
   engine::UninstallContext();
   http_.reset();
   prefs_.reset();

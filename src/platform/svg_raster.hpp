@@ -33,9 +33,6 @@ class SvgImage {
 
   // The whole document stretched to exactly width x height pixels.
   [[nodiscard]] SvgRender Render(int width, int height) const;
-  // The same drawn `bandRows` rows at a time, which bounds the memory the drawing takes; Render chooses the
-  // bands itself.
-  [[nodiscard]] SvgRender RenderInBands(int width, int height, int bandRows) const;
 
  private:
   SvgImage(std::shared_ptr<RsvgHandle> handle, std::string name, float width, float height)

@@ -39,29 +39,6 @@ TEST(SvgRaster, RendersAtAnySizeStretchedToIt) {
   }
 }
 
-// Blurred, see-through and stroked shapes lying across the band edges: drawn in bands, the picture is the one
-// drawn whole, pixel for pixel.
-TEST(SvgRaster, BandsDrawTheSamePictureAsOneWhole) {
-  constexpr std::string_view kSoft =
-      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="300">
-           <defs><filter id="soft" x="-30%" y="-30%" width="160%" height="160%">
-             <feGaussianBlur stdDeviation="6"/></filter></defs>
-           <ellipse cx="50" cy="70" rx="40" ry="30" fill="#335522" filter="url(#soft)"/>
-           <g opacity="0.5"><rect x="10" y="100" width="80" height="90" fill="#aa3300" transform="rotate(12 50 150)"/></g>
-           <path d="M5 200 C 40 260, 60 140, 95 295" stroke="#112233" stroke-width="7" fill="none"/>
-         </svg>)svg";
-  const SvgLoad load = SvgImage::FromText(kSoft, "soft.svg");
-  ASSERT_TRUE(load.svg) << load.error;
-  const SvgRender whole = load.svg->RenderInBands(200, 600, 600);
-  ASSERT_TRUE(whole.error.empty()) << whole.error;
-  for (const int rows : {37, 64, 150, 599}) {
-    SCOPED_TRACE(rows);
-    const SvgRender banded = load.svg->RenderInBands(200, 600, rows);
-    ASSERT_TRUE(banded.error.empty()) << banded.error;
-    EXPECT_EQ(banded.image.pixels, whole.image.pixels);
-  }
-}
-
 TEST(SvgRaster, SizeComesFromTheViewBoxWhenWidthAndHeightAreMissingOrRelative) {
   for (const char* svg : {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1280 720"/>)",
                           R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" viewBox="0 0 1280 720"/>)"}) {
