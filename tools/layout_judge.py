@@ -34,6 +34,14 @@ def holds(outer, inner):
             outer[3] >= inner[3] - SLACK)
 
 
+def centre(r):
+    return ((r[0] + r[2]) / 2, (r[1] + r[3]) / 2)
+
+
+def within(point, r):
+    return r[0] <= point[0] <= r[2] and r[1] <= point[1] <= r[3]
+
+
 def corners(r):
     return [(r[0], r[1]), (r[2], r[1]), (r[2], r[3]), (r[0], r[3])]
 
@@ -145,15 +153,21 @@ class Layout:
         return n is top or any(a is top for a in self.ancestors(n))
 
     def caption_of(self, text):
-        """The button a text belongs to: one of its parents, or else the only button beside it (a caption
-        under its button)."""
+        """The button a text belongs to: one of its parents, or else the only button beside it, itself or
+        within a group beside it (a caption under its button)."""
         for a in self.ancestors(text):
             if a["k"] == "button":
                 return a
         parent = text["up"]
         if parent is None:
             return None
-        beside = [n for n in parent["kids"] if n["k"] == "button"]
+        beside, todo = [], [n for n in parent["kids"] if n is not text]
+        while todo and len(beside) < 2:
+            n = todo.pop()
+            if n["k"] == "button":
+                beside.append(n)
+            else:
+                todo += n["kids"]
         return beside[0] if len(beside) == 1 else None
 
     def meant(self, a, b):
@@ -220,8 +234,8 @@ def judge(layout, screen, panel=None):
         for p in pictures:
             if p["i"] <= floor or not touches(p, a) or layout.under(a, p) or layout.under(p, a):
                 continue
-            if p is own:
-                continue
+            if p is own and not within(centre(a["rect"]), p["b"]):
+                continue  # a caption on its button's rim, not on its face
             if layout.meant(a, p):
                 continue
             kind = "text-button" if p["k"] == "button" else "text-picture"

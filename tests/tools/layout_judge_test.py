@@ -46,8 +46,8 @@ def filled(s, content):
     s.add("Fill", "sprite", (-250, -150, 250, 40), content)
 
 
-def caption(s, item):
-    s.add("Button", "button", (-48, 100, 48, 196), item)
+def caption(s, item, grouped=False):
+    s.add("Button", "button", (-48, 100, 48, 196), s.add("Entry", "node", (0, 0, 0, 0), item) if grouped else item)
     s.add("Caption", "label", (-40, 86, 40, 106), item)
 
 
@@ -90,6 +90,8 @@ class LayoutRules(unittest.TestCase):
              lambda s, c: (s.add("Icon", "sprite", (-40, 40, 40, 120), c),
                            s.add("Badge", "label", (20, 30, 70, 70), c, overlap=True))),
             ("a caption under its only button", lambda s, c: caption(s, s.add("Item", "node", (0, 0, 0, 0), c))),
+            ("a caption under the only button of the group beside it",
+             lambda s, c: caption(s, s.add("Item", "node", (0, 0, 0, 0), c), grouped=True)),
             ("a text on its own button's face",
              lambda s, c: s.add("Label", "label", (-90, 40, 90, 120), s.add("Ok", "button", (-100, 50, 100, 150), c))),
             ("scenery marked decor past the edge", lambda s, c: s.add("Fern", "sprite", (500, -400, 760, 400), c,
