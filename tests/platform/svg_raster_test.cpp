@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 namespace fh::platform {
@@ -37,6 +39,37 @@ TEST(SvgRaster, RendersAtAnySizeStretchedToIt) {
     EXPECT_EQ(At(r.image, size.width / 2 - 2, size.height / 2), 0xFF0000FFu);
     EXPECT_EQ(At(r.image, size.width / 2 + 1, size.height / 2), 0xFFFF0000u);
   }
+}
+
+// Blurred, see-through and stroked shapes lying across the band edges: drawn in bands, the picture is the one
+// drawn whole, but for rounding (one step of a channel at most).
+TEST(SvgRaster, BandsDrawThePictureDrawnWhole) {
+  constexpr std::string_view kSoft =
+      R"svg(<?xml version="1.0"?>
+         <svg xmlns="http://www.w3.org/2000/svg" width="100" height="300" viewBox="0 0 100 300">
+           <defs><filter id="soft" x="-30%" y="-30%" width="160%" height="160%">
+             <feGaussianBlur stdDeviation="6"/></filter></defs>
+           <ellipse cx="50" cy="70" rx="40" ry="30" fill="#335522" filter="url(#soft)"/>
+           <g opacity="0.5"><rect x="10" y="100" width="80" height="90" fill="#aa3300" transform="rotate(12 50 150)"/></g>
+           <path d="M5 200 C 40 260, 60 140, 95 295" stroke="#112233" stroke-width="7" fill="none"/>
+         </svg>)svg";
+  const SvgLoad load = SvgImage::FromText(kSoft, "soft.svg");
+  ASSERT_TRUE(load.svg) << load.error;
+  const SvgRender whole = load.svg->RenderInBands(200, 600, 600);
+  ASSERT_TRUE(whole.error.empty()) << whole.error;
+  for (const int rows : {37, 64, 150, 599}) {
+    SCOPED_TRACE(rows);
+    const SvgRender banded = load.svg->RenderInBands(200, 600, rows);
+    ASSERT_TRUE(banded.error.empty()) << banded.error;
+    ASSERT_EQ(banded.image.pixels.size(), whole.image.pixels.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < whole.image.pixels.size(); ++i)
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((whole.image.pixels[i] >> shift) & 0xFFu) -
+                                         static_cast<int>((banded.image.pixels[i] >> shift) & 0xFFu)));
+    EXPECT_LE(worst, 1);
+  }
+  EXPECT_NE(whole.image.pixels[static_cast<std::size_t>(70 * 2 * 200 + 100)], 0u);  // the blurred shape is there
 }
 
 TEST(SvgRaster, SizeComesFromTheViewBoxWhenWidthAndHeightAreMissingOrRelative) {

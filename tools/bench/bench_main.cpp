@@ -1,10 +1,12 @@
-// The benchmark: runs the real game off-screen on a virtual clock and prints one JSON object of medians.
+// The benchmark: runs the real game off-screen on a virtual clock at four window sizes and prints one JSON
+// object: each figure's worst case across the sizes, and each size's own figures.
 //   frame_ratio         a whole frame of the busiest board and of a full farm (the worse of the two) over a bare
 //                       loop that draws the same quads with the same textures on the same renderer
 //   update_ms           a frame without drawing, on the board, the farm and the map
 //   worst_frame_ms      the slowest frame without drawing while a panel opens or a level starts
 //   start_ms            process start to the first frame drawn (a child process of this one)
-//   peak_mb             the peak resident size, and rss_growth_mb its growth between level 20 and level 200
+//   p99_frame_ms        the 99th percentile frame without drawing of a session with a player's panels
+//   peak_mb             the peak resident size, and rss_growth_mb its growth after level 20, over --levels levels
 //   hidden_cpu_percent  the processor used by the real frame loop while the window is hidden
 //   late_ratio          a map frame with 500 open levels over one with 5
 // The figures are goals of the game's speed, not pass marks: the program always ends with 0 when it ran.
