@@ -17,8 +17,8 @@ namespace {
 constexpr float kIconSize = 50.0f;
 constexpr engine::Vec2 kBoxStart{0.0f, 1000.0f};
 // Under the headline the box stands on the left, and its cards gather in a row on the right, above Collect.
-constexpr engine::Vec2 kBoxSpot{-260.0f, 10.0f};
-constexpr float kBoxScale = 1.8f;
+constexpr engine::Vec2 kBoxSpot{-250.0f, 0.0f};
+constexpr float kBoxScale = 2.0f;
 constexpr float kCardGap = 140.0f;  // in the row's own units, which the template scales
 
 // Where entry e lies on its tile: one in the middle, two or three side by side.
