@@ -6,8 +6,8 @@ import subprocess
 
 
 class Driver:
-    def __init__(self, binary, data, size=None):
-        sized = ["--size", size] if size else []
+    def __init__(self, binary, data, size=None, assets=None):
+        sized = (["--size", size] if size else []) + (["--assets", assets] if assets else [])
         self.proc = subprocess.Popen([os.path.join(binary, "fernhollow-drive"), "--data-dir", data, "--seed", "7",
                                       *sized, "-"],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,

@@ -11,6 +11,7 @@
 #include "platform/curl_http.hpp"
 #include "platform/files.hpp"
 #include "platform/heap.hpp"
+#include "platform/later_writes.hpp"
 #include "platform/sdl_audio.hpp"
 #include "platform/sqlite_preference_store.hpp"
 
@@ -55,6 +56,8 @@ std::optional<std::string> Application::Start() {
     std::fprintf(stderr, "fernhollow: %s\n", startNotice_.c_str());
   }
   prefs_ = std::move(store);
+  lastCommitError_.clear();
+  host_->SetSaveProblem({});
   http_ = std::make_unique<platform::CurlHttp>();
   const std::uint64_t seed = options_.seed ? *options_.seed : static_cast<std::uint64_t>(clock_->Now());
   random_ = std::make_unique<platform::Random>(seed);
@@ -111,6 +114,7 @@ void Application::Stop() {
   textures_.reset();
   templates_.reset();
   if (prefs_) prefs_->Commit();
+  platform::FinishLaterWrites();  // a game that stops has its files on disk
   engine::UninstallContext();
   http_.reset();
   prefs_.reset();
@@ -168,11 +172,15 @@ void Application::Frame(float dt, bool draw) {
   while (auto message = host_->PollMessage()) game::OnHostMessage(*message);
   world_->Step(dt);
   prefs_->Commit();
-  // A failed write (a full disk) stays pending and is tried again at the next commit; say so once.
+  // A failed write (a full disk) stays pending and is tried again at the next commit; say so once, and show it
+  // to the player until a commit gets through. Meanwhile the host sells nothing, as it could not be kept.
   if (prefs_->LastCommitError() != lastCommitError_) {
+    const bool wasFailing = !lastCommitError_.empty();
     lastCommitError_ = prefs_->LastCommitError();
-    if (!lastCommitError_.empty())
+    if (!lastCommitError_.empty() && !wasFailing)
       std::fprintf(stderr, "fernhollow: cannot save the game, will keep trying: %s\n", lastCommitError_.c_str());
+    host_->SetSaveProblem(lastCommitError_);
+    game::OnSaveProblem(!lastCommitError_.empty());
   }
   if (game::QuitRequested() || host_->QuitRequested()) quit_ = true;
   if (draw) stage_->Draw(window_->GetRenderer());

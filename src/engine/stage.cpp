@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sprite.hpp"
+
 namespace fh::engine {
 namespace {
 
@@ -69,9 +71,21 @@ Vec2 Stage::DesignToPixel(Vec2 p) const {
   return {p.x * ppu_ + static_cast<float>(width_) / 2.0f, static_cast<float>(height_) / 2.0f - p.y * ppu_};
 }
 
+// A picture wholly off the screen or outside its clip is not drawn: its texture is then neither made nor kept
+// for it, so a long map or a list holds the pictures in sight, not all of its pages.
+bool OutOfSight(const Node& node, const Rect& screen, const std::optional<Rect>& clip) {
+  if (!dynamic_cast<const Sprite*>(&node)) return false;  // texts and effects may draw past their box
+  const Rect bounds = WorldBounds(node);
+  const Rect seen = clip ? Intersect(screen, *clip) : screen;
+  return Intersect(bounds, seen).w <= 0.0f || Intersect(bounds, seen).h <= 0.0f;
+}
+
 void Stage::Draw(platform::Renderer& renderer) {
   DrawList list(textures_, ppu_);
+  const Vec2 half = world_.VisibleHalfSize();
+  const Rect screen{-half.x, -half.y, 2.0f * half.x, 2.0f * half.y};
   for (const Collected& c : CollectAll(world_)) {
+    if (OutOfSight(*c.node, screen, c.clip)) continue;
     if (c.clip) list.PushClip(*c.clip);
     const float alpha = c.node->WorldAlpha();
     Colour tint = c.node->tint;

@@ -507,7 +507,7 @@ struct Templates::Builder {
       auto it = t.factories_.find(Trim(cls->value));
       if (it == t.factories_.end()) Fail(*cls, "unknown class '" + cls->value + "'");
       node = it->second();
-      t.placed_.insert(it->first);
+      if (t.noting_) t.placed_.insert(it->first);
       if (builtin && (KindsOf(*node) & builtin->needs) != builtin->needs)
         Fail(*cls,
              "class '" + cls->value + "' is a " + ClassName(typeid(*node)) + ", which cannot stand for <" + tag + ">");
@@ -515,7 +515,7 @@ struct Templates::Builder {
       node = builtin->make();
     } else if (auto it = t.factories_.find(tag); it != t.factories_.end()) {
       node = it->second();
-      t.placed_.insert(it->first);
+      if (t.noting_) t.placed_.insert(it->first);
     } else {
       throw TemplateError(f.path, line, "unknown element <" + tag + ">");
     }
@@ -621,6 +621,7 @@ struct Templates::Builder {
     if (std::find(pieces.begin(), pieces.end(), piece) != pieces.end())
       throw TemplateError(f.path, line, "piece '" + piece + "' uses itself");
     const File& pf = t.Load(piece, &f, line);
+    if (t.noting_) t.usedPieces_.insert(piece);
     const pugi::xml_node root = pf.doc.document_element();
 
     // The use's own attributes aim at the piece's root, or with "Path.attr" at a node inside it; what the
@@ -725,6 +726,13 @@ const Templates::File& Templates::Load(std::string_view name, const File* from, 
 
 std::unique_ptr<Node> Templates::Build(std::string_view name) {
   const File& f = Load(name, nullptr, 0);
+  // A piece built on its own places nothing on a screen; what it holds counts where a template uses it.
+  struct Noting {
+    bool& flag;
+    bool was;
+    ~Noting() { flag = was; }
+  } noting{noting_, noting_};
+  if (name.starts_with("pieces/")) noting_ = false;
   Builder builder{*this, {}, {}};
   Builder::Overrides none;
   std::set<std::string> used;

@@ -50,8 +50,10 @@ class Templates {
   [[nodiscard]] bool IsRegistered(std::string_view name) const;
   // Each registered name with the class its factory makes ("WindmillSails" makes a Rotate).
   [[nodiscard]] std::vector<std::pair<std::string, std::string>> Classes() const;
-  // The registered names that the templates built so far place, as elements or class attributes.
+  // The registered names that the templates built so far place, as elements or class attributes, and the
+  // pieces they use; a piece built on its own (as CheckAll does) adds to neither.
   [[nodiscard]] const std::set<std::string, std::less<>>& Placed() const { return placed_; }
+  [[nodiscard]] const std::set<std::string, std::less<>>& UsedPieces() const { return usedPieces_; }
 
   TemplateHooks hooks;
 
@@ -83,6 +85,8 @@ class Templates {
   std::map<std::string, NodeFactory, std::less<>> factories_;
   std::map<std::string, std::unique_ptr<File>, std::less<>> files_;
   std::set<std::string, std::less<>> placed_;
+  std::set<std::string, std::less<>> usedPieces_;
+  bool noting_ = true;
 };
 
 }  // namespace fh::engine

@@ -23,9 +23,13 @@ bool AskInDialog(const char* title, const std::string& message, const char* yes,
   return chosen == 1;
 }
 
+void TellInDialog(const char* title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, message.c_str(), nullptr);
+}
+
 }  // namespace
 
-DesktopHost::DesktopHost() : ask(AskInDialog) {}
+DesktopHost::DesktopHost() : ask(AskInDialog), tell(TellInDialog) {}
 
 void DesktopHost::SaveParam(int command) {
   RecordingHost::SaveParam(command);
@@ -40,6 +44,9 @@ void DesktopHost::SaveParam(int command) {
                              "is shown: choose Watch to receive the reward, or Cancel to go without it.",
                              "Watch", "Cancel");
     if (watched) Deliver({"NotifyVideoWatched", ""});
+  } else if (command >= kBuyFirst && command <= kBuyLast && !saveProblem_.empty()) {
+    tell("Purchase", "Fernhollow cannot save your game right now (" + saveProblem_ +
+                         "), so nothing can be bought until it can: the goods would be lost. Nothing was charged.");
   } else if (command >= kBuyFirst && command <= kBuyLast) {
     const int product = command - 50;
     const bool bought = ask(

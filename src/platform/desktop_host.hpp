@@ -14,14 +14,19 @@ class DesktopHost : public RecordingHost {
   // A question with two answers; true for the first. A modal dialog unless replaced (tests answer by hand).
   using Ask = std::function<bool(const char* title, const std::string& message, const char* yes, const char* no)>;
   Ask ask;
+  // A notice with one button. A modal dialog unless replaced.
+  using Tell = std::function<void(const char* title, const std::string& message)>;
+  Tell tell;
 
   DesktopHost();
   void SaveParam(int command) override;
   void SendStatistics(std::string_view text) override;
   [[nodiscard]] bool QuitRequested() const override { return quit_; }
+  void SetSaveProblem(std::string_view reason) override { saveProblem_ = reason; }
 
  private:
   bool quit_ = false;
+  std::string saveProblem_;
 };
 
 }  // namespace fh::platform

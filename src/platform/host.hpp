@@ -20,6 +20,9 @@ class Host {
   virtual std::optional<HostMessage> PollMessage() = 0;
   // The host ends the application (its exit dialog was answered); the game only asks.
   [[nodiscard]] virtual bool QuitRequested() const { return false; }
+  // Whether the saved game can be written now: empty when it can, else why not. A host that sells refuses a
+  // purchase meanwhile, since what was bought could not be kept.
+  virtual void SetSaveProblem(std::string_view reason) { (void)reason; }
 };
 
 }  // namespace fh::platform

@@ -12,11 +12,12 @@
 namespace fh::platform {
 namespace {
 
-// SDL blends straight alpha on every renderer, the software one included, so images are un-premultiplied here.
-std::vector<std::uint32_t> Straighten(const Image& image) {
-  std::vector<std::uint32_t> out(image.pixels.size());
+// SDL blends straight alpha on every renderer, the software one included, so images are un-premultiplied here,
+// `count` pixels from `first` on.
+std::vector<std::uint32_t> Straighten(const Image& image, std::size_t first, std::size_t count) {
+  std::vector<std::uint32_t> out(count);
   for (std::size_t i = 0; i < out.size(); ++i) {
-    const std::uint32_t p = image.pixels[i];
+    const std::uint32_t p = image.pixels[first + i];
     const std::uint32_t a = p >> 24;
     if (a == 0) {
       out[i] = 0;
@@ -32,6 +33,9 @@ std::vector<std::uint32_t> Straighten(const Image& image) {
   return out;
 }
 
+// Rows un-premultiplied and sent at a time: a big picture is not held twice more while it is uploaded.
+constexpr int kUploadRows = 64;
+
 class SdlRenderer : public Renderer {
  public:
   explicit SdlRenderer(SDL_Renderer* r) : r_(r) {}
@@ -45,8 +49,13 @@ class SdlRenderer : public Renderer {
     SDL_Texture* t =
         SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!t) return 0;
-    const auto straight = Straighten(image);
-    SDL_UpdateTexture(t, nullptr, straight.data(), image.width * 4);
+    for (int top = 0; top < image.height; top += kUploadRows) {
+      const int rows = std::min(kUploadRows, image.height - top);
+      const auto straight = Straighten(image, static_cast<std::size_t>(top) * static_cast<std::size_t>(image.width),
+                                       static_cast<std::size_t>(rows) * static_cast<std::size_t>(image.width));
+      const SDL_Rect band{0, top, image.width, rows};
+      SDL_UpdateTexture(t, &band, straight.data(), image.width * 4);
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     const std::uint64_t id = next_++;

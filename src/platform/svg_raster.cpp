@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace fh::platform {
 namespace {
 
 constexpr int kMaxSide = 16384;
-// Pictures of more pixels than this are drawn in bands of about this many, each with this many rows more above
-// and below: more than three times the widest blur in the art, at the largest scale it is drawn at.
+// Pictures of more pixels than this are drawn in bands of about this many, each seen with this many rows more
+// above and below: more than three times the widest blur in the art, at the largest scale it is drawn at.
 constexpr long long kBandPixels = 1 << 20;
 constexpr int kMinBandRows = 64;
 constexpr int kBandMargin = 96;
@@ -27,20 +30,46 @@ std::shared_ptr<RsvgHandle> Own(RsvgHandle* handle) {
   return std::shared_ptr<RsvgHandle>(handle, [](RsvgHandle* h) { g_object_unref(h); });
 }
 
+// Draws a document onto `pixels` (width x height, ARGB32 rows of whole 32-bit words, so cairo paints straight
+// into them). With `stretch`, the document's own box (viewWidth x viewHeight) is stretched onto the whole target.
+bool Draw(RsvgHandle* handle, std::uint32_t* pixels, int width, int height, double viewWidth, double viewHeight,
+          bool stretch) {
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                                 CAIRO_FORMAT_ARGB32, width, height, width * 4);
+  cairo_t* cr = cairo_create(surface);
+  if (stretch) cairo_scale(cr, width / viewWidth, height / viewHeight);
+  const RsvgRectangle viewport{0.0, 0.0, viewWidth, viewHeight};
+  GError* error = nullptr;
+  const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
+  if (error != nullptr) g_error_free(error);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+  return drawn;
+}
+
 }  // namespace
 
 SvgLoad SvgImage::FromFile(const std::filesystem::path& file) {
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
   if (handle == nullptr) return SvgLoad{std::nullopt, file.string() + ": " + Reason(error, "cannot be read")};
-  return FromHandle(handle, file.string());
+  SvgLoad load = FromHandle(handle, file.string());
+  if (load.svg) {
+    std::ifstream in(file, std::ios::binary);
+    load.svg->source_ =
+        std::make_shared<const std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return load;
 }
 
 SvgLoad SvgImage::FromText(std::string_view svg, std::string_view name) {
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
   if (handle == nullptr) return SvgLoad{std::nullopt, std::string(name) + ": " + Reason(error, "not an SVG document")};
-  return FromHandle(handle, std::string(name));
+  SvgLoad load = FromHandle(handle, std::string(name));
+  if (load.svg) load.svg->source_ = std::make_shared<const std::string>(svg);
+  return load;
 }
 
 SvgLoad SvgImage::FromHandle(RsvgHandle* raw, std::string name) {
@@ -48,7 +77,8 @@ SvgLoad SvgImage::FromHandle(RsvgHandle* raw, std::string name) {
   rsvg_handle_set_dpi(raw, 96.0);  // CSS pixels: 1in = 96px, so lengths in any unit become design units
   double width = 0.0;
   double height = 0.0;
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(raw, &width, &height)) {
+  const bool absolute = rsvg_handle_get_intrinsic_size_in_pixels(raw, &width, &height);
+  if (!absolute) {
     // Width or height missing or relative: the viewBox gives the size.
     gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
     RsvgLength w{}, h{};
@@ -61,17 +91,18 @@ SvgLoad SvgImage::FromHandle(RsvgHandle* raw, std::string name) {
   if (!(width > 0.0) || !(height > 0.0) || !std::isfinite(width) || !std::isfinite(height)) {
     return SvgLoad{std::nullopt, name + ": has an empty size"};
   }
-  return SvgLoad{SvgImage(std::move(handle), std::move(name), static_cast<float>(width), static_cast<float>(height)),
-                 {}};
+  SvgImage image(std::move(handle), std::move(name), static_cast<float>(width), static_cast<float>(height));
+  image.absoluteSize_ = absolute;
+  return SvgLoad{std::move(image), {}};
 }
 
 SvgRender SvgImage::Render(int width, int height) const {
-  // Big pictures go in bands: the renderer's layers for blurs and see-through groups are as large as the surface
-  // it draws on, several at once, so one band's layers are all a big picture costs instead of the whole's.
+  // Big pictures go in bands: the renderer draws each blurred or see-through group on a layer as large as the
+  // document's viewport, several at once, so a band's viewport bounds them (and the blurs work on less).
   const auto pixels = static_cast<long long>(width) * height;
-  const int band =
-      pixels > kBandPixels ? std::max(kMinBandRows, static_cast<int>(kBandPixels / std::max(width, 1))) : height;
-  return RenderInBands(width, height, band);
+  if (pixels > kBandPixels && source_ && absoluteSize_)
+    return RenderInBands(width, height, std::max(kMinBandRows, static_cast<int>(kBandPixels / std::max(width, 1))));
+  return RenderInBands(width, height, height);
 }
 
 SvgRender SvgImage::RenderInBands(int width, int height, int bandRows) const {
@@ -79,39 +110,42 @@ SvgRender SvgImage::RenderInBands(int width, int height, int bandRows) const {
     return SvgRender{{}, name_ + ": cannot render at " + std::to_string(width) + "x" + std::to_string(height)};
   }
   Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0u)};
-  bandRows = std::clamp(bandRows, 1, height);
-  // A band is drawn with a margin above and below, so that a blur reaching across its edge is whole; only its
-  // own rows are kept.
-  const int margin = bandRows < height ? kBandMargin : 0;
+  const std::size_t root = source_ && absoluteSize_ ? source_->find("<svg") : std::string::npos;
+  if (bandRows >= height || root == std::string::npos) {
+    if (!Draw(handle_.get(), image.pixels.data(), width, height, width_, height_, true)) {
+      return SvgRender{{}, name_ + ": cannot be drawn"};
+    }
+    return SvgRender{std::move(image), {}};
+  }
+  // A band is the document seen through a viewBox of its rows and a margin above and below, so that a blur
+  // reaching across the band's edge is whole; only the band's own rows are kept.
+  const std::string_view body = std::string_view(*source_).substr(root);
   std::vector<std::uint32_t> scratch;
+  const double unitsPerRow = height_ / static_cast<double>(height);
   for (int top = 0; top < height; top += bandRows) {
     const int rows = std::min(bandRows, height - top);
-    const int from = std::max(0, top - margin);
-    const int to = std::min(height, top + rows + margin);
-    const bool whole = from == 0 && to == height;
-    std::uint32_t* target = image.pixels.data();
-    if (!whole) {
-      scratch.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(to - from), 0u);
-      target = scratch.data();
-    }
-    // ARGB32 rows are whole 32-bit words, so cairo paints straight into the buffer.
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target),
-                                                                   CAIRO_FORMAT_ARGB32, width, to - from, width * 4);
-    cairo_t* cr = cairo_create(surface);
-    cairo_translate(cr, 0.0, -static_cast<double>(from));
-    // Stretch the document's own box onto the target, so the caller's size is the image's size exactly.
-    cairo_scale(cr, width / static_cast<double>(width_), height / static_cast<double>(height_));
-    const RsvgRectangle viewport{0.0, 0.0, width_, height_};
+    const int from = std::max(0, top - kBandMargin);
+    const int to = std::min(height, top + rows + kBandMargin);
+    char head[256];
+    std::snprintf(head, sizeof head,
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 %.6f %.6f %.6f" )"
+                  R"(preserveAspectRatio="none">)",
+                  width, to - from, from * unitsPerRow, static_cast<double>(width_), (to - from) * unitsPerRow);
+    std::string text = head;
+    text.append(body);
+    text.append("</svg>");
     GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_document(handle_.get(), cr, &viewport, &error);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
-    if (!drawn) return SvgRender{{}, name_ + ": " + Reason(error, "cannot be drawn")};
-    if (!whole)
-      std::copy_n(scratch.begin() + static_cast<std::ptrdiff_t>(top - from) * width,
-                  static_cast<std::size_t>(rows) * static_cast<std::size_t>(width),
-                  image.pixels.begin() + static_cast<std::ptrdiff_t>(top) * width);
+    RsvgHandle* raw = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+    if (raw == nullptr) return SvgRender{{}, name_ + ": " + Reason(error, "cannot be drawn in bands")};
+    const std::shared_ptr<RsvgHandle> band = Own(raw);
+    rsvg_handle_set_dpi(raw, 96.0);
+    scratch.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(to - from), 0u);
+    if (!Draw(raw, scratch.data(), width, to - from, width, to - from, false)) {
+      return SvgRender{{}, name_ + ": cannot be drawn"};
+    }
+    std::copy_n(scratch.begin() + static_cast<std::ptrdiff_t>(top - from) * width,
+                static_cast<std::size_t>(rows) * static_cast<std::size_t>(width),
+                image.pixels.begin() + static_cast<std::ptrdiff_t>(top) * width);
   }
   return SvgRender{std::move(image), {}};
 }

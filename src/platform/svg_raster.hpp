@@ -33,8 +33,8 @@ class SvgImage {
 
   // The whole document stretched to exactly width x height pixels.
   [[nodiscard]] SvgRender Render(int width, int height) const;
-  // The same drawn `bandRows` rows at a time, which bounds the memory the drawing takes; Render chooses the
-  // bands itself.
+  // The same drawn `bandRows` rows at a time, which bounds the memory the drawing takes, for a document of an
+  // absolute size loaded with its text; Render chooses the bands itself.
   [[nodiscard]] SvgRender RenderInBands(int width, int height, int bandRows) const;
 
  private:
@@ -43,6 +43,8 @@ class SvgImage {
   static SvgLoad FromHandle(RsvgHandle* handle, std::string name);
 
   std::shared_ptr<RsvgHandle> handle_;
+  std::shared_ptr<const std::string> source_;  // the document's text, to draw it in bands
+  bool absoluteSize_ = false;                  // its width and height are absolute lengths
   std::string name_;
   float width_ = 0.0f;
   float height_ = 0.0f;

@@ -55,7 +55,7 @@ struct Templating : ::testing::Test {
     templates->Register<LooksUp>("LooksUp");
     game::RegisterTemplateClasses(*templates);  // the shipped templates name the game's classes
     templates->hooks.soundExists = [](std::string_view s) { return s == "button_taped"; };
-    templates->hooks.textExists = [](int id) { return id >= 1 && id <= 439; };
+    templates->hooks.textExists = [](int id) { return id >= 1 && id <= 441; };
     templates->hooks.textLookup = [](int id) { return "text " + std::to_string(id); };
   }
   void TearDown() override { std::filesystem::remove_all(dir); }

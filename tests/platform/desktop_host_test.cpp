@@ -39,5 +39,29 @@ TEST(DesktopHost, VideosAndPurchasesAnswerOnlyWhenThePlayerAgrees) {
   }
 }
 
+// While the game cannot be saved a purchase is refused with the reason, and taken again once it can.
+TEST(DesktopHost, RefusesPurchasesWhileTheGameCannotBeSaved) {
+  DesktopHost host;
+  int asked = 0;
+  std::string told;
+  host.ask = [&](const char*, const std::string&, const char*, const char*) { return ++asked > 0; };
+  host.tell = [&](const char*, const std::string& message) { told = message; };
+  host.SetSaveProblem("attempt to write a readonly database");
+  host.SaveParam(56);
+  EXPECT_EQ(asked, 0);
+  EXPECT_NE(told.find("cannot save your game right now (attempt to write a readonly database)"), std::string::npos);
+  EXPECT_FALSE(host.PollMessage().has_value());
+
+  host.SaveParam(8);  // a video gives no goods to keep: it is still offered
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(host.PollMessage().has_value());
+
+  host.SetSaveProblem("");
+  host.SaveParam(56);
+  const std::optional<HostMessage> answer = host.PollMessage();
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->text, "6");
+}
+
 }  // namespace
 }  // namespace fh::platform

@@ -1,13 +1,16 @@
-// The benchmark: runs the real game off-screen on a virtual clock and prints one JSON object of medians.
+// The benchmark: runs the real game off-screen on a virtual clock at four window sizes and prints one JSON
+// object: each figure's worst case across the sizes, and each size's own figures.
 //   frame_ratio         a whole frame of the busiest board and of a full farm (the worse of the two) over a bare
 //                       loop that draws the same quads with the same textures on the same renderer
 //   update_ms           a frame without drawing, on the board, the farm and the map
 //   worst_frame_ms      the slowest frame without drawing while a panel opens or a level starts
 //   start_ms            process start to the first frame drawn (a child process of this one)
-//   peak_mb             the peak resident size, and rss_growth_mb its growth between level 20 and level 200
+//   p99_frame_ms        the 99th percentile frame without drawing of a session with a player's panels
+//   peak_mb             the peak resident size, and rss_growth_mb its growth after level 20, over --levels levels
 //   hidden_cpu_percent  the processor used by the real frame loop while the window is hidden
 //   late_ratio          a map frame with 500 open levels over one with 5
 // The figures are goals of the game's speed, not pass marks: the program always ends with 0 when it ran.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -444,7 +448,8 @@ int Session(const std::string& dataDir, int levels, Size size) {
 // Runs this program again with `args`; what it printed, or nothing when it failed.
 std::optional<std::string> RunChild(const std::string& self, std::vector<std::string> args) {
   int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
+  // Not inherited by the games started from the other lanes meanwhile, so that the pipe ends with its game.
+  if (pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
@@ -705,10 +710,12 @@ int main(int argc, char** argv) {
   int frames = 120;
   int sessionLevels = 50;
   std::string sizeText;
+  int jobs = 3;
   cli.add_option("--data-dir", dataDir, "Folder for the saved games (default: a new temporary folder)");
   cli.add_option("--levels", levels, "Levels to play for the memory figure")->check(CLI::Range(20, 2000));
   cli.add_option("--frames", frames, "Frames measured for each median")->check(CLI::Range(10, 100000));
   cli.add_option("--session-levels", sessionLevels, "Levels played for p99_frame_ms")->check(CLI::Range(1, 2000));
+  cli.add_option("--jobs", jobs, "Games played at once: one timed, the others memory games")->check(CLI::Range(2, 8));
   cli.add_option("--size", sizeText, "One window size WxH instead of the four (the children's size)");
   bool memory = false;
   bool trace = false;
@@ -748,20 +755,29 @@ int main(int argc, char** argv) {
   if (figuresOnly) return Figures(dataDir, sizes.front(), frames, trace);
 
   // Each figure of each size is a game of its own in a child process. The memory games are long and do not
-  // time anything, so two of them run beside the timed ones.
+  // time anything, so they run beside the timed ones, which go one at a time.
   const std::string self = std::filesystem::canonical("/proc/self/exe").string();
   auto dirFor = [&](const std::string& what, Size size) {
     const auto p = std::filesystem::path(dataDir) / (what + "-" + size.Text());
     std::filesystem::create_directories(p);
     return p.string();
   };
+  // The memory games of the larger windows take longest: they go first, `jobs - 1` at a time.
   std::vector<nlohmann::json> memoryOut(sizes.size());
-  auto memoryRuns = [&](std::size_t first) {
-    for (std::size_t i = first; i < sizes.size(); i += 2)
+  std::vector<std::size_t> queue(sizes.size());
+  for (std::size_t i = 0; i < queue.size(); ++i) queue[i] = i;
+  std::sort(queue.begin(), queue.end(),
+            [&](std::size_t a, std::size_t b) { return sizes[a].w * sizes[a].h > sizes[b].w * sizes[b].h; });
+  std::atomic<std::size_t> next{0};
+  auto memoryRuns = [&] {
+    for (std::size_t k; (k = next++) < queue.size();) {
+      const std::size_t i = queue[k];
       memoryOut[i] = LastObject(RunChild(self, {"--memory", "--levels", std::to_string(levels), "--size",
                                                 sizes[i].Text(), "--data-dir", dirFor("levels", sizes[i])}));
+    }
   };
-  std::thread evenRuns(memoryRuns, 0), oddRuns(memoryRuns, 1);
+  std::vector<std::thread> lanes;
+  for (int j = 1; j < jobs; ++j) lanes.emplace_back(memoryRuns);
   std::vector<nlohmann::json> perSize(sizes.size());
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     std::vector<std::string> args = {"--figures",     "--frames",   std::to_string(frames),     "--size",
@@ -774,8 +790,8 @@ int main(int argc, char** argv) {
                                    sizes[i].Text(), "--data-dir", dirFor("session", sizes[i])}));
     if (sessionOut.is_object()) perSize[i].update(sessionOut);
   }
-  evenRuns.join();
-  oddRuns.join();
+  memoryRuns();  // the timed games are over: this lane takes what memory games are left
+  for (auto& lane : lanes) lane.join();
 
   // The memory figures stand only when every level was played: a game that could not play is not measured.
   for (std::size_t i = 0; i < sizes.size(); ++i) {

@@ -17,6 +17,7 @@
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
 #include "platform/system_clock.hpp"
+#include "unplaced_classes.hpp"
 
 namespace {
 
@@ -58,6 +59,7 @@ int main() {
   fh::game::RegisterTemplateClasses(templates);
   fh::game::SetTemplateHooks(templates);
   for (const auto& e : templates.CheckAll()) Fault(e.what());
+  for (const auto& e : fh::content::UnplacedClasses(templates, FH_SOURCE_CODE)) Fault(e);
 
   for (const auto& p : fh::game::CheckTextFolder(fs::path(FH_SOURCE_ASSETS) / "text")) Fault(p.ToString());
 

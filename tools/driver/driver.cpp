@@ -188,6 +188,19 @@ std::optional<engine::Rect> PaintedBox(const engine::Sprite& sprite) {
                       std::max(0.0f, drawn->h - bottom - top)};
 }
 
+// The four corners in design space of a box in a turned node's space: a turned box covers less than its bounds.
+std::optional<nlohmann::json> TurnedCorners(const engine::Node& n, const engine::Rect& r) {
+  const engine::Affine m = n.WorldTransform();
+  if (std::abs(m.b) <= 1e-3f && std::abs(m.c) <= 1e-3f) return std::nullopt;
+  nlohmann::json quad = nlohmann::json::array();
+  for (const engine::Vec2 c : {engine::Vec2{r.x, r.y}, engine::Vec2{r.x + r.w, r.y}, engine::Vec2{r.x + r.w, r.y + r.h},
+                               engine::Vec2{r.x, r.y + r.h}}) {
+    const engine::Vec2 w = m.Apply(c);
+    quad.push_back({std::round(w.x * 10.0f) / 10.0f, std::round(w.y * 10.0f) / 10.0f});
+  }
+  return quad;
+}
+
 // What a node is to the layout check.
 const char* KindOf(const engine::Node& n) {
   if (dynamic_cast<const engine::Label*>(&n)) return "label";
@@ -581,10 +594,12 @@ std::string Driver::LayoutJson() {
       const engine::Affine m = n.WorldTransform();
       j["t"] = text;
       j["ink"] = Corners(engine::WorldBounds(n, InkBox(*label)));
+      if (auto quad = TurnedCorners(n, InkBox(*label))) j["quad"] = *quad;
       j["s"] = std::round(label->Metrics().appliedSize * std::hypot(m.c, m.d) * 10.0f) / 10.0f;
     } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&n)) {
       if (const auto painted = PaintedBox(*sprite)) {
         j["art"] = Corners(engine::WorldBounds(n, *painted));
+        if (auto quad = TurnedCorners(n, *painted)) j["quad"] = *quad;
         j["src"] = engine::ArtLibrary::ResourceName(sprite->Art());
       }
       if (const auto* button = dynamic_cast<const engine::Button*>(&n)) j["on"] = button->Enabled();

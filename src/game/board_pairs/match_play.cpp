@@ -1,7 +1,6 @@
 // Level start, taps, the pair rule and the suit-fill merge, the stock and the waste.
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "engine/context.hpp"
 #include "engine/label.hpp"
@@ -124,14 +123,13 @@ void SolitaireMatch::StartLevel() {
   levels.isPyrimad = false;
   isFinish = false;
   const int level = levels.CurrentLevel();
-  SystemPorting::EnterLevel(level);
   Hold("start");
   if (auto error = levels.GenarateLevelData(level)) {
-    // A level that cannot be dealt is reported and leaves the board empty and shut.
-    std::clog << "pairs: " << error->Message() << "\n";
-    levels.talbleCardList.clear();
-    levels.handCardList.clear();
+    // Nothing of the level has begun: the board stays shut, no play is counted and no life is at stake.
+    LevelCannotBePlayed(*this, level, *error);
+    return;
   }
+  SystemPorting::EnterLevel(level);
   levels.AddOneLevelPlayTimes(level);
   const PreLevelBoosters boosters = TakePreLevelBoosters(levels.GetLevelToTalTurnCount(level));
 

@@ -71,12 +71,16 @@ void SolitairePyramid::StartLevel() {
   pyramidCombo.Reset();
   pyramidCombo.maxIndex = 0;
   const int level = levels.CurrentLevel();
-  SystemPorting::EnterLevel(level);
   auto& hooks = BoardLinks();
+  SetCanGameResponse(false);
+  if (const std::optional<LevelError> error = levels.GenaratePyramidLevelData(level)) {
+    // Nothing of the level has begun: no play is counted and no life is at stake.
+    LevelCannotBePlayed(*this, level, *error);
+    return;
+  }
+  SystemPorting::EnterLevel(level);
   if (level == 70 && hooks.openPanel)
     hooks.openPanel("UIGuide", std::string(MultiLanguageSolitaire::GetLanguageStringById(434)));
-  SetCanGameResponse(false);
-  levels.GenaratePyramidLevelData(level);
   levels.AddOneLevelPlayTimes(level);
 
   // The boosters chosen before the level (and a retry gift) are taken now and act in the opening routine.

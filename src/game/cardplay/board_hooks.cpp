@@ -1,7 +1,11 @@
 #include "game/cardplay/board_hooks.hpp"
 
+#include <cstdio>
+
+#include "engine/world.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/localisation/multi_language_solitaire.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_setting.hpp"
@@ -10,6 +14,9 @@
 namespace fh::game {
 
 namespace {
+
+constexpr int kTextLevelCannotBePlayed = 441;
+constexpr float kSwitchRetrySeconds = 0.1f;
 
 // Panels open through the shell's stack; a message panel takes its text first.
 void OpenPanelStandIn(std::string_view panel, const std::string& text) {
@@ -36,9 +43,23 @@ void ShowGameWinStandIn() {
   if (BottomViewsManager* views = BottomViewsManager::Instance()) views->ChangeView(BottomViewType::ViewFinish);
 }
 
+// Back to the map once the switch to the board is over (a switch asked for during another is lost), then the
+// message.
+void BackToMapWithMessage() {
+  BottomViewsManager* views = BottomViewsManager::Instance();
+  if (views == nullptr) return;
+  if (views->Switching()) {
+    engine::World::Current().Invoke(*views, kSwitchRetrySeconds, BackToMapWithMessage);
+    return;
+  }
+  views->ChangeView(BottomViewType::ViewMap);
+  OpenPanelStandIn("UIGuide", std::string(MultiLanguageSolitaire::GetLanguageStringById(kTextLevelCannotBePlayed)));
+}
+
 BoardHooks StandIns() {
   BoardHooks hooks;
   hooks.openPanel = OpenPanelStandIn;
+  hooks.levelCannotBePlayed = BackToMapWithMessage;
   hooks.hasPanelShowing = [] { return UIManager::Exists() && UIManager::Instance().HasPanelShowing(); };
   hooks.showGameWin = ShowGameWinStandIn;
   return hooks;
@@ -52,5 +73,13 @@ BoardHooks& BoardLinks() {
 }
 
 void ResetBoardLinks() { BoardLinks() = StandIns(); }
+
+void LevelCannotBePlayed(const engine::Node& board, int level, const LevelError& error) {
+  std::fprintf(stderr, "fernhollow: level %d cannot be played (%s): %s\n", level,
+               LevelResourcePath(error.resource).c_str(), error.Message().c_str());
+  engine::World::Current().Invoke(board, 0.0f, [] {
+    if (BoardLinks().levelCannotBePlayed) BoardLinks().levelCannotBePlayed();
+  });
+}
 
 }  // namespace fh::game

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/node.hpp"
+#include "game/levels/level_file.hpp"
+
 namespace fh::game {
 
 struct BoardHooks {
@@ -27,6 +30,8 @@ struct BoardHooks {
   std::function<void()> resetLevelVideoCards;
   // The level is won and every point is in the score.
   std::function<void()> showGameWin;
+  // The level's file cannot be played: the player goes back to the map and is told so, no life spent.
+  std::function<void()> levelCannotBePlayed;
   std::function<void(int questType, int amount)> notifyQuest;
   // Adds charge to the panda meter of a suit (spade 0 … diamond 3).
   std::function<void(int kind, int amount)> chargePanda;
@@ -34,5 +39,9 @@ struct BoardHooks {
 
 BoardHooks& BoardLinks();
 void ResetBoardLinks();
+
+// A board whose level cannot be dealt says why in the log, with the file, and hands the player back through
+// levelCannotBePlayed a frame later (the view is still being shown when a board starts).
+void LevelCannotBePlayed(const engine::Node& board, int level, const LevelError& error);
 
 }  // namespace fh::game

@@ -1,5 +1,6 @@
 #include "game/core/game_boot.hpp"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/assets.hpp"
@@ -13,6 +14,7 @@
 #include "game/localisation/language.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
 #include "game/promotion/ui_big_ad.hpp"
+#include "game/ui/save_warning.hpp"
 
 namespace fh::game {
 namespace {
@@ -60,6 +62,8 @@ std::optional<std::string> Boot(const Settings& settings) {
   try {
     RegisterScenes();
     engine::World::Current().KeptRoot().AddChild<SceneLoader>();
+    SaveWarning::SetProblem(false);
+    engine::World::Current().KeptRoot().AddChild<SaveWarning>();
     SceneManager::Load("scene_start");
   } catch (const std::exception& e) {
     return e.what();
@@ -74,9 +78,12 @@ void Shutdown() {
 
 void OnHostMessage(const platform::HostMessage& message) { DeliverHostMessage(message); }
 void OnResume(double secondsAway) {
-  DeliverHostMessage({"NotifyOnResume", std::to_string(static_cast<long long>(secondsAway))});
+  // The platform's figure is cut to what a whole number can carry; no figure (NaN) is no time away.
+  const double seconds = secondsAway > 0.0 ? std::min(secondsAway, 1e15) : 0.0;
+  DeliverHostMessage({"NotifyOnResume", std::to_string(static_cast<long long>(seconds))});
 }
 bool QuitRequested() { return g_quit; }
+void OnSaveProblem(bool failing) { SaveWarning::SetProblem(failing); }
 void RequestQuit() { g_quit = true; }
 
 }  // namespace fh::game

@@ -16,5 +16,7 @@ void Shutdown();
 void OnHostMessage(const platform::HostMessage& message);
 void OnResume(double secondsAway);
 [[nodiscard]] bool QuitRequested();
+// Saving has started failing, or works again: the player sees a banner meanwhile.
+void OnSaveProblem(bool failing);
 
 }  // namespace fh::game

@@ -4,6 +4,7 @@
 #include "engine/record_file.hpp"
 #include "game/core/stored_value.hpp"
 #include "platform/files.hpp"
+#include "platform/later_writes.hpp"
 
 namespace fh::game {
 namespace {
@@ -109,7 +110,8 @@ void CollectibleModel::WorkManSerialize(const Worker& w, int type, int color, in
                                  w.currentFragmentCount,
                                  w.totalFragmentCount,
                                  static_cast<std::int32_t>(w.isNew ? 1 : 0)};
-  (void)platform::WriteFileAtomically(FilePath(type, color, index), engine::WriteRecordList(WorkerClass(), {record}));
+  // A fragment is added on the frame the player collects it: the sync waits on the worker, not on that frame.
+  platform::WriteFileAtomicallyLater(FilePath(type, color, index), engine::WriteRecordList(WorkerClass(), {record}));
 }
 
 std::optional<Worker> CollectibleModel::WorkManReserialize(int type, int color, int index) const {

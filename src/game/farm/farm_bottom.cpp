@@ -26,12 +26,12 @@ void FernhollowItem::SetHasShowTips(bool value) {
 }
 
 void FernhollowItem::OnBind() {
-  button_ = Bind<engine::Node>("Button").GetHandle();
+  button_ = Bind<engine::Node>("ButtonFarm").GetHandle();
   objTips = Bind<engine::Node>("Tips").GetHandle();
   objFinger = Bind<engine::Node>("Finger").GetHandle();
-  if (engine::Node* seeds = Find("Seeds")) objSeeds = seeds->GetHandle();
+  objSeeds = Bind<engine::Node>("Seeds").GetHandle();
   auto self = HandleAs<FernhollowItem>();
-  Bind<engine::Button>("Button").onClick = [self] {
+  Bind<engine::Button>("ButtonFarm").onClick = [self] {
     if (self) self->OnButtonOpenFarmTaped();
   };
 }

@@ -22,7 +22,8 @@ constexpr std::array<const char*, kBoosterTimes> kDurationNames = {"5m", "10m", 
 constexpr int kCashKinds = 4;
 constexpr float kDaySeconds = 3600.0f * 24.0f;
 constexpr float kRowStep = 150.0f;
-constexpr float kRowsStart = -420.0f;  // the strip's left end, from its centre
+constexpr float kRowsStart = -300.0f;  // the first owned row's left end, from the strip's centre, clear of the heading
+constexpr float kShopDropAlone = -70.0f;
 
 // The badge of a timed booster kind: its factor's colour and bolts (art/farm/make_booster_art.py), the
 // nearest lower factor's for the kinds that have none of their own.
@@ -206,6 +207,8 @@ void UIBooster::RefreshContent() {
     anyOwned = anyOwned || count > 0;
   }
   farm::Show(gameObjectInventory, anyOwned);
+  // With nothing owned the offers move down into the middle of the body, where the owned strip would be.
+  if (engine::Node* shop = Find("Frame/Content/Shop")) shop->position.y = anyOwned ? 0.0f : kShopDropAlone;
 
   // The instant amounts follow the farm's cash rate, which the cash-per-second label keeps.
   oneDayCash = IdleCash::idleCash * 10.0f * kDaySeconds;

@@ -64,6 +64,11 @@ static_assert(std::size(kCellCards) == 45);
 
 constexpr int kMaxGridSide = 99;  // the crop searches rows and columns below 100
 constexpr int kMaxLayers = 16;
+// What the board can show. Below this card scale a rank can no longer be read (the largest levels play at
+// about 0.75), and a table of more cards than two decks buries them under one another and slows every
+// face-up pass, which compares each pair of cards (the fullest level has 45).
+constexpr float kMinLevelScale = 0.6f;
+constexpr int kMaxTableCards = 104;
 
 // Reads the elements of one file, remembering which element is at fault.
 class Reader {
@@ -196,6 +201,9 @@ std::variant<PyramidLevel, LevelError> ParsePyramidLevel(std::string_view text, 
     }
   }
   if (count == 0) return LevelError{resource, mapNode.Line(), "\"map\" has no card"};
+  if (count > kMaxTableCards)
+    return LevelError{resource, mapNode.Line(),
+                      fmt::format("\"map\" has {} cards where the board holds at most {}", count, kMaxTableCards)};
   level.layerCount = layers;
   level.yCount = maxRow - minRow + 2;
   level.xCount = maxColumn - minColumn + 2;
@@ -213,6 +221,10 @@ std::variant<PyramidLevel, LevelError> ParsePyramidLevel(std::string_view text, 
   const float w = static_cast<float>(2 * (1000 / level.xCount)) / 101.0f;
   const float h = 472.0f / static_cast<float>(level.yCount) * 2.0f / 141.0f;
   level.levelScale = std::min({1.0f, w, h});
+  if (level.levelScale < kMinLevelScale)
+    return LevelError{resource, mapNode.Line(),
+                      fmt::format("the cards cover {} x {} cells (rows x columns), more than the board can show",
+                                  level.yCount - 1, level.xCount - 1)};
 
   level.guidSteps = 0;
   if (!in.Int("GuideStep", level.guidSteps, 0, kAny)) return in.TakeError();

@@ -7,7 +7,7 @@
 namespace fh::game {
 
 inline constexpr int kFirstTextId = 1;
-inline constexpr int kLastTextId = 439;
+inline constexpr int kLastTextId = 441;
 
 // A fault in a text file. Line 0 stands for the file as a whole.
 struct TextProblem {
@@ -26,7 +26,7 @@ struct TextFile {
 // The resource name of a language's file, e.g. "text/de.tsv".
 [[nodiscard]] std::string TextFileName(std::string_view code);
 
-// Checks every line (UTF-8, ids 1 to 439 in order with none missing or repeated, one tab, known escapes,
+// Checks every line (UTF-8, ids 1 to 441 in order with none missing or repeated, one tab, known escapes,
 // no empty text) and reports each fault with its line; `file` only names the file in the problems.
 [[nodiscard]] TextFile ParseTextFile(std::string_view file, std::string_view content);
 

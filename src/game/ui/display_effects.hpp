@@ -2,7 +2,8 @@
 // object and is reached by no other code (ImageNum apart, which the score pop-ups fill).
 //
 // Templates cannot carry a component's settings, so each use with its own settings is a named preset in the
-// table of ui_classes.cpp ("WindmillSails" is a Rotate of 14 s a turn); the plain class names take the defaults.
+// table of ui_classes.cpp ("WindmillSails" is a Rotate of 9 s a turn); the plain class names take the defaults,
+// and a spin is only ever placed through its presets.
 #pragma once
 #include <array>
 #include <string>

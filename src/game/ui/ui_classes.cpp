@@ -71,7 +71,6 @@ void RegisterGameClasses(engine::Templates& t) {
   t.Register<UndoCtrl>("UndoCtrl");
 
   // Views and the curtain.
-  t.Register<BottomViewController>("BottomViewController");
   t.Register<ViewGameController>("ViewGameController");
   t.Register<GameOpen>("GameOpen");
 
@@ -96,7 +95,6 @@ void RegisterGameClasses(engine::Templates& t) {
   t.Register<ImageNum>("ImageNum");
   t.Register<ToUpper>("ToUpper");
   t.Register<RollSlider>("RollSlider");
-  t.Register<Rotate>("Rotate");
   t.Register<SetScale>("SetScale");
   t.Register<AutoDestroy>("AutoDestroy");
   t.Register<DelayShow>("DelayShow");

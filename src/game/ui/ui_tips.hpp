@@ -26,10 +26,16 @@ class UIMessagePanel : public UIBasePanel {
   [[nodiscard]] virtual const std::string& Message() const = 0;
   [[nodiscard]] virtual float Lifetime() const { return 0.0f; }  // 0: stays
   [[nodiscard]] virtual const char* Sound() const { return nullptr; }
+  // Whether the plaque narrows to its message, so that a short line does not sit on a long empty board.
+  [[nodiscard]] virtual bool FitsMessage() const { return false; }
 
  private:
+  void FitPlaque();
+
   engine::Handle<engine::Label> textContent_;
   std::string templateText_;
+  float fullWidth_ = 0.0f;   // the frame's width as the template gives it: the widest the plaque grows
+  float textMargin_ = 0.0f;  // the frame's width less the text's box
 };
 
 class UITips : public UIMessagePanel {
@@ -42,6 +48,7 @@ class UITips : public UIMessagePanel {
   [[nodiscard]] const std::string& Message() const override { return contentString; }
   [[nodiscard]] float Lifetime() const override { return kShowSeconds; }
   [[nodiscard]] const char* Sound() const override { return "tips"; }
+  [[nodiscard]] bool FitsMessage() const override { return true; }
 };
 
 class UITipsLucky : public UIMessagePanel {

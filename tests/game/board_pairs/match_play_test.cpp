@@ -52,6 +52,13 @@ MatchLevel ThreePairs() {
   return level;
 }
 
+// A pairs level file that cannot be read starts nothing and sends the player back, as on the tri-peaks board.
+TEST_F(MatchFixture, ALevelThatCannotBeReadSendsThePlayerBack) {
+  StartBoard(kLevel, "<LevelData><map>1</map>");
+  Run(0.5f);
+  ExpectSentBackUnstarted(kLevel);
+}
+
 TEST_F(MatchFixture, APairLeavesPaysWhenItsPopUpArrivesAndUndoPutsItBack) {
   Start(ThreePairs());
   ASSERT_TRUE(board->CanGameResponse());

@@ -87,6 +87,22 @@ TEST_F(BoardFixture, LevelStartLaysOutTheStockAndOpensWithTheFirstDraw) {
   EXPECT_EQ(SolitaireMatchUndo::Count(), 0u) << "the opening draw makes no record";
 }
 
+// A level file the board cannot run starts nothing: no card, no play counted, and the way back to the map.
+TEST_F(BoardFixture, ALevelThatCannotBeReadSendsThePlayerBack) {
+  FixtureLevel huge;
+  huge.layers = 16;
+  huge.rows.assign(16 * 99, std::vector<int>(99, 1));
+  for (const std::string& file : {std::string("<LevelData><map>1</map>"), huge.Xml()}) {
+    sentBack = 0;
+    StartBoard(kLevel, file);
+    Run(0.5f);
+    ExpectSentBackUnstarted(kLevel);
+    board->Destroy();
+    board = nullptr;
+    world.Step(kFrame);
+  }
+}
+
 TEST_F(BoardFixture, TapsPickTheHighestIndexAndNeverFallThrough) {
   // Waste 7 (code 6). Card 1 (rank 8) is covered by card 3 (rank 2): a tap on their overlap goes to 3.
   Start(Peak({0, 7, 2, 1, 4, 5}, {6, 9}));

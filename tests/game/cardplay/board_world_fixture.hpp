@@ -46,6 +46,7 @@ class BoardWorldFixture : public ::testing::Test {
       outReason = reason;
       outLeft = left;
     };
+    links.levelCannotBePlayed = [this] { ++sentBack; };
     links.showGameWin = [this] {
       ++wins;
       scoreAtWin = board->Score();
@@ -74,6 +75,16 @@ class BoardWorldFixture : public ::testing::Test {
     levels.SetCurrentLevel(level);
     board = &world.SceneRoot().template AddChild<Board>();
     return *board;
+  }
+
+  // The level could not be dealt: the board started nothing, counted no play and asked once to send the player
+  // back.
+  void ExpectSentBackUnstarted(int level) {
+    EXPECT_EQ(sentBack, 1);
+    EXPECT_TRUE(board->tableCards.empty());
+    EXPECT_TRUE(board->leftCards.empty());
+    EXPECT_FALSE(board->CanGameResponse());
+    EXPECT_EQ(LevelDataManager::Instance().GetLevelPlayTimes(level), 0);
   }
 
   void Run(float seconds) {
@@ -127,7 +138,7 @@ class BoardWorldFixture : public ::testing::Test {
   Board* board = nullptr;
   std::vector<std::string> panels;
   std::vector<std::string> sounds;
-  int outReason = -1, outLeft = -1, wins = 0, scoreAtWin = -1;
+  int outReason = -1, outLeft = -1, wins = 0, scoreAtWin = -1, sentBack = 0;
 };
 
 }  // namespace fh::game

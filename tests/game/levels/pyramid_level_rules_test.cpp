@@ -99,11 +99,11 @@ TEST_F(PyramidRules, EachBrokenRuleIsNamed) {
         << (faults.empty() ? "no fault" : faults.front());
   }
   // A tall grid is scaled down until its lowest cards reach the stock's row.
-  std::vector<std::vector<int>> tall(20, std::vector<int>{0});
+  std::vector<std::vector<int>> tall(10, std::vector<int>{0});
   tall.front()[0] = tall.back()[0] = 1;
   const auto faults = PyramidRuleFaults(Read(LevelText(tall)), 20);
   ASSERT_FALSE(faults.empty());
-  EXPECT_EQ(faults.front(), "the card at layer 0, row 19, column 0 lies outside the table area");
+  EXPECT_EQ(faults.front(), "the card at layer 0, row 9, column 0 lies outside the table area");
 }
 
 TEST_F(PyramidRules, GoodLevelsPassAndTheKeyOrMossMayLieAnywhereElse) {

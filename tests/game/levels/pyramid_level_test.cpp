@@ -19,6 +19,13 @@ std::string Level(std::vector<std::pair<std::string, std::string>> elements, boo
   return text + "</LevelData>\n";
 }
 
+// n cells of one code, joined by ",".
+std::string Cells(int n, const std::string& code) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += (i ? "," : "") + code;
+  return out;
+}
+
 class PyramidLevels : public LevelsFixture {
  protected:
   void Put(int level, const std::string& text) { files[PyramidLevelResource(level)] = text; }
@@ -112,11 +119,11 @@ TEST_F(PyramidLevels, TheGridIsCroppedAndScaledAndCardsArePlacedFromIt) {
   EXPECT_EQ(card.location, CardLocation::Table);
   EXPECT_EQ(card.chainsLayer, 5);
 
-  // A wide grid shrinks the cards: 40 columns crop to 41 with the empty one, 2 x (1000 div 41) / 101.
-  Put(2, Level({{"mapSize", "1,1,40"}, {"map", grid(40, {0, 39})}}, false));
+  // A wide grid shrinks the cards: 30 columns crop to 31 with the empty one, 2 x (1000 div 31) / 101.
+  Put(2, Level({{"mapSize", "1,1,30"}, {"map", grid(30, {0, 29})}}, false));
   ASSERT_FALSE(levels.TryParsePyramidLevelXml(2));
-  EXPECT_EQ(levels.pyramid().xCount, 41);
-  EXPECT_EQ(levels.pyramid().levelScale, static_cast<float>(2 * (1000 / 41)) / 101.0f);
+  EXPECT_EQ(levels.pyramid().xCount, 31);
+  EXPECT_EQ(levels.pyramid().levelScale, static_cast<float>(2 * (1000 / 31)) / 101.0f);
   // A card on a higher layer lies exactly over the one below it.
   Put(3, Level({{"mapSize", "2,1,2"}, {"map", "1,0,1,0"}, {"handCardCount", "0"}}, false));
   ASSERT_FALSE(levels.GenaratePyramidLevelData(3));
@@ -271,6 +278,13 @@ TEST_F(PyramidLevels, AnUnreadableLevelIsAClearErrorThatChangesNothing) {
       {11, Level({{"fixedCard", "1,2,3"}}), "fixed deal 0 has no \"|\""},
       {12, Level({{"fixedCard", "|1,13"}}), "holds a code that is not 0 to 12 or 1000"},
       {13, Level({{"Scores", "1,2"}}), "\"Scores\" needs three values"},
+      // Grids the board cannot show: too wide, too tall, or too many cards (every cell of 16 x 99 x 99).
+      {14, Level({{"mapSize", "1,1,40"}, {"map", "1," + Cells(38, "0") + ",1"}}, false),
+       "the cards cover 1 x 40 cells (rows x columns)"},
+      {15, Level({{"mapSize", "1,17,1"}, {"map", "1," + Cells(15, "0") + ",1"}}, false),
+       "the cards cover 17 x 1 cells (rows x columns)"},
+      {16, Level({{"mapSize", "16,99,99"}, {"map", Cells(16 * 99 * 99, "1")}}, false),
+       "\"map\" has 156816 cards where the board holds at most 104"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);

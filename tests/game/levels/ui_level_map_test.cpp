@@ -120,7 +120,7 @@ TEST_F(LevelMapView, FollowsTheNewestLevelFromSevenOpenLevels) {
   ASSERT_NE(newest, nullptr);
   EXPECT_NEAR(newest->LocalToWorld({0, 0}).y, -ScrollLevelMap::kCurrentBelowCentre, 1.0f);
   const engine::Vec2 avatar = map.transformAvatar->position;
-  EXPECT_EQ(avatar.x, map.GetLevelButtonPosInScrollRect(39).x - 5.0f);
+  EXPECT_EQ(avatar.x, map.GetLevelButtonPosInScrollRect(39).x - 12.0f);
 }
 
 // After the last level the store still counts 501 open levels; the map shows 500 open, the avatar on 500.
@@ -135,7 +135,8 @@ TEST_F(LevelMapView, AfterTheLastLevelShowsFiveHundredOpenAndCarriesItsStars) {
   EXPECT_TRUE(last->interactive);
   EXPECT_TRUE(last->FindDeep("Current")->ActiveSelf());
   EXPECT_EQ(map.ButtonOf(501), nullptr);
-  EXPECT_EQ(map.transformAvatar->position.y, map.GetLevelButtonPosInScrollRect(499).y + 10.0f);
+  EXPECT_EQ(map.transformAvatar->position.y,
+            map.GetLevelButtonPosInScrollRect(499).y + 16.0f);  // the pin stands above its level
   EXPECT_TRUE(LevelDataManager::Instance().IsStarCollected(500));
   Run(4.0f);
   EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 3);

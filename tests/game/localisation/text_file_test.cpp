@@ -23,12 +23,12 @@ TEST(TextFile, ReadsEveryIdAndDecodesEscapes) {
   for (const std::string& variant : {content, content.substr(0, content.size() - 1)}) {  // last line feed optional
     const TextFile file = ParseTextFile("text/en.tsv", variant);
     ASSERT_TRUE(file.Valid()) << file.problems.front().ToString();
-    ASSERT_EQ(file.texts.size(), 439u);
+    ASSERT_EQ(file.texts.size(), 441u);
     EXPECT_EQ(file.texts[0], "en text 1");
     EXPECT_EQ(file.texts[1], "two\nlines");
     EXPECT_EQ(file.texts[2], "a\ttab and a back\\slash");
     EXPECT_EQ(file.texts[3], " kept  as\u00A0written ");
-    EXPECT_EQ(file.texts[438], "en text 439");
+    EXPECT_EQ(file.texts[440], "en text 441");
   }
 }
 
@@ -73,8 +73,8 @@ TEST(TextFile, NamesTheLineOfEachFault) {
       {"carriage return", WithText(1, "Play Game\r"), 1, "carriage return"},
       {"empty text", WithText(13, ""), 13, "id 13 has no text"},
       {"byte-order mark", "\xEF\xBB\xBF" + whole, 1, "byte-order mark"},
-      {"short file", whole.substr(0, whole.find("\n301\t") + 1), 301, "ids 301 to 439 are missing at the end"},
-      {"id past the end", whole + "440\textra\n", 440, "id 440 is outside 1 to 439"},
+      {"short file", whole.substr(0, whole.find("\n301\t") + 1), 301, "ids 301 to 441 are missing at the end"},
+      {"id past the end", whole + "442\textra\n", 442, "id 442 is outside 1 to 441"},
       {"empty file", "", 0, "empty"},
   };
   for (const Case& c : cases) {

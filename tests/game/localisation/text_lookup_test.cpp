@@ -35,9 +35,9 @@ TEST_F(TextLookup, ReadsBothPartsOfTheTableAndNothingBeyond) {
       {1, "en text 1"},
       {250, "en text 250"},
       {251, "en text 251"},
-      {439, "en text 439"},
+      {441, "en text 441"},
       {0, "en"},
-      {440, ""},
+      {442, ""},
       {600, ""},
       {601, ""},
       {-1, ""},
@@ -92,7 +92,7 @@ TEST_F(TextLookup, AReloadKeepsALanguageWhoseFileWentBad) {
   Language::currentLanguage = 5;
   EXPECT_EQ(Lookup(5), SampleText("fr", 5));
   ASSERT_FALSE(reported.empty());
-  EXPECT_EQ(reported[0], "text/de.tsv:2: ids 2 to 439 are missing at the end of the file");
+  EXPECT_EQ(reported[0], "text/de.tsv:2: ids 2 to 441 are missing at the end of the file");
 }
 
 // The program carries its texts: a fresh table reads the compiled files, with no context and no asset folder,

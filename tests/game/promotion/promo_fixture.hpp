@@ -29,6 +29,7 @@
 #include "game/ui/ui_manager.hpp"
 #include "platform/curl_http.hpp"
 #include "platform/image_decode.hpp"
+#include "platform/later_writes.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
 #include "platform/recording_host.hpp"
@@ -118,6 +119,7 @@ class PromoFixture : public ::testing::Test {
     UIBasePanel::bottomAds = nullptr;
     CurrentSettings() = Settings{};
     promo::CurrentFeedSettings() = promo::FeedSettings{};
+    platform::FinishLaterWrites();  // the kept pictures land before their folder goes
     std::filesystem::remove_all(dataDir);
   }
 
@@ -168,6 +170,7 @@ class PromoFixture : public ::testing::Test {
 
   AdManager& Manager() { return *AdManager::Instance(); }
   std::vector<std::string> DataFiles() const {
+    platform::FinishLaterWrites();  // pictures are kept off the frame
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(dataDir / "data"))
       names.push_back(e.path().filename().string());

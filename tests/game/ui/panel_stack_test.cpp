@@ -113,6 +113,27 @@ TEST_F(PanelStack, ATipClosedEarlyTakesItsTimerWithIt) {
   EXPECT_TRUE(Stack().empty());
 }
 
+// A tip's plaque narrows to a short line, keeps its parts together, and grows back for a long one.
+TEST_F(PanelStack, ATipPlaqueTakesTheWidthOfItsMessage) {
+  const float widest = 760.0f;  // the template's frame
+  for (const auto& [message, narrow] :
+       {std::pair{std::string("OK"), true}, std::pair{std::string(200, 'w') + " and many more words", false}}) {
+    UITips::contentString = message;
+    ui().OpenPanel(T::UITips);
+    auto& tip = panel(T::UITips);
+    const float width = tip.Find("Frame")->size.x;
+    EXPECT_EQ(width < widest, narrow) << width;
+    EXPECT_GE(width, 360.0f);
+    EXPECT_FLOAT_EQ(tip.Find("Frame/Wood")->size.x, width);
+    EXPECT_FLOAT_EQ(tip.Find("Frame/Body")->size.x, width - 60.0f);
+    auto* text = tip.FindAs<engine::Label>("Frame/Content/Text");
+    EXPECT_FLOAT_EQ(text->size.x, width - 120.0f);
+    EXPECT_TRUE(text->Fits() || !narrow);
+    Run(2.1f);
+    EXPECT_TRUE(Stack().empty());
+  }
+}
+
 TEST_F(PanelStack, ASecondTipOrRewardWhileOneShowsIsRefused) {
   UITips::contentString = "first";
   ui().OpenPanel(T::UITips);

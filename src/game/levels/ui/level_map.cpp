@@ -22,7 +22,7 @@ constexpr std::array<engine::Vec2, 3> kStarPlaces = {{{-38.0f, 52.0f}, {0.0f, 62
 constexpr std::array<float, 3> kStarTilts = {18.0f, 0.0f, -18.0f};
 constexpr engine::Vec2 kChestPlace{82.0f, -6.0f};
 constexpr float kChestSize = 72.0f;
-constexpr engine::Vec2 kAvatarOffset{-5.0f, 10.0f};
+constexpr engine::Vec2 kAvatarOffset{-12.0f, 16.0f};
 
 int Open() { return LevelDataManager::Instance().OpenLevelsCount(); }
 int NewestLevel() { return LevelDataManager::Instance().HighestPlayableLevel(); }

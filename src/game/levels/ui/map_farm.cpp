@@ -210,7 +210,6 @@ void MapUIController::OnBind() {
   };
   wire("ButtonSetting", &MapUIController::OnButtonSettingTaped);
   wire("ButtonMap", &MapUIController::OnButtonMapTaped);
-  wire("ButtonFarm", &MapUIController::OnButtonFarmTaped);
   wire("ButtonStore", &MapUIController::OnButtonStoreTaped);
 }
 
@@ -223,11 +222,6 @@ void MapUIController::OnButtonSettingTaped() {
 void MapUIController::OnButtonMapTaped() {
   PlayUiEffect("button_taped");
   if (BottomViewsManager* views = BottomViewsManager::Instance()) views->ChangeView(BottomViewType::ViewMap);
-}
-
-void MapUIController::OnButtonFarmTaped() {
-  PlayUiEffect("button_taped");
-  if (BottomViewsManager* views = BottomViewsManager::Instance()) views->ChangeView(BottomViewType::ViewMapFarm);
 }
 
 void MapUIController::OnButtonStoreTaped() {

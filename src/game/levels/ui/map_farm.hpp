@@ -95,7 +95,7 @@ class MapFarm : public StarFlightMap {
   static engine::Handle<MapFarm>& slot();
 };
 
-// The handlers of the map buttons, on both maps: settings, the two maps and the booster store. Each
+// The handlers of the map buttons, on both maps: settings, the level map and the booster store. Each
 // button is optional; a map has those it shows. (The rate button is the rating prompt's own RateItem.)
 class MapUIController : public BottomViewController {
  public:
@@ -103,7 +103,6 @@ class MapUIController : public BottomViewController {
 
   void OnButtonSettingTaped();
   void OnButtonMapTaped();
-  void OnButtonFarmTaped();
   void OnButtonStoreTaped();
   void OnButtonPlayTaped();
   // Opens the pre-level panel for the current level; the level is not used.
