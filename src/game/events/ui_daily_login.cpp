@@ -17,9 +17,9 @@ namespace {
 constexpr float kIconSize = 50.0f;
 constexpr engine::Vec2 kBoxStart{0.0f, 1000.0f};
 // Under the headline the box stands on the left, and its cards gather in a row on the right, above Collect.
-constexpr engine::Vec2 kBoxSpot{-260.0f, 10.0f};
-constexpr float kBoxScale = 1.3f;
-constexpr float kCardGap = 170.0f;
+constexpr engine::Vec2 kBoxSpot{-250.0f, 0.0f};
+constexpr float kBoxScale = 2.0f;
+constexpr float kCardGap = 140.0f;  // in the row's own units, which the template scales
 
 // Where entry e lies on its tile: one in the middle, two or three side by side.
 engine::Vec2 IconSpot(int entry) {
@@ -188,7 +188,7 @@ engine::Routine UIDailyLogin::Reveal() {
     const int e = today_[k];
     auto& card = giftsPos->AddChild<Rewards>();
     card.Init(1, 0, model.rewardItems.GetItem(e), false);
-    card.position = kBoxSpot - giftsPos->position;
+    card.position = (kBoxSpot - giftsPos->position) * (1.0f / giftsPos->scale.x);
     const engine::Vec2 spot{(static_cast<float>(k) - (n - 1.0f) * 0.5f) * kCardGap, 0.0f};
     engine::Play(card, std::move(engine::Sequence()
                                      .Append(engine::ScaleTo(card, {1.1f, 0.8f}, 0.075f))

@@ -18,6 +18,10 @@ namespace {
 
 // A reward card: the picture in its upper part, the amount along its foot.
 constexpr float kCardWidth = 160.0f;
+// The chest lands soon after the panel pops in and Open follows as it settles, full size within the
+// panel's first second.
+constexpr float kLandAfter = 0.2f;
+constexpr float kOpenAfter = 0.2f;
 constexpr float kCardHeight = 190.0f;
 constexpr float kPicture = 104.0f;
 constexpr float kPictureY = 22.0f;
@@ -156,12 +160,12 @@ void UIChestOpen::RefreshContent() {
 }
 
 engine::Routine UIChestOpen::DropIn() {
-  co_await engine::Seconds{0.3f};
+  co_await engine::Seconds{kLandAfter};
   PlayUiEffect("chest_land");
   engine::Sprite& chest = *chest_.Get();
   chest.scale = {1.2f, 0.8f};
   engine::Play(chest, engine::ScaleTo(chest, {1.0f, 1.0f}, 0.35f).Eased(engine::Ease::OutBack));
-  co_await engine::Seconds{0.5f};
+  co_await engine::Seconds{kOpenAfter};
   engine::Node& open = *open_.Get();
   open.SetActive(true);
   open.scale = {0.0f, 0.0f};
