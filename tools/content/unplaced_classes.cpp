@@ -28,14 +28,12 @@ constexpr std::array kDormant{
     Dormant{"PageIndex", "the dots of a pager; no screen pages its content"},
     Dormant{"SeedText", "a bare farm cash label; every farm cash display carries its icon"},
     // Display effects a layout may attach; none of the game's screens wants them.
-    Dormant{"AutoDestroy", "a display effect: removes its object after a while"},
     Dormant{"GradientText", "a display effect: a two-colour text"},
     Dormant{"LayerController", "a display effect: a drawing layer for a whole branch (layouts name layers)"},
     Dormant{"RollSlider", "a display effect: an endless sideways strip"},
     Dormant{"SetScale", "a display effect: stretches an upright layout to the screen"},
     Dormant{"ToUpper", "a display effect: a text in capitals"},
     Dormant{"TrailRender", "a display effect: a trail drawn on the tip layer"},
-    Dormant{"ImageNum", "a number in digit pictures; scores are drawn as text"},
 };
 
 // Every class that a source file makes as a node: AddChild<T>, std::make_unique<T>. Lines that register a

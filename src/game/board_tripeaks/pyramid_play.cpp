@@ -1,9 +1,10 @@
 // Level start, taps, the move rule and the stock draw.
 #include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <memory>
 
 #include "engine/context.hpp"
-#include "engine/label.hpp"
 #include "engine/particles.hpp"
 #include "engine/stage.hpp"
 #include "engine/tween.hpp"
@@ -15,6 +16,8 @@
 #include "game/core/system_porting.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
+#include "game/ui/display_effects.hpp"
+#include "game/ui/ui_templates.hpp"
 
 namespace fh::game {
 
@@ -245,20 +248,22 @@ void SolitairePyramid::DoSelect(CardController& card) {
 }
 
 void SolitairePyramid::AddScoreAnimation(Vec2 at, int score) {
-  auto& label = rootTable->AddChild<engine::Label>("ImageNumber", "+" + std::to_string(score));
-  label.position = at;
-  label.size = {180, 60};
-  label.style.size = 44;
-  label.style.colour = 0xFFFFC23D;
-  label.style.outlineWidth = 4;
-  label.inheritLayer = false;
-  label.sortingLayer = engine::layer::kHud - 1;
-  label.scale = {0.6f, 0.6f};
-  engine::Play(label, engine::ScaleTo(label, {1, 1}, 0.25f).Eased(Ease::OutBack));
-  engine::Play(label, engine::MoveTo(label, {at.x, at.y + 70}, 0.9f).Eased(Ease::OutCubic));
-  engine::Play(label, engine::FadeTo(label, 0.0f, 0.35f).Delayed(0.6f).Then([h = label.GetHandle()] {
-    if (Node* n = h.Get()) n->Destroy();
-  }));
+  std::unique_ptr<Node> built;
+  try {
+    built = UiTemplates().Build(kScoreTemplate);
+  } catch (const std::exception& e) {
+    std::clog << "board: " << e.what() << '\n';  // a missing pop-up costs no points
+    return;
+  }
+  built->scale = {1, 1};
+  built->position = at;
+  Node& pop = rootTable->Adopt(std::move(built));
+  if (auto* digits = pop.FindAs<ImageNum>("Pop/Digits")) digits->SetNumber(score);
+}
+
+Routine SolitairePyramid::AddScoreAnimationCoroutine(Vec2 at, int score, float delay) {
+  co_await Seconds{delay};
+  AddScoreAnimation(at, score);
 }
 
 void SolitairePyramid::TableCardToToReserve(CardController& card) {

@@ -91,17 +91,13 @@ Routine SolitairePyramid::DoFinishAnimation() {
   const int s = static_cast<int>(leftCards.size());
   const int n = static_cast<int>(tableCards.size());
   auto unpaid = FlyStockAway(500);
-  auto self = HandleAs<SolitairePyramid>();
   for (int j = 0; j < n; ++j) {
     CardController& c = *tableCards[static_cast<std::size_t>(j)];
     const float delay = static_cast<float>(n - 1 - j) * 0.2f;
     c.DoFade(delay);
     engine::Play(c, engine::MoveTo(c, {c.position.x, c.position.y + 50}, 0.6f).Delayed(delay));
     SetScore(Score() + 500);
-    const Vec2 at = c.position;
-    engine::World::Current().Invoke(*this, static_cast<float>(j) * 0.2f, [self, at] {
-      if (SolitairePyramid* b = self.Get()) b->AddScoreAnimation(at, 500);
-    });
+    StartRoutine(AddScoreAnimationCoroutine(c.position, 500, static_cast<float>(j) * 0.2f));
   }
   auto& stars = AddChild<engine::ParticleEmitter>("WinStars");
   stars.inheritLayer = false;

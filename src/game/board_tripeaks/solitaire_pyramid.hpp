@@ -87,7 +87,10 @@ class SolitairePyramid : public CardBoard {
   void Refuse(CardController& card);
   void ReplayRecord();
   [[nodiscard]] int GuidSteps() const;
+  // The floating score over a card's place, from the template "ImageNumber"; the coroutine shows it later.
+  static constexpr const char* kScoreTemplate = "ImageNumber";
   void AddScoreAnimation(engine::Vec2 at, int score);
+  engine::Routine AddScoreAnimationCoroutine(engine::Vec2 at, int score, float delay);
 
   static inline engine::Handle<SolitairePyramid> instance_;
   bool started_ = false;

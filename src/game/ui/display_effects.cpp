@@ -79,6 +79,11 @@ void GradientText::Draw(engine::DrawList& list) const {
   }
 }
 
+ImageNum::ImageNum() : Controller("ImageNum") {
+  for (std::size_t d = 0; d < spriteNums.size(); ++d)
+    spriteNums[d] = "art/digits/score_digit_" + std::to_string(d) + ".svg";
+}
+
 void ImageNum::BindPlaces() {
   for (std::size_t i = 0; i < imageNums.size(); ++i)
     if (auto* s = FindAs<engine::Sprite>("Num" + std::to_string(i))) imageNums[i] = s->HandleAs<engine::Sprite>();

@@ -3,11 +3,12 @@
 //
 // Templates cannot carry a component's settings, so each use with its own settings is a named preset in the
 // table of ui_classes.cpp ("WindmillSails" is a Rotate of 9 s a turn); the plain class names take the defaults,
-// and a spin is only ever placed through its presets.
+// and a spin or a timed removal is only ever placed through its presets.
 #pragma once
 #include <array>
 #include <string>
 
+#include "engine/controller.hpp"
 #include "engine/label.hpp"
 #include "engine/node.hpp"
 #include "engine/sprite.hpp"
@@ -53,15 +54,18 @@ class GradientText : public engine::Label {
 };
 
 // A number drawn with digit pictures in five places: ten-thousands, thousands, hundreds, tens, units.
-class ImageNum : public engine::Node {
+class ImageNum : public engine::Controller {
  public:
-  ImageNum() : Node("ImageNum") {}
+  ImageNum();
   std::array<engine::Handle<engine::Sprite>, 5> imageNums;
-  std::array<std::string, 10> spriteNums;  // the pictures of 0 to 9
+  std::array<std::string, 10> spriteNums;  // the pictures of 0 to 9; the score digits unless set
   // Takes the five places from the children named Num0 (ten-thousands) to Num4 (units) that exist.
   void BindPlaces();
   // Shows a non-negative number; from 100000 on only its last five digits.
   void SetNumber(int number);
+
+ protected:
+  void OnBind() override { BindPlaces(); }
 };
 
 // Replaces its label's text by the same text in capitals when it starts.

@@ -1,5 +1,9 @@
 // The table of node classes that templates may name. A subsystem adds its panels, views and parts here.
+#include <iostream>
 #include <memory>
+#include <string>
+
+#include "engine/animator.hpp"
 
 #include "game/board_pairs/solitaire_match.hpp"
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
@@ -41,6 +45,17 @@ void Preset(engine::Templates& templates, const char* name, Args... args) {
     node->SetName(name);
     return node;
   });
+}
+
+// The floating score's rise and fade, read once.
+std::unique_ptr<engine::Animator> ScoreRiseAnimator() {
+  static std::shared_ptr<const engine::AnimatorData> data;
+  if (!data) {
+    std::string error;
+    data = engine::AnimatorData::Load("anims/score_rise.xml", &error);
+    if (!data) std::clog << error << '\n';  // the score still pops in and goes, without rising
+  }
+  return std::make_unique<engine::Animator>(data, "ScoreRise");
 }
 
 }  // namespace
@@ -96,7 +111,6 @@ void RegisterGameClasses(engine::Templates& t) {
   t.Register<ToUpper>("ToUpper");
   t.Register<RollSlider>("RollSlider");
   t.Register<SetScale>("SetScale");
-  t.Register<AutoDestroy>("AutoDestroy");
   t.Register<DelayShow>("DelayShow");
   t.Register<Swing>("Swing");
   Preset<Rotate>(t, "WindmillSails", 9.0f);
@@ -104,6 +118,10 @@ void RegisterGameClasses(engine::Templates& t) {
   Preset<Swing>(t, "FernSway", 2.5f, 2.2f);
   Preset<Swing>(t, "PictureSway", 5.0f, 0.9f);
   Preset<DelayShow>(t, "PopIn", 0.15f, 0.35f);
+  // The board's floating score: it pops in at once, rises and fades, and is gone after a second.
+  Preset<DelayShow>(t, "ScorePopIn", 0.0f, 0.2f);
+  Preset<AutoDestroy>(t, "ScorePopRemove", 1.0f);
+  t.Register("ScoreRise", [] { return ScoreRiseAnimator(); });
   RegisterMapClasses(t);
   RegisterPromotionClasses(t);
   RegisterLevelFlowClasses(t);  // the screens around a level

@@ -19,6 +19,7 @@
 #include "game/core/game_switches.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/levels/level_hooks.hpp"
+#include "game/ui/ui_templates.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
 #include "platform/system_clock.hpp"
@@ -37,6 +38,9 @@ class BoardWorldFixture : public ::testing::Test {
     ctx.random = &random;
     ctx.assets = &assets;
     engine::InstallContext(ctx);
+    // The board builds its pop-ups from the template library, and making the library links the level flow
+    // into the board: made first, its links give way to this fixture's own.
+    (void)UiTemplates();
     ResetCoreHooks();
     LevelHooks::Reset();
     ResetBoardLinks();

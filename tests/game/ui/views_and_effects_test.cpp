@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scroll_area.hpp"
 #include "game/ui/display_effects.hpp"
 #include "game/ui/scroll_page.hpp"
@@ -175,6 +178,43 @@ TEST(DisplayEffects, UpperCaseCoversLatinGreekAndCyrillic) {
 
 namespace fh::game {
 namespace {
+
+// The board's floating score as the template lays it out: which places show which digit, that nothing in it
+// takes a tap (it floats over playable cards), and that it is gone on its own.
+TEST_F(Views, TheFloatingScoreShowsItsPlacesTakesNoTapsAndGoes) {
+  struct Case {
+    int number;
+    std::string shown;  // the digit of each place from the ten-thousands on, '.' for a hidden one
+  };
+  const std::vector<Case> cases = {{0, "....0"},   {7, "....7"},    {10, "...10"},    {99, "...99"},
+                                   {100, "..100"}, {9999, ".9999"}, {10000, "10000"}, {123456, "23456"}};
+  for (const Case& c : cases) {
+    engine::Node& pop = world.SceneRoot().Adopt(UiTemplates().Build("ImageNumber"));
+    auto* digits = pop.FindAs<ImageNum>("Pop/Digits");
+    ASSERT_NE(digits, nullptr);
+    digits->SetNumber(c.number);
+    std::string shown;
+    for (auto& place : digits->imageNums) {
+      ASSERT_TRUE(place);
+      const std::string& art = place->Art();
+      shown += place->ActiveSelf() ? art.substr(art.size() - 5, 1) : ".";  // ".../score_digit_N.svg"
+    }
+    EXPECT_EQ(shown, c.shown) << c.number;
+
+    std::vector<const engine::Node*> open = {&pop};
+    while (!open.empty()) {
+      const engine::Node* n = open.back();
+      open.pop_back();
+      EXPECT_FALSE(n->interactive) << n->Name();
+      for (const auto& child : n->Children()) open.push_back(child.get());
+    }
+    const auto handle = pop.GetHandle();
+    Run(0.5f);
+    EXPECT_TRUE(handle.Get()) << "still rising";
+    Run(0.6f);
+    EXPECT_FALSE(handle.Get()) << c.number << " was never removed";
+  }
+}
 
 TEST_F(Views, EveryTemplateBuildsWithTheGameClasses) {
   std::string faults;
