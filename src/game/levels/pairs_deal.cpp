@@ -9,7 +9,9 @@
 namespace fh::game {
 namespace {
 
-constexpr int kCopiesFromStageAbove = 144;  // above this level "StageData" entry 13 gives the deck copies
+constexpr int kCopiesFromStageAbove = 144;
+constexpr int kMaxDealCards = 1040;  // twenty decks: far above what a shipped level deals (at most 100)  // above this
+                                     // level "StageData" entry 13 gives the deck copies
 constexpr int kHighestCode = kPairsLuckyBlackCode;
 
 // The suits and ranks "GenData" admits, in entry order: club, spade, heart, diamond; then Ace to King.
@@ -88,9 +90,14 @@ std::optional<LevelError> LevelDataManager::GenarateLevelData(int level) {
 
   std::vector<int> deck = DeckOf(def.levelGens);
   const int k = static_cast<int>(deck.size());
+  if (k == 0) return LevelError{resource, 0, "the level's deck holds no cards"};
   const int tableTakes = GetTableCardWithNumberCount(level);
   int copies = (tableTakes + 3) / k;
   if (level > kCopiesFromStageAbove) copies = def.levelConfigs[13];
+  // A deal larger than any table and stock could use would only fill the memory: such a file is refused.
+  if (copies > kMaxDealCards / k || def.preTotalCardCount > kMaxDealCards)
+    return LevelError{resource, 0,
+                      fmt::format("the level deals more than the {} cards a board can use", kMaxDealCards)};
   int n = 0;
   if (def.preTotalCardCount <= 0) {
     copies += 1;

@@ -232,6 +232,10 @@ TEST_F(PairsLevels, AnUnplayableFileOrListChangesNothing) {
   smallDeal.pre = "4";
   PairsFile bad;
   bad.pre = "many";
+  PairsFile hugeDeal;  // forty million cards would fill the memory before any check of the table
+  hugeDeal.pre = "41115074";
+  PairsFile hugeCopies;
+  hugeCopies.stage = "0,0,0,2,0,0,0,0,0,100,200,300,0,2000000000";
   struct Case {
     int level;
     PairsFile file;
@@ -241,6 +245,7 @@ TEST_F(PairsLevels, AnUnplayableFileOrListChangesNothing) {
       {2, tooFewRows, "needs at least three rows"},    {3, shortStage, "\"StageData\" needs 12 entries"},
       {4, noSuit, "admits no suit or no rank"},        {150, above144, "\"StageData\" needs 14 entries"},
       {6, smallDeal, "holds 4 cards where the table"}, {7, bad, "\"PreData\" is not an integer"},
+      {9, hugeDeal, "more than the 1040 cards"},       {151, hugeCopies, "more than the 1040 cards"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
