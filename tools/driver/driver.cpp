@@ -409,6 +409,18 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
       if (VisibleButton(w[2])) return std::nullopt;
       return "no visible button " + w[2];
     }
+    if (what == "shown") {
+      // "expect shown Hand 1": exactly that many drawn nodes answer to the name; without a count, at least one.
+      const int have = ShownCount(w[2]);
+      if (w.size() > 3) {
+        auto want = Integer(w[3]);
+        if (!want) return "COUNT must be an integer";
+        if (have != *want) return std::to_string(have) + " shown " + w[2];
+        return std::nullopt;
+      }
+      if (have > 0) return std::nullopt;
+      return "nothing shown is " + w[2];
+    }
     if (what == "pref") {
       if (auto e = need(3)) return e;
       auto& prefs = app_->Prefs();
@@ -539,15 +551,24 @@ void Driver::TapAt(float x, float y) {
   Frames(kFrame);
 }
 
+// A node answers to its name, its whole path or the end of its path ("Parent/Name").
+static bool Named(const engine::Node& node, const std::string& name) {
+  const std::string path = node.Path();
+  return node.Name() == name || (path.size() >= name.size() + 1 && path.ends_with("/" + name)) || path == name;
+}
+
 engine::Node* Driver::VisibleButton(const std::string& name) {
   engine::Node* target = nullptr;
-  for (const auto& v : app_->GetStage().VisibleNodes()) {
-    const std::string path = v.node->Path();
-    const bool match =
-        v.node->Name() == name || (path.size() >= name.size() + 1 && path.ends_with("/" + name)) || path == name;
-    if (match && v.node->interactive && !v.clippedOut) target = v.node;
-  }
+  for (const auto& v : app_->GetStage().VisibleNodes())
+    if (Named(*v.node, name) && v.node->interactive && !v.clippedOut) target = v.node;
   return target;
+}
+
+int Driver::ShownCount(const std::string& name) {
+  int n = 0;
+  for (const auto& v : app_->GetStage().VisibleNodes())
+    if (Named(*v.node, name) && !v.clippedOut) ++n;
+  return n;
 }
 
 std::optional<std::string> Driver::TapNode(const std::string& name) {

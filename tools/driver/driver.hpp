@@ -27,6 +27,8 @@ class Driver {
   std::optional<std::string> TapNode(const std::string& name);
   // The last visible node by that name (or ending in that path) that takes taps; null when there is none.
   engine::Node* VisibleButton(const std::string& name);
+  // Drawn nodes, not clipped out, that answer to the name.
+  int ShownCount(const std::string& name);
   void TapAt(float x, float y);
   std::string StateJson();
   std::string LayoutJson();

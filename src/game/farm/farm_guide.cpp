@@ -83,6 +83,10 @@ void FarmGuide::SetFinishUseShovel(bool value) {
   if (FarmGuide* g = Instance(); g && value) g->EndStep(Step::UseShovel);
 }
 
+void FarmGuide::OnEnable() {
+  if (showing_ != Step::None && Shown() && !giveWay_) giveWay_.emplace();
+}
+
 void FarmGuide::CheckGuideIfAny() {
   if (FarmGuide* g = Instance()) g->CheckGuide();
 }
@@ -95,6 +99,7 @@ void FarmGuide::CheckGuide() {
   if (IsReadyUseSickle() && !FinishUseSickle()) return ShowStep(Step::UseSickle);
   if (FarmGuideFlags::Instance().isReadyUseShovel && !FinishUseShovel()) return ShowStep(Step::UseShovel);
   showing_ = Step::None;
+  giveWay_.reset();
   farm::Show(panel_, false);
 }
 
@@ -151,6 +156,7 @@ void FarmGuide::PointAt(engine::Node& finger, engine::Node* target) const {
 void FarmGuide::ShowStep(Step step) {
   const StepRow& row = kSteps[static_cast<std::size_t>(step)];
   showing_ = step;
+  if (!giveWay_) giveWay_.emplace();
   farm::SetText(textContent, farm::Text(row.text));
   Restore();
   engine::Node* target = Target(step);
@@ -182,6 +188,7 @@ void FarmGuide::ShowStep(Step step) {
 void FarmGuide::EndStep(Step step) {
   Restore();
   farm::Show(transformFinger, false);
+  giveWay_.reset();
   if (engine::Node* box = transformContent.Get())
     engine::Play(*box, engine::ScaleTo(*box, {0.0f, 0.0f}, kEndWait).Eased(engine::Ease::InBack));
   auto self = HandleAs<FarmGuide>();

@@ -3,12 +3,14 @@
 // finger. The steps are marked done where the player performs them; CheckGuide shows the next due step.
 #pragma once
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/label.hpp"
 #include "game/core/action.hpp"
 #include "game/farm/farm_guide_flags.hpp"
 #include "game/farm/farm_view_util.hpp"
+#include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
 
@@ -56,6 +58,10 @@ class FarmGuide : public FarmSingleton<FarmGuide> {
 
   void OnBind() override;
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override { giveWay_.reset(); }
+
  private:
   void ShowStep(Step step);
   void PointAt(engine::Node& finger, engine::Node* target) const;
@@ -70,6 +76,8 @@ class FarmGuide : public FarmSingleton<FarmGuide> {
   engine::Handle<engine::Node> lifted_;
   int liftedLayer_ = 0;
   bool liftedInherit_ = true;
+  // A step's finger is the one hand on the farm while the step shows.
+  std::optional<OnlyOneGuide::GiveWay> giveWay_;
 };
 
 }  // namespace fh::game

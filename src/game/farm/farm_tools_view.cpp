@@ -127,10 +127,13 @@ void ShovelItem::OnDisable() {
 void ShovelItem::OnButtonTaped() {
   WriteInstant(kLastUsedKey, farm::Now());
   ShovelItemModel& model = ShovelItemModel::Instance();
-  model.SetIsChecked(!model.IsChecked());
+  const bool checking = !model.IsChecked();
+  // The tutorial's shovel step ends before the plots redraw for upgrading, so the first plot's upgrade hand
+  // is not held back by the step's own finger.
+  if (checking && !FarmGuide::FinishUseShovel()) FarmGuide::SetFinishUseShovel(true);
+  model.SetIsChecked(checking);
   farm::PlayEffect("button_taped");
   SystemPorting::SendProgress(kFunnelShovel);
-  if (model.IsChecked() && !FarmGuide::FinishUseShovel()) FarmGuide::SetFinishUseShovel(true);
   RefreshContent();
   RefreshArrowGuide(kLastUsedKey, kHintAfter);
 }

@@ -355,7 +355,15 @@ void ButtonFarmBooster::RefreshContent() {
   const bool open = LevelDataManager::Instance().OpenLevelsCount() >= WareHouseBoosters::kOpenFrom;
   if (engine::Button* b = button.Get()) b->SetEnabled(open);
   farm::Show(flowLight, open);
-  farm::Show(sgFinger, open && ReadInt(UIBooster::kUseFreeKey) == 0);
+  wantsHand_ = open && ReadInt(UIBooster::kUseFreeKey) == 0;
+  farm::Show(sgFinger, wantsHand_ && OnlyOneGuide::NonePoints());
+}
+
+// The first-use hand keeps out of the pointer slot, so the map chain is never held up by it, and points only
+// while no tutorial pointer does (the rain's, a plot's, the star chest's), so one hand points at a time.
+void ButtonFarmBooster::Update(float /*dt*/) {
+  if (!wantsHand_) return;
+  farm::Show(sgFinger, OnlyOneGuide::NonePoints());
 }
 
 }  // namespace fh::game

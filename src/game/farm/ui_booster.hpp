@@ -107,12 +107,14 @@ class ButtonFarmBooster : public FarmSingleton<ButtonFarmBooster> {
 
  protected:
   void Start() override;
+  void Update(float dt) override;
   void OnDestroy() override { levels_ = {}; }
 
  private:
   engine::Handle<engine::Button> button;
   engine::Handle<engine::Node> sgFinger, flowLight;
   Action<>::Subscription levels_;
+  bool wantsHand_ = false;  // the first-use hand is due
 };
 
 }  // namespace fh::game

@@ -49,10 +49,11 @@ void UIMessagePanel::FitPlaque() {
 }
 
 void OnlyOneGuide::Show() {
-  if (count > 0) return;
+  if (count > 0 || givingWay_ > 0) return;
   SetActive(true);
   count = 1;
   holding_ = true;
+  shown_ = HandleAs<OnlyOneGuide>();
 }
 
 void OnlyOneGuide::Hide() {
@@ -65,5 +66,12 @@ void OnlyOneGuide::Hide() {
 void OnlyOneGuide::OnDestroy() {
   if (holding_) count = 0;
 }
+
+OnlyOneGuide::GiveWay::GiveWay() {
+  ++givingWay_;
+  if (OnlyOneGuide* pointer = shown_.Get(); pointer && pointer->holding_) pointer->Hide();
+}
+
+OnlyOneGuide::GiveWay::~GiveWay() { --givingWay_; }
 
 }  // namespace fh::game

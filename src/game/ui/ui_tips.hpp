@@ -81,8 +81,20 @@ class OnlyOneGuide : public engine::Node {
 
   // Shows this pointer unless another is shown.
   void Show();
+  // No pointer shows and none is held back: a hand of lesser weight that keeps out of the slot may point.
+  [[nodiscard]] static bool NonePoints() { return count == 0 && givingWay_ == 0; }
   // Hides this pointer if it is shown, freeing the slot.
   void Hide();
+
+  // Held while a tutorial step's own finger points: the shown pointer hides and none shows until the last hold
+  // ends, so one hand points at a time.
+  class GiveWay {
+   public:
+    GiveWay();
+    ~GiveWay();
+    GiveWay(const GiveWay&) = delete;
+    GiveWay& operator=(const GiveWay&) = delete;
+  };
 
  protected:
   // A shown pointer that goes with its screen frees the slot, or no pointer would ever show again.
@@ -90,6 +102,9 @@ class OnlyOneGuide : public engine::Node {
 
  private:
   bool holding_ = false;  // this pointer took the slot
+
+  static inline engine::Handle<OnlyOneGuide> shown_;  // the pointer in the slot
+  static inline int givingWay_ = 0;                   // holds standing now
 };
 
 }  // namespace fh::game

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/button.hpp"
@@ -209,6 +211,29 @@ TEST_F(PanelStack, OnlyOnePointerShowsAtATime) {
   Run(0.05f);
   a.Show();
   EXPECT_TRUE(a.ActiveSelf());
+  OnlyOneGuide::count = 0;
+}
+
+TEST_F(PanelStack, PointersGiveWayToAHandOutsideTheSlot) {
+  auto& a = world.SceneRoot().AddChild<OnlyOneGuide>("A");
+  a.SetActive(false);
+  OnlyOneGuide::count = 0;
+  a.Show();
+  {
+    // Two hands outside the slot at once: the shown pointer goes, frees the slot, and none comes back
+    // until both are gone.
+    std::optional<OnlyOneGuide::GiveWay> first;
+    first.emplace();
+    EXPECT_FALSE(a.ActiveSelf());
+    EXPECT_EQ(OnlyOneGuide::count, 0);
+    OnlyOneGuide::GiveWay second;
+    first.reset();
+    a.Show();
+    EXPECT_FALSE(a.ActiveSelf());
+  }
+  a.Show();
+  EXPECT_TRUE(a.ActiveSelf());
+  EXPECT_EQ(OnlyOneGuide::count, 1);
   OnlyOneGuide::count = 0;
 }
 
