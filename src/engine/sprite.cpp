@@ -77,9 +77,11 @@ std::optional<SliceInsets> Sprite::ActiveSlices() const {
   return ArtLibrary::Current().Slices(CurrentArt());
 }
 
-const Texture* RasteriseArt(DrawList& list, const std::string& art, int width, int height) {
-  const std::string key = ArtLibrary::ResourceName(art) + "@" + std::to_string(width) + "x" + std::to_string(height);
-  return list.Textures().Get(key, [&] { return ArtLibrary::Current().Raster(art, width, height); });
+const Texture* RasteriseArt(DrawList& list, const std::string& art, int width, int height,
+                            std::optional<platform::SvgView> view) {
+  std::string key = ArtLibrary::ResourceName(art) + "@" + std::to_string(width) + "x" + std::to_string(height);
+  if (view) key += ArtLibrary::ViewName(*view);
+  return list.Textures().Get(key, [&] { return ArtLibrary::Current().Raster(art, width, height, view); });
 }
 
 void Sprite::Draw(DrawList& list) const {
