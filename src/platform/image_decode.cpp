@@ -92,18 +92,22 @@ struct StringSink {
   }
 };
 
-// An SDL surface with straight alpha from the premultiplied image.
+// An SDL surface with straight alpha from the premultiplied image, its bytes in the order the PNG writer takes
+// them, so that it writes from this surface without converting a copy of it first.
 SurfacePtr ToSurface(const Image& image) {
   if (image.empty()) return nullptr;
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32));
   if (!s) return nullptr;
   for (int y = 0; y < image.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < image.width; ++x) {
+    std::uint8_t* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < image.width; ++x, row += 4) {
       const std::uint32_t p = image.pixels[static_cast<std::size_t>(y * image.width + x)];
       const std::uint32_t a = p >> 24;
       auto un = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
-      row[x] = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
+      row[0] = static_cast<std::uint8_t>(un((p >> 16) & 0xff));
+      row[1] = static_cast<std::uint8_t>(un((p >> 8) & 0xff));
+      row[2] = static_cast<std::uint8_t>(un(p & 0xff));
+      row[3] = static_cast<std::uint8_t>(a);
     }
   }
   return s;
