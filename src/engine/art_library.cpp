@@ -155,8 +155,8 @@ platform::Image ArtLibrary::Raster(std::string_view art, int width, int height, 
       (keeping_->load() == 0 || keeping_->load() + bytes <= kKeepingBudget)) {
     // Encoding and writing take as long as the drawing did: the worker does them, off the frame.
     *keeping_ += bytes;
-    platform::WriteFileAtomicallyLater(cached, [copy = image, keeping = keeping_, bytes]() {
-      std::optional<std::string> png = platform::EncodePng(copy);
+    platform::WriteFileAtomicallyLater(cached, [copy = image, keeping = keeping_, bytes]() mutable {
+      std::optional<std::string> png = platform::EncodePng(std::move(copy));
       *keeping -= bytes;
       return png;
     });

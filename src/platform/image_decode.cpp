@@ -92,29 +92,26 @@ struct StringSink {
   }
 };
 
-// An SDL surface with straight alpha from the premultiplied image, its bytes in the order the PNG writer takes
-// them, so that it writes from this surface without converting a copy of it first.
-SurfacePtr ToSurface(const Image& image) {
+// The premultiplied image turned, in place, into straight alpha with its bytes in the order the PNG writer takes
+// them, and seen as an SDL surface: the writer then writes from it without a copy of the picture.
+SurfacePtr ToSurface(Image& image) {
   if (image.empty()) return nullptr;
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!s) return nullptr;
-  for (int y = 0; y < image.height; ++y) {
-    std::uint8_t* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < image.width; ++x, row += 4) {
-      const std::uint32_t p = image.pixels[static_cast<std::size_t>(y * image.width + x)];
-      const std::uint32_t a = p >> 24;
-      auto un = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
-      row[0] = static_cast<std::uint8_t>(un((p >> 16) & 0xff));
-      row[1] = static_cast<std::uint8_t>(un((p >> 8) & 0xff));
-      row[2] = static_cast<std::uint8_t>(un(p & 0xff));
-      row[3] = static_cast<std::uint8_t>(a);
-    }
+  auto* bytes = reinterpret_cast<std::uint8_t*>(image.pixels.data());
+  for (std::size_t i = 0; i < image.pixels.size(); ++i, bytes += 4) {
+    const std::uint32_t p = image.pixels[i];
+    const std::uint32_t a = p >> 24;
+    auto un = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
+    bytes[0] = static_cast<std::uint8_t>(un((p >> 16) & 0xff));
+    bytes[1] = static_cast<std::uint8_t>(un((p >> 8) & 0xff));
+    bytes[2] = static_cast<std::uint8_t>(un(p & 0xff));
+    bytes[3] = static_cast<std::uint8_t>(a);
   }
-  return s;
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                       image.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
 template <class Save>
-std::optional<std::string> Encode(const Image& image, Save save) {
+std::optional<std::string> Encode(Image& image, Save save) {
   SurfacePtr s = ToSurface(image);
   if (!s) return std::nullopt;
   StringSink sink;
@@ -170,11 +167,11 @@ std::optional<Image> DecodeImage(std::string_view bytes, const ImageLimits& limi
   return image;
 }
 
-std::optional<std::string> EncodePng(const Image& image) {
+std::optional<std::string> EncodePng(Image image) {
   return Encode(image, [](SDL_Surface* s, SDL_RWops* ops) { return IMG_SavePNG_RW(s, ops, 0); });
 }
 
-std::optional<std::string> EncodeJpeg(const Image& image, int quality) {
+std::optional<std::string> EncodeJpeg(Image image, int quality) {
   return Encode(image, [quality](SDL_Surface* s, SDL_RWops* ops) { return IMG_SaveJPG_RW(s, ops, 0, quality); });
 }
 
