@@ -146,22 +146,32 @@ std::optional<Image> DecodeImage(std::string_view bytes, const ImageLimits& limi
   SurfacePtr loaded(IMG_LoadTyped_RW(in, 1, *kind == Kind::Png ? "PNG" : "JPG"));
   if (!loaded) return Fail(error, std::string("undecodable: ") + IMG_GetError());
   if (loaded->w != size->width || loaded->h != size->height) return Fail(error, "size differs from its header");
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) return Fail(error, "no pixel conversion");
+  // Four bytes a pixel with alpha (a PNG's usual form) is read as it is; any other form is converted first, and
+  // the decoded surface let go, so a large picture is never held three times.
+  SurfacePtr four;
+  if (loaded->format->BytesPerPixel == 4 && loaded->format->Amask != 0) {
+    four = std::move(loaded);
+  } else {
+    four.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    loaded.reset();
+    if (!four) return Fail(error, "no pixel conversion");
+  }
+  const SDL_PixelFormat& f = *four->format;
 
   Image image;
-  image.width = argb->w;
-  image.height = argb->h;
+  image.width = four->w;
+  image.height = four->h;
   image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
   for (int y = 0; y < image.height; ++y) {
     const auto* row =
-        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(four->pixels) + y * four->pitch);
     for (int x = 0; x < image.width; ++x) {
       const std::uint32_t p = row[x];
-      const std::uint32_t a = p >> 24;
+      const std::uint32_t a = (p & f.Amask) >> f.Ashift;
       auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-      image.pixels[static_cast<std::size_t>(y * image.width + x)] =
-          (a << 24) | (pre((p >> 16) & 0xff) << 16) | (pre((p >> 8) & 0xff) << 8) | pre(p & 0xff);
+      image.pixels[static_cast<std::size_t>(y * image.width + x)] = (a << 24) | (pre((p & f.Rmask) >> f.Rshift) << 16) |
+                                                                    (pre((p & f.Gmask) >> f.Gshift) << 8) |
+                                                                    pre((p & f.Bmask) >> f.Bshift);
     }
   }
   return image;
