@@ -113,25 +113,31 @@ std::optional<ArtSize> ArtLibrary::Size(std::string_view art) {
   return sizes_[resource];
 }
 
+std::string ArtLibrary::ViewName(const platform::SvgView& view) {
+  char text[96];
+  std::snprintf(text, sizeof text, "[%.2f,%.2f,%.2f,%.2f]", view.x, view.y, view.width, view.height);
+  return text;
+}
+
 // The cache file of a drawing: named by the art, its size and the art file's length and time, so that changed
 // art is drawn afresh.
-std::string ArtLibrary::CachePath(const std::string& resource, int width, int height) const {
+std::string ArtLibrary::CachePath(const std::string& resource, int width, int height, const std::string& part) const {
   const auto path = assets_.Find(resource);
   if (cacheDir_.empty() || !path) return {};
   std::error_code ec;
   const auto bytes = std::filesystem::file_size(*path, ec);
   const auto time = std::filesystem::last_write_time(*path, ec);
   if (ec) return {};
-  const std::string stamp = resource + "@" + std::to_string(width) + "x" + std::to_string(height) + "#" +
+  const std::string stamp = resource + "@" + std::to_string(width) + "x" + std::to_string(height) + part + "#" +
                             std::to_string(bytes) + "#" + std::to_string(time.time_since_epoch().count());
   char name[32];
   std::snprintf(name, sizeof name, "%016llx.png", static_cast<unsigned long long>(Fnv1a(stamp)));
   return cacheDir_ + "/" + name;
 }
 
-platform::Image ArtLibrary::Raster(std::string_view art, int width, int height) {
+platform::Image ArtLibrary::Raster(std::string_view art, int width, int height, std::optional<platform::SvgView> view) {
   const std::string resource = ResourceName(art);
-  const std::string cached = CachePath(resource, width, height);
+  const std::string cached = CachePath(resource, width, height, view ? ViewName(*view) : std::string());
   if (!cached.empty()) {
     constexpr platform::ImageLimits limits{64u << 20, 8192};
     if (auto bytes = platform::ReadWholeFile(cached, limits.maxBytes)) {
@@ -142,11 +148,18 @@ platform::Image ArtLibrary::Raster(std::string_view art, int width, int height) 
   const platform::SvgImage* svg = Find(art);
   if (!svg) return {};
   const auto begin = std::chrono::steady_clock::now();
-  platform::Image image = svg->Render(width, height).image;
+  platform::Image image = svg->Render(width, height, view).image;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-  if (!cached.empty() && ms >= keepAfterMs_ && !image.empty()) {
+  const std::size_t bytes = image.pixels.size() * sizeof(std::uint32_t);
+  if (!cached.empty() && ms >= keepAfterMs_ && !image.empty() &&
+      (keeping_->load() == 0 || keeping_->load() + bytes <= kKeepingBudget)) {
     // Encoding and writing take as long as the drawing did: the worker does them, off the frame.
-    platform::WriteFileAtomicallyLater(cached, [copy = image]() { return platform::EncodePng(copy); });
+    *keeping_ += bytes;
+    platform::WriteFileAtomicallyLater(cached, [copy = image, keeping = keeping_, bytes]() mutable {
+      std::optional<std::string> png = platform::EncodePng(std::move(copy));
+      *keeping -= bytes;
+      return png;
+    });
   }
   return image;
 }

@@ -3,6 +3,7 @@
 // parsed documents are kept up to a budget of their source's bytes, the least recently used going first, since
 // a document is needed only to draw a texture that is not yet made.
 #pragma once
+#include <atomic>
 #include <list>
 #include <memory>
 #include <optional>
@@ -30,6 +31,10 @@ class ArtLibrary {
   // With a cache folder, drawings that took at least `keepAfterMs` are kept there.
   // The source bytes of the parsed documents kept: about a screen's art and the panels over it.
   static constexpr std::size_t kDocumentBudget = 512u << 10;
+  // The pixel bytes of drawings waiting to be written to the cache: a first showing that draws many pictures
+  // keeps those that fit (or one, however large) and draws the others again next time, rather than holding a
+  // copy of every picture until the writer has reached it.
+  static constexpr std::size_t kKeepingBudget = 16u << 20;
 
   explicit ArtLibrary(Assets assets, std::string cacheDir = {}, double keepAfterMs = 8.0,
                       std::size_t documentBudget = kDocumentBudget)
@@ -45,6 +50,8 @@ class ArtLibrary {
 
   // "art/icon_coin.svg" stays as it is; a bare "icon_coin" means that resource.
   [[nodiscard]] static std::string ResourceName(std::string_view art);
+  // A part of a picture as it is named in the keys of its drawings: "[x,y,width,height]" in art units.
+  [[nodiscard]] static std::string ViewName(const platform::SvgView& view);
   // The slice table's key of a resource: its file name without folder and ".svg".
   [[nodiscard]] static std::string Stem(std::string_view resource);
 
@@ -59,13 +66,15 @@ class ArtLibrary {
   [[nodiscard]] std::optional<SliceInsets> Slices(std::string_view art);
   // The art drawn at that size in pixels; empty when it is missing. Art that is slow to draw (soft shadows,
   // blurs) is kept drawn in the data folder's cache and read back from there the next time, so that later
-  // starts and first showings do not pay for it again.
-  [[nodiscard]] platform::Image Raster(std::string_view art, int width, int height);
+  // starts and first showings do not pay for it again. With a view, only that part of the art is drawn.
+  [[nodiscard]] platform::Image Raster(std::string_view art, int width, int height,
+                                       std::optional<platform::SvgView> view = std::nullopt);
   [[nodiscard]] const std::string& Error() const { return error_; }
 
  private:
   void LoadSlices();
-  [[nodiscard]] std::string CachePath(const std::string& resource, int width, int height) const;
+  [[nodiscard]] std::string CachePath(const std::string& resource, int width, int height,
+                                      const std::string& part) const;
 
   struct Document {
     std::optional<platform::SvgImage> svg;  // none: missing or broken, which is remembered too
@@ -83,6 +92,7 @@ class ArtLibrary {
   std::string cacheDir_;  // empty: nothing is kept
   double keepAfterMs_;
   std::size_t documentBudget_;
+  std::shared_ptr<std::atomic<std::size_t>> keeping_ = std::make_shared<std::atomic<std::size_t>>(0);
 };
 
 }  // namespace fh::engine

@@ -77,9 +77,11 @@ std::optional<SliceInsets> Sprite::ActiveSlices() const {
   return ArtLibrary::Current().Slices(CurrentArt());
 }
 
-const Texture* RasteriseArt(DrawList& list, const std::string& art, int width, int height) {
-  const std::string key = ArtLibrary::ResourceName(art) + "@" + std::to_string(width) + "x" + std::to_string(height);
-  return list.Textures().Get(key, [&] { return ArtLibrary::Current().Raster(art, width, height); });
+const Texture* RasteriseArt(DrawList& list, const std::string& art, int width, int height,
+                            std::optional<platform::SvgView> view) {
+  std::string key = ArtLibrary::ResourceName(art) + "@" + std::to_string(width) + "x" + std::to_string(height);
+  if (view) key += ArtLibrary::ViewName(*view);
+  return list.Textures().Get(key, [&] { return ArtLibrary::Current().Raster(art, width, height, view); });
 }
 
 void Sprite::Draw(DrawList& list) const {
@@ -115,7 +117,15 @@ void Sprite::Draw(DrawList& list) const {
   }
 
   if (preserveAspect) box = FitAspect(box, {svg->width, svg->height});
-  const Texture* t = RasteriseArt(list, art, RoundUpPixels(box.w * pixelScale), RoundUpPixels(box.h * pixelScale));
+  // A large picture at rest (its node not scaled) is drawn at the pixels it covers: its texture is no larger than
+  // what shows and goes to the screen unscaled. While it grows or shrinks, the steps spare drawing it each frame.
+  constexpr float kLargePixels = 1024.0f;
+  const float pw = box.w * pixelScale, ph = box.h * pixelScale;
+  const bool atRest = std::abs(pixelScale - list.PixelsPerUnit()) <= 1e-3f * list.PixelsPerUnit();
+  const bool exact = atRest && std::max(pw, ph) > kLargePixels;
+  const Texture* t = exact ? RasteriseArt(list, art, std::max(1, static_cast<int>(std::lround(pw))),
+                                          std::max(1, static_cast<int>(std::lround(ph))))
+                           : RasteriseArt(list, art, RoundUpPixels(pw), RoundUpPixels(ph));
   if (!t) return;
   switch (fillMethod) {
     case FillMethod::Full:

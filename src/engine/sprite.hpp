@@ -56,7 +56,9 @@ class Sprite : public Node {
   std::string art_;
 };
 
-// The texture of a piece of art at exactly width x height pixels, through the list's texture cache.
-const Texture* RasteriseArt(DrawList& list, const std::string& art, int width, int height);
+// The texture of a piece of art (or of the part `view` of it) at exactly width x height pixels, through the
+// list's texture cache.
+const Texture* RasteriseArt(DrawList& list, const std::string& art, int width, int height,
+                            std::optional<platform::SvgView> view = std::nullopt);
 
 }  // namespace fh::engine

@@ -15,6 +15,14 @@ const Texture* TextureCache::Get(const std::string& key, const std::function<pla
   if (it == entries_.end()) {
     platform::Image image = make();
     if (image.empty()) return nullptr;
+    // Room is made before the upload: a new screen's first frame then replaces the old screen's textures
+    // instead of holding both until the frame ends.
+    const std::size_t need = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u;
+    while (bytes_ + need > budget_ && !recent_.empty()) {
+      auto old = entries_.find(recent_.back());
+      if (old->second.lastUsed == frame_) break;
+      Drop(old);
+    }
     Entry e;
     e.texture = {renderer_->Upload(image), image.width, image.height};
     if (e.texture.id == 0) return nullptr;

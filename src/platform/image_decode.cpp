@@ -92,25 +92,26 @@ struct StringSink {
   }
 };
 
-// An SDL surface with straight alpha from the premultiplied image.
-SurfacePtr ToSurface(const Image& image) {
+// The premultiplied image turned, in place, into straight alpha with its bytes in the order the PNG writer takes
+// them, and seen as an SDL surface: the writer then writes from it without a copy of the picture.
+SurfacePtr ToSurface(Image& image) {
   if (image.empty()) return nullptr;
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!s) return nullptr;
-  for (int y = 0; y < image.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < image.width; ++x) {
-      const std::uint32_t p = image.pixels[static_cast<std::size_t>(y * image.width + x)];
-      const std::uint32_t a = p >> 24;
-      auto un = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
-      row[x] = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
-    }
+  auto* bytes = reinterpret_cast<std::uint8_t*>(image.pixels.data());
+  for (std::size_t i = 0; i < image.pixels.size(); ++i, bytes += 4) {
+    const std::uint32_t p = image.pixels[i];
+    const std::uint32_t a = p >> 24;
+    auto un = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
+    bytes[0] = static_cast<std::uint8_t>(un((p >> 16) & 0xff));
+    bytes[1] = static_cast<std::uint8_t>(un((p >> 8) & 0xff));
+    bytes[2] = static_cast<std::uint8_t>(un(p & 0xff));
+    bytes[3] = static_cast<std::uint8_t>(a);
   }
-  return s;
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                       image.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
 template <class Save>
-std::optional<std::string> Encode(const Image& image, Save save) {
+std::optional<std::string> Encode(Image& image, Save save) {
   SurfacePtr s = ToSurface(image);
   if (!s) return std::nullopt;
   StringSink sink;
@@ -145,32 +146,42 @@ std::optional<Image> DecodeImage(std::string_view bytes, const ImageLimits& limi
   SurfacePtr loaded(IMG_LoadTyped_RW(in, 1, *kind == Kind::Png ? "PNG" : "JPG"));
   if (!loaded) return Fail(error, std::string("undecodable: ") + IMG_GetError());
   if (loaded->w != size->width || loaded->h != size->height) return Fail(error, "size differs from its header");
-  SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!argb) return Fail(error, "no pixel conversion");
+  // Four bytes a pixel with alpha (a PNG's usual form) is read as it is; any other form is converted first, and
+  // the decoded surface let go, so a large picture is never held three times.
+  SurfacePtr four;
+  if (loaded->format->BytesPerPixel == 4 && loaded->format->Amask != 0) {
+    four = std::move(loaded);
+  } else {
+    four.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    loaded.reset();
+    if (!four) return Fail(error, "no pixel conversion");
+  }
+  const SDL_PixelFormat& f = *four->format;
 
   Image image;
-  image.width = argb->w;
-  image.height = argb->h;
+  image.width = four->w;
+  image.height = four->h;
   image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
   for (int y = 0; y < image.height; ++y) {
     const auto* row =
-        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(four->pixels) + y * four->pitch);
     for (int x = 0; x < image.width; ++x) {
       const std::uint32_t p = row[x];
-      const std::uint32_t a = p >> 24;
+      const std::uint32_t a = (p & f.Amask) >> f.Ashift;
       auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-      image.pixels[static_cast<std::size_t>(y * image.width + x)] =
-          (a << 24) | (pre((p >> 16) & 0xff) << 16) | (pre((p >> 8) & 0xff) << 8) | pre(p & 0xff);
+      image.pixels[static_cast<std::size_t>(y * image.width + x)] = (a << 24) | (pre((p & f.Rmask) >> f.Rshift) << 16) |
+                                                                    (pre((p & f.Gmask) >> f.Gshift) << 8) |
+                                                                    pre((p & f.Bmask) >> f.Bshift);
     }
   }
   return image;
 }
 
-std::optional<std::string> EncodePng(const Image& image) {
+std::optional<std::string> EncodePng(Image image) {
   return Encode(image, [](SDL_Surface* s, SDL_RWops* ops) { return IMG_SavePNG_RW(s, ops, 0); });
 }
 
-std::optional<std::string> EncodeJpeg(const Image& image, int quality) {
+std::optional<std::string> EncodeJpeg(Image image, int quality) {
   return Encode(image, [quality](SDL_Surface* s, SDL_RWops* ops) { return IMG_SaveJPG_RW(s, ops, 0, quality); });
 }
 

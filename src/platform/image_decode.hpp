@@ -20,7 +20,7 @@ struct ImageLimits {
                                                std::string* error = nullptr);
 
 // The picture as a PNG file's bytes, or as a JPEG's at the given quality (1 to 100); nothing on failure.
-[[nodiscard]] std::optional<std::string> EncodePng(const Image& image);
-[[nodiscard]] std::optional<std::string> EncodeJpeg(const Image& image, int quality);
+[[nodiscard]] std::optional<std::string> EncodePng(Image image);
+[[nodiscard]] std::optional<std::string> EncodeJpeg(Image image, int quality);
 
 }  // namespace fh::platform

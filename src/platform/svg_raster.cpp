@@ -31,13 +31,18 @@ std::shared_ptr<RsvgHandle> Own(RsvgHandle* handle) {
 }
 
 // Draws a document onto `pixels` (width x height, ARGB32 rows of whole 32-bit words, so cairo paints straight
-// into them). With `stretch`, the document's own box (viewWidth x viewHeight) is stretched onto the whole target.
+// into them). With `stretch`, the part `seen` of the document's own box (viewWidth x viewHeight) is stretched
+// onto the whole target.
 bool Draw(RsvgHandle* handle, std::uint32_t* pixels, int width, int height, double viewWidth, double viewHeight,
-          bool stretch) {
+          bool stretch, std::optional<SvgView> seen = std::nullopt) {
   cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                                  CAIRO_FORMAT_ARGB32, width, height, width * 4);
   cairo_t* cr = cairo_create(surface);
-  if (stretch) cairo_scale(cr, width / viewWidth, height / viewHeight);
+  const SvgView part = seen.value_or(SvgView{0.0, 0.0, viewWidth, viewHeight});
+  if (stretch) {
+    cairo_scale(cr, width / part.width, height / part.height);
+    cairo_translate(cr, -part.x, -part.y);
+  }
   const RsvgRectangle viewport{0.0, 0.0, viewWidth, viewHeight};
   GError* error = nullptr;
   const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
@@ -96,41 +101,54 @@ SvgLoad SvgImage::FromHandle(RsvgHandle* raw, std::string name) {
   return SvgLoad{std::move(image), {}};
 }
 
-SvgRender SvgImage::Render(int width, int height) const {
+SvgRender SvgImage::Render(int width, int height, std::optional<SvgView> view) const {
   // Big pictures go in bands: the renderer draws each blurred or see-through group on a layer as large as the
   // document's viewport, several at once, so a band's viewport bounds them (and the blurs work on less).
   const auto pixels = static_cast<long long>(width) * height;
   if (pixels > kBandPixels && source_ && absoluteSize_)
-    return RenderInBands(width, height, std::max(kMinBandRows, static_cast<int>(kBandPixels / std::max(width, 1))));
-  return RenderInBands(width, height, height);
+    return RenderInBands(width, height, std::max(kMinBandRows, static_cast<int>(kBandPixels / std::max(width, 1))),
+                         view);
+  return RenderInBands(width, height, height, view);
 }
 
-SvgRender SvgImage::RenderInBands(int width, int height, int bandRows) const {
+SvgRender SvgImage::RenderInBands(int width, int height, int bandRows, std::optional<SvgView> view) const {
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
     return SvgRender{{}, name_ + ": cannot render at " + std::to_string(width) + "x" + std::to_string(height)};
   }
   Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0u)};
   const std::size_t root = source_ && absoluteSize_ ? source_->find("<svg") : std::string::npos;
-  if (bandRows >= height || root == std::string::npos) {
-    if (!Draw(handle_.get(), image.pixels.data(), width, height, width_, height_, true)) {
+  const bool part = view && (view->x > 0.0 || view->y > 0.0 || view->width < width_ || view->height < height_) &&
+                    view->width > 0.0 && view->height > 0.0;
+  if ((bandRows >= height && !part) || root == std::string::npos) {
+    if (!Draw(handle_.get(), image.pixels.data(), width, height, width_, height_, true, part ? view : std::nullopt)) {
       return SvgRender{{}, name_ + ": cannot be drawn"};
     }
     return SvgRender{std::move(image), {}};
   }
+  const SvgView seen = part ? *view : SvgView{0.0, 0.0, width_, height_};
   // A band is the document seen through a viewBox of its rows and a margin above and below, so that a blur
-  // reaching across the band's edge is whole; only the band's own rows are kept.
+  // reaching across the band's edge is whole; only the band's own rows are kept. A part also has a margin left
+  // and right. The margins may reach past the view's edges, as far as the document goes.
   const std::string_view body = std::string_view(*source_).substr(root);
   std::vector<std::uint32_t> scratch;
-  const double unitsPerRow = height_ / static_cast<double>(height);
+  const double unitsPerRow = seen.height / static_cast<double>(height);
+  const double unitsPerColumn = seen.width / static_cast<double>(width);
+  const int firstRow = -static_cast<int>(std::floor(seen.y / unitsPerRow));
+  const int lastRow = height + static_cast<int>(std::floor((height_ - seen.y - seen.height) / unitsPerRow));
+  const int left = std::max(-kBandMargin, -static_cast<int>(std::floor(seen.x / unitsPerColumn)));
+  const int right = std::min(width + kBandMargin,
+                             width + static_cast<int>(std::floor((width_ - seen.x - seen.width) / unitsPerColumn)));
+  const int columns = right - left;
   for (int top = 0; top < height; top += bandRows) {
     const int rows = std::min(bandRows, height - top);
-    const int from = std::max(0, top - kBandMargin);
-    const int to = std::min(height, top + rows + kBandMargin);
+    const int from = std::max(firstRow, top - kBandMargin);
+    const int to = std::min(lastRow, top + rows + kBandMargin);
     char head[256];
     std::snprintf(head, sizeof head,
-                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 %.6f %.6f %.6f" )"
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%.6f %.6f %.6f %.6f" )"
                   R"(preserveAspectRatio="none">)",
-                  width, to - from, from * unitsPerRow, static_cast<double>(width_), (to - from) * unitsPerRow);
+                  columns, to - from, seen.x + left * unitsPerColumn, seen.y + from * unitsPerRow,
+                  columns * unitsPerColumn, (to - from) * unitsPerRow);
     std::string text = head;
     text.append(body);
     text.append("</svg>");
@@ -139,13 +157,14 @@ SvgRender SvgImage::RenderInBands(int width, int height, int bandRows) const {
     if (raw == nullptr) return SvgRender{{}, name_ + ": " + Reason(error, "cannot be drawn in bands")};
     const std::shared_ptr<RsvgHandle> band = Own(raw);
     rsvg_handle_set_dpi(raw, 96.0);
-    scratch.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(to - from), 0u);
-    if (!Draw(raw, scratch.data(), width, to - from, width, to - from, false)) {
+    scratch.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(to - from), 0u);
+    if (!Draw(raw, scratch.data(), columns, to - from, columns, to - from, false)) {
       return SvgRender{{}, name_ + ": cannot be drawn"};
     }
-    std::copy_n(scratch.begin() + static_cast<std::ptrdiff_t>(top - from) * width,
-                static_cast<std::size_t>(rows) * static_cast<std::size_t>(width),
-                image.pixels.begin() + static_cast<std::ptrdiff_t>(top) * width);
+    for (int row = 0; row < rows; ++row)
+      std::copy_n(scratch.begin() + static_cast<std::ptrdiff_t>(top - from + row) * columns - left,
+                  static_cast<std::size_t>(width),
+                  image.pixels.begin() + static_cast<std::ptrdiff_t>(top + row) * width);
   }
   return SvgRender{std::move(image), {}};
 }

@@ -14,6 +14,11 @@ namespace fh::platform {
 
 struct SvgLoad;
 
+// A rectangle of a document, in its own units (y down), as a part of it to be drawn.
+struct SvgView {
+  double x = 0.0, y = 0.0, width = 0.0, height = 0.0;
+};
+
 struct SvgRender {
   Image image;        // empty on failure
   std::string error;  // "name: reason" when image is empty
@@ -31,11 +36,14 @@ class SvgImage {
   [[nodiscard]] float Height() const { return height_; }
   [[nodiscard]] const std::string& Name() const { return name_; }
 
-  // The whole document stretched to exactly width x height pixels.
-  [[nodiscard]] SvgRender Render(int width, int height) const;
+  // The whole document stretched to exactly width x height pixels; with a view, only that part of it (for a
+  // document of an absolute size loaded with its text; others are drawn whole), so that a picture cut by the
+  // screen's edges is drawn no larger than what shows.
+  [[nodiscard]] SvgRender Render(int width, int height, std::optional<SvgView> view = std::nullopt) const;
   // The same drawn `bandRows` rows at a time, which bounds the memory the drawing takes, for a document of an
   // absolute size loaded with its text; Render chooses the bands itself.
-  [[nodiscard]] SvgRender RenderInBands(int width, int height, int bandRows) const;
+  [[nodiscard]] SvgRender RenderInBands(int width, int height, int bandRows,
+                                        std::optional<SvgView> view = std::nullopt) const;
 
  private:
   SvgImage(std::shared_ptr<RsvgHandle> handle, std::string name, float width, float height)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,6 +16,7 @@ namespace {
 struct LiveRenderer : platform::Renderer {
   std::uint64_t Upload(const platform::Image&) override {
     live.insert(++next);
+    mostLive = std::max(mostLive, live.size());
     return next;
   }
   void Release(std::uint64_t id) override { live.erase(id); }
@@ -26,6 +28,7 @@ struct LiveRenderer : platform::Renderer {
   int Height() const override { return 64; }
   std::uint64_t next = 0;
   std::set<std::uint64_t> live;
+  std::size_t mostLive = 0;  // the most textures alive at once
 };
 
 platform::Image Square(int side) {
@@ -68,6 +71,14 @@ TEST(BoundedCaches, TexturesPastTheBudgetGoLeastRecentFirstButNeverOnesOfThisFra
   cache.EndFrame();
   EXPECT_EQ(cache.Size(), 5u);
   EXPECT_EQ(renderer.live.size(), 5u);
+
+  // The next frame's new texture makes room before it is uploaded, so the old screen's textures and the new
+  // one's are never all alive at once.
+  renderer.mostLive = 0;
+  get("j");
+  EXPECT_EQ(renderer.mostLive, 3u);
+  cache.EndFrame();
+  EXPECT_EQ(cache.Bytes(), 3 * kSquare);
   cache.Clear();
   EXPECT_TRUE(renderer.live.empty());
   EXPECT_EQ(cache.Bytes(), 0u);

@@ -352,6 +352,19 @@ TEST_F(Widgets, SpritesRasteriseOncePerSizeStepAndFillRadially) {
   EXPECT_EQ(Sprite::RoundUpPixels(100), 104);
   EXPECT_EQ(Sprite::RoundUpPixels(12.2f), 13);
 
+  // A large picture at rest is drawn at exactly the pixels it covers; while its scale moves, in the steps.
+  Sprite page("Page", "art/icon_coin.svg");
+  page.size = {1210, 1100};
+  auto at = [&] {
+    const auto cmds = DrawOf(page);
+    return cmds.empty() || !cmds[0].texture ? Vec2{}
+                                            : Vec2{float(cmds[0].texture->width), float(cmds[0].texture->height)};
+  };
+  EXPECT_EQ(at().x, 1210.0f);
+  EXPECT_EQ(at().y, 1100.0f);
+  page.scale = {1.02f, 1.02f};
+  EXPECT_EQ(at().x, static_cast<float>(Sprite::RoundUpPixels(1210 * 1.02f)));
+
   // A radial fill is a fan of triangles from the centre, clockwise from twelve o'clock.
   coin.scale = {1, 1};
   coin.fillMethod = FillMethod::Radial;

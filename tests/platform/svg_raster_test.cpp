@@ -41,18 +41,30 @@ TEST(SvgRaster, RendersAtAnySizeStretchedToIt) {
   }
 }
 
-// Blurred, see-through and stroked shapes lying across the band edges: drawn in bands, the picture is the one
-// drawn whole, but for rounding (one step of a channel at most).
+// Blurred, see-through and stroked shapes lying across the band edges.
+constexpr std::string_view kSoft =
+    R"svg(<?xml version="1.0"?>
+       <svg xmlns="http://www.w3.org/2000/svg" width="100" height="300" viewBox="0 0 100 300">
+         <defs><filter id="soft" x="-30%" y="-30%" width="160%" height="160%">
+           <feGaussianBlur stdDeviation="6"/></filter></defs>
+         <ellipse cx="50" cy="70" rx="40" ry="30" fill="#335522" filter="url(#soft)"/>
+         <g opacity="0.5"><rect x="10" y="100" width="80" height="90" fill="#aa3300" transform="rotate(12 50 150)"/></g>
+         <path d="M5 200 C 40 260, 60 140, 95 295" stroke="#112233" stroke-width="7" fill="none"/>
+       </svg>)svg";
+
+// The largest difference of one channel between `part` and the rectangle of `whole` at (left, top) of its size.
+int WorstStep(const Image& whole, const Image& part, int left, int top) {
+  int worst = 0;
+  for (int y = 0; y < part.height; ++y)
+    for (int x = 0; x < part.width; ++x)
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((At(whole, left + x, top + y) >> shift) & 0xFFu) -
+                                         static_cast<int>((At(part, x, y) >> shift) & 0xFFu)));
+  return worst;
+}
+
+// Drawn in bands, the picture is the one drawn whole, but for rounding (one step of a channel at most).
 TEST(SvgRaster, BandsDrawThePictureDrawnWhole) {
-  constexpr std::string_view kSoft =
-      R"svg(<?xml version="1.0"?>
-         <svg xmlns="http://www.w3.org/2000/svg" width="100" height="300" viewBox="0 0 100 300">
-           <defs><filter id="soft" x="-30%" y="-30%" width="160%" height="160%">
-             <feGaussianBlur stdDeviation="6"/></filter></defs>
-           <ellipse cx="50" cy="70" rx="40" ry="30" fill="#335522" filter="url(#soft)"/>
-           <g opacity="0.5"><rect x="10" y="100" width="80" height="90" fill="#aa3300" transform="rotate(12 50 150)"/></g>
-           <path d="M5 200 C 40 260, 60 140, 95 295" stroke="#112233" stroke-width="7" fill="none"/>
-         </svg>)svg";
   const SvgLoad load = SvgImage::FromText(kSoft, "soft.svg");
   ASSERT_TRUE(load.svg) << load.error;
   const SvgRender whole = load.svg->RenderInBands(200, 600, 600);
@@ -62,14 +74,32 @@ TEST(SvgRaster, BandsDrawThePictureDrawnWhole) {
     const SvgRender banded = load.svg->RenderInBands(200, 600, rows);
     ASSERT_TRUE(banded.error.empty()) << banded.error;
     ASSERT_EQ(banded.image.pixels.size(), whole.image.pixels.size());
-    int worst = 0;
-    for (std::size_t i = 0; i < whole.image.pixels.size(); ++i)
-      for (int shift = 0; shift < 32; shift += 8)
-        worst = std::max(worst, std::abs(static_cast<int>((whole.image.pixels[i] >> shift) & 0xFFu) -
-                                         static_cast<int>((banded.image.pixels[i] >> shift) & 0xFFu)));
-    EXPECT_LE(worst, 1);
+    EXPECT_LE(WorstStep(whole.image, banded.image, 0, 0), 1);
   }
   EXPECT_NE(whole.image.pixels[static_cast<std::size_t>(70 * 2 * 200 + 100)], 0u);  // the blurred shape is there
+}
+
+// A part drawn alone, whole or in bands, is that part of the picture drawn whole at the same scale: the blur
+// and the shapes reaching in from outside the part are there, and it is as sharp.
+TEST(SvgRaster, APartIsThatPartOfThePictureDrawnWhole) {
+  const SvgLoad load = SvgImage::FromText(kSoft, "soft.svg");
+  ASSERT_TRUE(load.svg) << load.error;
+  const SvgRender whole = load.svg->RenderInBands(200, 600, 600);
+  ASSERT_TRUE(whole.error.empty()) << whole.error;
+  struct Case {
+    SvgView view;
+    int bandRows;
+  };
+  for (const Case c : {Case{{10, 40, 80, 220}, 440}, Case{{10, 40, 80, 220}, 50}, Case{{0, 0, 100, 120}, 31},
+                       Case{{30, 150, 70, 150}, 300}, Case{{0, 40, 100, 220}, 440}, Case{{10, 0, 90, 300}, 600}}) {
+    SCOPED_TRACE(testing::Message() << c.view.x << "," << c.view.y << " rows " << c.bandRows);
+    const int w = static_cast<int>(c.view.width * 2), h = static_cast<int>(c.view.height * 2);
+    const SvgRender part = load.svg->RenderInBands(w, h, c.bandRows, c.view);
+    ASSERT_TRUE(part.error.empty()) << part.error;
+    ASSERT_EQ(part.image.width, w);
+    ASSERT_EQ(part.image.height, h);
+    EXPECT_LE(WorstStep(whole.image, part.image, static_cast<int>(c.view.x * 2), static_cast<int>(c.view.y * 2)), 1);
+  }
 }
 
 TEST(SvgRaster, SizeComesFromTheViewBoxWhenWidthAndHeightAreMissingOrRelative) {

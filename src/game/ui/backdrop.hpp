@@ -11,6 +11,7 @@ class Backdrop : public engine::Sprite {
  protected:
   void Update(float dt) override;
   void OnEnable() override;
+  void Draw(engine::DrawList& list) const override;
 
  private:
   void Cover();
