@@ -16,6 +16,6 @@ for svg in "$root"/assets/art/*.svg; do
 done
 
 mkdir -p "$(dirname "$out")"
-montage -label '%t' "$tiles"/*.png -tile 6x -geometry '320x200>+8+8' -pointsize 14 \
+montage -font DejaVu-Sans -label '%t' "$tiles"/*.png -tile 6x -geometry '320x200>+8+8' -pointsize 14 \
   -background '#efe9dc' "$out"
 echo "$out"
