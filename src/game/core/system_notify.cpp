@@ -86,6 +86,7 @@ void SystemNotify::Receive(const platform::HostMessage& message) {
 // What is held is stored with the frame it arrived in, and leaves the store with the frame that grants it: a
 // purchase reported before the game scene stands survives a kill or a quit at any moment, and is granted once.
 void SystemNotify::StoreHeld() {
+  if (!engine::HasContext()) return;  // made by a tool or test before the game's services are in
   platform::PreferenceStore* prefs = engine::Ctx().prefs;
   if (prefs == nullptr) return;
   if (held_.empty()) {
@@ -98,6 +99,7 @@ void SystemNotify::StoreHeld() {
 }
 
 void SystemNotify::LoadHeld() {
+  if (!engine::HasContext()) return;
   platform::PreferenceStore* prefs = engine::Ctx().prefs;
   if (prefs == nullptr) return;
   const std::string text = prefs->GetString(kHeldKey);

@@ -62,6 +62,7 @@ TEST_F(BoardFixture, ATallLayoutLiesOnTheClothAndClearOfTheStockInEveryWindowSha
     EXPECT_FLOAT_EQ(table.ty, waste.ty);
     board->Destroy();
     Run(0.1f);
+    board = nullptr;  // gone with the frame: the next shape starts a board of its own
   }
 }
 
