@@ -1,6 +1,7 @@
 // The farm's balance: the file makes the committed tables, and a player who wins ten levels a day finds the
 // promises of the balance kept.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -23,7 +24,8 @@ std::string Slurp(const std::filesystem::path& p) {
 }
 
 TEST(FarmBalance, TheBalanceFileMakesTheCommittedTables) {
-  const auto dir = std::filesystem::temp_directory_path() / "fh_farm_balance_test";
+  // The process's own folder: test runs of two builds side by side must not write over each other's tables.
+  const auto dir = std::filesystem::temp_directory_path() / ("fh_farm_balance_test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   ASSERT_EQ(MakeTables(dir, FH_FARM_BALANCE), 0);
   int compared = 0;
