@@ -53,11 +53,6 @@ std::optional<platform::Image> ReadCached(const std::string& path) {
   return Decode(*bytes);
 }
 
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-bool EndsWith(std::string_view s, std::string_view e) {
-  return s.size() >= e.size() && s.substr(s.size() - e.size()) == e;
-}
-
 }  // namespace
 
 FeedSettings& CurrentFeedSettings() {
@@ -134,10 +129,10 @@ engine::Routine LoadPicture(std::string id, std::string fileName, std::string ad
 int PicturesInProgress() { return picturesInProgress.load(); }
 
 bool IsCachedPictureName(std::string_view name) {
-  return (StartsWith(name, "icon_ad") && EndsWith(name, ".png")) ||
-         (StartsWith(name, "left") && EndsWith(name, "Pause.png")) ||
-         (StartsWith(name, "more") && EndsWith(name, ".jpg")) ||
-         (StartsWith(name, "bigad") && EndsWith(name, "_h.png"));
+  return (name.starts_with("icon_ad") && name.ends_with(".png")) ||
+         (name.starts_with("left") && name.ends_with("Pause.png")) ||
+         (name.starts_with("more") && name.ends_with(".jpg")) ||
+         (name.starts_with("bigad") && name.ends_with("_h.png"));
 }
 
 void TrimPictureCache(const std::string& dataDir, std::uintmax_t maxBytes) {
