@@ -22,7 +22,6 @@ using engine::Seconds;
 using engine::Vec2;
 
 namespace {
-constexpr int kFireworksBooster = 4;
 
 float LevelScale() { return LevelDataManager::Instance().pairs().levelScale; }
 }  // namespace
@@ -104,50 +103,15 @@ Routine SolitaireMatch::AddTurnOverToLeftCardsCoroutine(int count) {
 
 // --- fireworks and bombs ---
 
-void SolitaireMatch::UseFireworks(Vec2 startPos) {
-  ++sweeps_;
-  StartRoutine(FireworksRoutine(startPos));
+void SolitaireMatch::HoldForFireworks(bool hold) {
+  if (hold) {
+    Hold("fireworks");
+  } else {
+    Release("fireworks");
+  }
 }
 
-Routine SolitaireMatch::FireworksRoutine(Vec2 startPos) {
-  int fired = 0;
-  canTip = false;
-  Hold("fireworks");
-  HideTips();
-  Deselect();
-  int passes = 5;
-  std::vector<const CardController*> firedAt;
-  auto target = [&firedAt](const CardController* c) {
-    if (std::find(firedAt.begin(), firedAt.end(), c) != firedAt.end()) return false;
-    return IsFireworkTarget(c->M());
-  };
-  for (;;) {
-    for (int i = static_cast<int>(tableCards.size()) - 1; i >= 0 && fired < 5; --i) {
-      if (i >= static_cast<int>(tableCards.size())) continue;
-      CardController* c = tableCards[static_cast<std::size_t>(i)];
-      if (!target(c) || IsBusy(c)) continue;
-      LaunchFirework(startPos, *c);
-      ++bombsPending_;
-      firedAt.push_back(c);
-      StartRoutine(BombTableCard(c));
-      ++fired;
-      co_await Seconds{0.2f};
-      if (fired == 5) co_await Seconds{0.3f};
-    }
-    if (fired > 0 && fired < 5) co_await Seconds{0.3f};
-    --passes;
-    if (!tableCards.empty() && fired < 5 && passes > 0) continue;
-    break;
-  }
-  --sweeps_;
-  if (fired == 0) {
-    if (BoardLinks().boosterChangeCount) BoardLinks().boosterChangeCount(kFireworksBooster, 1, true);
-    canTip = true;
-    Release("fireworks");
-    co_return;
-  }
-  co_await Seconds{0.6f};
-  StartRoutine(RefreshTableFaceUp(0.0f));
+void SolitaireMatch::SettleAfterFireworks() {
   StartRoutine(CheckTriangleMerge(0.01f));
   canTip = true;
   Release("fireworks");

@@ -42,7 +42,7 @@ class SolitaireMatch : public CardBoard {
   void OnButtonReserve1Taped();
   void TableCardToToLeftCards(CardController& card);
   // Whether a card is on its way somewhere (flying, merging, coming back) and so cannot be picked.
-  [[nodiscard]] bool IsBusy(const CardController* card) const;
+  [[nodiscard]] bool IsBusy(const CardController* card) const override;
 
   // --- end ---
   void CheckGameEnd();
@@ -51,8 +51,8 @@ class SolitaireMatch : public CardBoard {
   // --- hints ---
   std::vector<CardController*>& FindTipsCards();
   void CheckTips() override;
-  void ShowTipsRightNow();
-  void CheckTipMiss();
+  void ShowTipsRightNow() override;
+  void CheckTipMiss() override;
   void CheckGuide() override;
 
   // --- obstacles ---
@@ -65,7 +65,6 @@ class SolitaireMatch : public CardBoard {
   void AddJokerToReserveCards(engine::Vec2 startPos) override;
   void AddLuckCardToReserveCards(CardType cardType, engine::Vec2 startPos) override;
   void AddCardsToLeftCards(int count) override;
-  void UseFireworks(engine::Vec2 startPos) override;
 
   // --- undo ---
   bool Undo() override;
@@ -84,13 +83,15 @@ class SolitaireMatch : public CardBoard {
   // The cards to tap next: a pair (two cards), the stock top, or nothing when stuck.
   [[nodiscard]] std::vector<CardController*> NextUsefulTaps() const;
 
-  void InvokeByName(const std::string& name, float delay);
-
  protected:
   void Awake() override;
   void OnEnable() override;
   void TestWin() override;
   [[nodiscard]] std::shared_ptr<CardModel> NewStockCard() const override;
+  void HoldForFireworks(bool hold) override;
+  void SettleAfterFireworks() override;
+  engine::Routine BombTableCard(CardController* card) override;
+  void Deselect() override;
 
  private:
   // What a card was before a move changed it, so that undo gives all of it back.
@@ -116,16 +117,13 @@ class SolitaireMatch : public CardBoard {
   engine::Routine AddTurnOverToLeftCardsCoroutine(int count);
   engine::Routine ReserverCardsToLeftCardsCoroutine();
   engine::Routine MergeToTriangleCards(CardController* upper, CardController* lower);
-  engine::Routine FireworksRoutine(engine::Vec2 startPos);
-  engine::Routine BombTableCard(CardController* card);
   engine::Routine LuckyRedBlackCoroutine(CardType type, CardController* luckyCard);
   void PlayPair(CardController& first, CardController& second);
   bool CheckKindCardMerge(CardController& tapped);
   bool CheckTwoCardKindMerge(CardController& first, CardController& second, CardTop top, CardKind kind);
   void MoveToMatched(CardController& card);
-  void LandDraw(CardController& card);
+  void LandDraw(CardController& card) override;
   void TopRerver1CardMoveUp();
-  void Deselect();
   void ApplyWinRule();
   void RefreshWasteOrder();
   void ShowHint();
@@ -152,11 +150,10 @@ class SolitaireMatch : public CardBoard {
   std::map<const SolitaireMatchUndo*, PairRecord> pairRecords_;
   std::map<const SolitaireMatchUndo*, Snapshot> mergeRecords_;
   std::vector<std::shared_ptr<PaidPoints>> inTheAir_;
-  int sweeps_ = 0;        // fireworks and lucky colour cards running
+  int sweeps_ = 0;        // lucky colour cards running
   int merges_ = 0;        // suit-fill and triangle merges running
   int pendingPairs_ = 0;  // pair records still within their wait
   int flyingToMatched_ = 0;
-  int bombsPending_ = 0;
   bool endCheckWaiting_ = false;
 };
 

@@ -55,18 +55,6 @@ void SolitairePyramid::OnEnable() {
 
 int SolitairePyramid::GuidSteps() const { return LevelDataManager::Instance().GuidSteps(); }
 
-void SolitairePyramid::InvokeByName(const std::string& name, float delay) {
-  auto self = HandleAs<SolitairePyramid>();
-  engine::World::Current().Invoke(*this, delay, [self, name] {
-    SolitairePyramid* b = self.Get();
-    if (!b) return;
-    if (name == "ShowTipsRightNow") b->ShowTipsRightNow();
-    if (name == "CheckGameEnd") b->CheckGameEnd();
-    if (name == "CheckFinish") b->CheckFinish();
-    if (name == "CheckGuide") b->CheckGuide();
-  });
-}
-
 void SolitairePyramid::StartLevel() {
   auto& levels = LevelDataManager::Instance();
   lastAcionTime = Now();
@@ -89,29 +77,7 @@ void SolitairePyramid::StartLevel() {
   // The boosters chosen before the level (and a retry gift) are taken now and act in the opening routine.
   const PreLevelBoosters boosters = TakePreLevelBoosters(levels.GetLevelToTalTurnCount(level));
 
-  tableCards.clear();
-  leftCards.clear();
-  reserveCards.clear();
-  SolitaireMatchUndo::Init();
-
-  int n = 0;
-  for (const auto& record : levels.talbleCardList) {
-    CardController& card = MakeCard(*rootTable, record, n++);
-    card.SetName("CardMatch");
-    card.ToEndPos();
-    card.RefreshContent();
-    tableCards.push_back(&card);
-  }
-  int i = 0;
-  for (const auto& record : levels.handCardList) {
-    CardController& card = MakeCard(*rootLeft, record, 200 - i);
-    card.SetSiblingIndex(0);
-    card.M().isFaceUp = false;
-    card.position = StockPlace(i);
-    card.RefreshContent();
-    leftCards.push_back(&card);
-    ++i;
-  }
+  DealLevel(nullptr);
 
   StartRoutine(AddPreBoostersCoroutine(boosters.joker, boosters.add3, boosters.turnOver));
   lastAcionTime = Now();
@@ -241,9 +207,9 @@ void SolitairePyramid::DoSelect(CardController& card) {
   CheckVineRemove();
   HideTips();
   CheckFinishOneStepGuide();
-  InvokeByName("ShowTipsRightNow", 0.5f);
-  InvokeByName("CheckGameEnd", 0.6f);
-  InvokeByName("CheckFinish", 0.6f);
+  CallLater(0.5f, &SolitairePyramid::ShowTipsRightNow);
+  CallLater(0.6f, &SolitairePyramid::CheckGameEnd);
+  CallLater(0.6f, &SolitairePyramid::CheckFinish);
   if (coinBonus) coinBonus->AddCombo();
 }
 
@@ -316,35 +282,14 @@ void SolitairePyramid::OnButtonLeftToRerversTaped(bool bAddUndo, bool checkMiss)
   SolitaireMatchUndo::SetCanDoUndo(false);
   pyramidCombo.Reset();
   RefreshTargets();
-  if (checkMiss) {
-    CheckTipMiss();
-    HideTips();
-  }
-  CheckFinishOneStepGuide();
-  InvokeByName("ShowTipsRightNow", 0.5f);
-  PlayCardSound("PickCard");
-  lastAcionTime = Now();
+  BeginDraw(checkMiss);
   SetCanGameResponse(false);
   CardController& card = *leftCards.front();
-  card.SetParent(*rootReserves);
-  card.SetSortOrder(200);
-  constexpr float kFlight = 13.0f / 60.0f;
-  engine::World::Current().KillTweens(card);
-  engine::Play(card, engine::JumpTo(card, WastePlace(), 20.0f, kFlight));
-  card.TurnSide(0.0f, kFlight);
-  auto self = HandleAs<SolitairePyramid>();
-  auto cardH = card.HandleAs<CardController>();
-  engine::World::Current().Invoke(card, kFlight, [self, cardH] {
-    if (SolitairePyramid* b = self.Get(); b && cardH) b->LandDraw(*cardH);
-  });
+  DrawStockTop(13.0f / 60.0f);
   if (bAddUndo) {
     auto record = std::make_shared<SolitaireMatchUndo>(UserAction::TurnOneCard);
-    record->listCards.push_back(cardH);
+    record->listCards.push_back(card.HandleAs<CardController>());
     SolitaireMatchUndo::Push(std::move(record));
-  }
-  for (std::size_t i = 1; i < leftCards.size(); ++i) {
-    CardController& c = *leftCards[i];
-    engine::Play(c, engine::MoveTo(c, StockPlace(static_cast<int>(i) - 1), 1.0f / 3.0f));
   }
   ChangeLeavesCards(true);
   ChangeChainCards(true);

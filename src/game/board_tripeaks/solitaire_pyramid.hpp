@@ -46,8 +46,8 @@ class SolitairePyramid : public CardBoard {
   // --- hints ---
   std::vector<CardController*>& FindTipsCards();
   void CheckTips() override;
-  void ShowTipsRightNow();
-  void CheckTipMiss();
+  void ShowTipsRightNow() override;
+  void CheckTipMiss() override;
   void CheckGuide() override;
 
   // --- obstacles ---
@@ -58,7 +58,6 @@ class SolitairePyramid : public CardBoard {
   void AddJokerToReserveCards(engine::Vec2 startPos) override;
   void AddLuckCardToReserveCards(CardType cardType, engine::Vec2 startPos) override;
   void AddCardsToLeftCards(int count) override;
-  void UseFireworks(engine::Vec2 startPos) override;
   void TableCardToToLeftCards(CardController& card, bool cleanUp = true);
 
   // A card the player could tap next (a playable table card, else the stock), or nullptr when stuck.
@@ -68,22 +67,19 @@ class SolitairePyramid : public CardBoard {
     return c ? std::vector<CardController*>{c} : std::vector<CardController*>{};
   }
 
-  // Runs a named check after a delay (ShowTipsRightNow, CheckGameEnd, CheckFinish, CheckGuide).
-  void InvokeByName(const std::string& name, float delay);
-
  protected:
   void Awake() override;
   void OnEnable() override;
   void TestWin() override;
+  void SettleAfterFireworks() override;
+  engine::Routine BombTableCard(CardController* card) override;
 
  private:
   void StartLevel();
   engine::Routine AddPreBoostersCoroutine(bool isUserJoker, bool isUserAdd3, int turnOverCount);
   engine::Routine DoFinishAnimation();
-  engine::Routine FireworksRoutine(engine::Vec2 startPos);
-  engine::Routine BombTableCard(CardController* card);
   engine::Routine LuckyRedBlackCoroutine(CardType type, CardController* luckyCard);
-  void LandDraw(CardController& card);
+  void LandDraw(CardController& card) override;
   void Refuse(CardController& card);
   void ReplayRecord();
   [[nodiscard]] int GuidSteps() const;
@@ -94,7 +90,6 @@ class SolitairePyramid : public CardBoard {
 
   static inline engine::Handle<SolitairePyramid> instance_;
   bool started_ = false;
-  int bombsPending_ = 0;  // fireworks on their way to a card, whose points are still to come
 };
 
 }  // namespace fh::game
