@@ -10,16 +10,11 @@
 #include "engine/world.hpp"
 #include "game/board_pairs/solitaire_match.hpp"
 #include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/board_names.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/levels/level_data_manager.hpp"
 
 namespace fh::game {
-
-using engine::Ease;
-using engine::Node;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
 
 namespace {
 
@@ -103,14 +98,6 @@ Routine SolitaireMatch::AddTurnOverToLeftCardsCoroutine(int count) {
 
 // --- fireworks and bombs ---
 
-void SolitaireMatch::HoldForFireworks(bool hold) {
-  if (hold) {
-    Hold("fireworks");
-  } else {
-    Release("fireworks");
-  }
-}
-
 void SolitaireMatch::SettleAfterFireworks() {
   StartRoutine(CheckTriangleMerge(0.01f));
   canTip = true;
@@ -151,31 +138,15 @@ Routine SolitaireMatch::BombTableCard(CardController* card) {
   CheckVineRemove();
 }
 
-Routine SolitaireMatch::LuckyRedBlackCoroutine(CardType type, CardController* luckyCard) {
-  Hold("lucky");
-  Deselect();
-  PlayCardSound("lukcy");
-  auto luckyH = luckyCard->HandleAs<CardController>();
-  co_await Seconds{0.5f};
-  HideTips();
-  if (CardController* lucky = luckyH.Get()) {
-    SendLuckyCardAway(*lucky);
-    RefreshWasteOrder();
+void SolitaireMatch::HoldForSweep(const char* why, bool hold) {
+  if (hold) {
+    Hold(why);
+  } else {
+    Release(why);
   }
-  for (;;) {
-    CardController* next = nullptr;
-    for (CardController* c : tableCards)
-      if (c->IsSelectable() && c->M().isFaceUp && !IsBusy(c) &&
-          (type == CardType::LuckyRed ? c->IsRedCard() : c->IsBlackCard())) {
-        next = c;
-        break;
-      }
-    if (!next) break;
-    TableCardToToLeftCards(*next);
-    co_await Seconds{0.2f};
-  }
-  RefreshFaceUpRightNow();
-  SolitaireMatchUndo::Clear();
+}
+
+void SolitaireMatch::SettleAfterLuckySweep() {
   --sweeps_;
   Release("lucky");
   StartRoutine(CheckTriangleMerge(0.01f));

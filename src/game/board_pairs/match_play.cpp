@@ -9,6 +9,7 @@
 #include "engine/world.hpp"
 #include "game/board_pairs/solitaire_match.hpp"
 #include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/board_names.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/system_porting.hpp"
@@ -16,12 +17,6 @@
 #include "game/localisation/multi_language_solitaire.hpp"
 
 namespace fh::game {
-
-using engine::Ease;
-using engine::Node;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
 
 namespace {
 
@@ -32,8 +27,7 @@ constexpr CardTop kFillTops[] = {CardTop::Spade, CardTop::Heart, CardTop::Club, 
 }  // namespace
 
 void SolitaireMatch::Awake() {
-  CardBoard::Awake();
-  instance_ = HandleAs<SolitaireMatch>();
+  BoardOf::Awake();
   leftCardSpace = 10;
   // The stock grows to the left from its anchor, clear of the free joker; the removed pile lies by the boosters.
   transformLeftStartPos->position = {-20.0f, -262.0f};
@@ -75,8 +69,6 @@ void SolitaireMatch::OnEnable() {
 std::shared_ptr<CardModel> SolitaireMatch::NewStockCard() const {
   return LevelDataManager::Instance().GetCardFromPair();
 }
-
-int SolitaireMatch::GuidSteps() const { return LevelDataManager::Instance().GuidSteps(); }
 
 void SolitaireMatch::Hold(const std::string& why) {
   holds_.insert(why);
@@ -508,7 +500,7 @@ void SolitaireMatch::LandDraw(CardController& card) {
       hooks.openPanel("UITipsLucky", std::string(MultiLanguageSolitaire::GetLanguageStringById(id)) + "!!");
     // The sweep takes the input over from the draw; its end clears the stack, so no record is kept.
     ++sweeps_;
-    StartRoutine(LuckyRedBlackCoroutine(lucky, &card));
+    StartRoutine(LuckySweep(lucky, &card));
     Release("draw");
   } else {
     SolitaireMatchUndo::Push(std::move(record));

@@ -19,11 +19,9 @@
 
 namespace fh::game {
 
-class SolitaireMatch : public CardBoard {
+class SolitaireMatch : public BoardOf<SolitaireMatch> {
  public:
-  SolitaireMatch() : CardBoard("SolitaireMatch") {}
-
-  [[nodiscard]] static SolitaireMatch* Instance() { return instance_.Get(); }
+  SolitaireMatch() : BoardOf("SolitaireMatch") {}
 
   Pile matchedCards;  // removed by pairs, in removal order
   CardController* currentSelectCard = nullptr;
@@ -49,9 +47,7 @@ class SolitaireMatch : public CardBoard {
   [[nodiscard]] bool IsStuck() const;
 
   // --- hints ---
-  std::vector<CardController*>& FindTipsCards();
-  void CheckTips() override;
-  void ShowTipsRightNow() override;
+  std::vector<CardController*>& FindTipsCards() override;
   void CheckTipMiss() override;
   void CheckGuide() override;
 
@@ -67,7 +63,7 @@ class SolitaireMatch : public CardBoard {
   void AddCardsToLeftCards(int count) override;
 
   // --- undo ---
-  bool Undo() override;
+  [[nodiscard]] bool UndoHeldBack() const override;
 
   // The input gate's holds by name; the gate is open when none is held.
   void Hold(const std::string& why);
@@ -88,10 +84,15 @@ class SolitaireMatch : public CardBoard {
   void OnEnable() override;
   void TestWin() override;
   [[nodiscard]] std::shared_ptr<CardModel> NewStockCard() const override;
-  void HoldForFireworks(bool hold) override;
+  void HoldForSweep(const char* why, bool hold) override;
   void SettleAfterFireworks() override;
   engine::Routine BombTableCard(CardController* card) override;
   void Deselect() override;
+  void RefreshWasteOrder() override;
+  void SweepToStock(CardController& card) override { TableCardToToLeftCards(card); }
+  void SettleAfterLuckySweep() override;
+  void ReplayRecord() override;
+  void ShowHint() override;
 
  private:
   // What a card was before a move changed it, so that undo gives all of it back.
@@ -117,7 +118,6 @@ class SolitaireMatch : public CardBoard {
   engine::Routine AddTurnOverToLeftCardsCoroutine(int count);
   engine::Routine ReserverCardsToLeftCardsCoroutine();
   engine::Routine MergeToTriangleCards(CardController* upper, CardController* lower);
-  engine::Routine LuckyRedBlackCoroutine(CardType type, CardController* luckyCard);
   void PlayPair(CardController& first, CardController& second);
   bool CheckKindCardMerge(CardController& tapped);
   bool CheckTwoCardKindMerge(CardController& first, CardController& second, CardTop top, CardKind kind);
@@ -125,22 +125,17 @@ class SolitaireMatch : public CardBoard {
   void LandDraw(CardController& card) override;
   void TopRerver1CardMoveUp();
   void ApplyWinRule();
-  void RefreshWasteOrder();
-  void ShowHint();
   // Opens the first card of the table list bearing the letter, and records it.
   void OpenOneLetter(CardTop letter, UserAction action);
-  [[nodiscard]] int GuidSteps() const;
   [[nodiscard]] Snapshot Take(CardController& card) const;
   void Restore(const Snapshot& s) const;
 
   // --- undo replay ---
-  void ReplayRecord();
   void ChainUndo();
   void CardMoveBack(CardController& card, const Snapshot* home);
   void LeftCardsGobackToTable(CardController& card, const Snapshot& home);
   void OpenUndoWhenLanded(CardController& card);
 
-  static inline engine::Handle<SolitaireMatch> instance_;
   bool started_ = false;
   std::multiset<std::string> holds_;
   // Cards on their way, each until a time of the world's clock; a way that ends early erases its card.

@@ -8,16 +8,11 @@
 #include "engine/world.hpp"
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
 #include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/board_names.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/levels/level_data_manager.hpp"
 
 namespace fh::game {
-
-using engine::Ease;
-using engine::Node;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
 
 namespace {
 constexpr float kFlight = 0.5f;
@@ -110,30 +105,12 @@ Routine SolitairePyramid::BombTableCard(CardController* card) {
   CheckVineRemove();
 }
 
-Routine SolitairePyramid::LuckyRedBlackCoroutine(CardType type, CardController* luckyCard) {
-  SetCanGameResponse(false);
-  PlayCardSound("lukcy");
-  auto luckyH = luckyCard->HandleAs<CardController>();
-  co_await Seconds{0.5f};
-  HideTips();
-  if (CardController* lucky = luckyH.Get()) {
-    // The lucky card itself leaves the waste, whatever lies on it by now.
-    SendLuckyCardAway(*lucky);
-  }
-  for (;;) {
-    CardController* next = nullptr;
-    for (CardController* c : tableCards)
-      if (c->IsSelectable() && c->M().isFaceUp && (type == CardType::LuckyRed ? c->IsRedCard() : c->IsBlackCard())) {
-        next = c;
-        break;
-      }
-    if (!next) break;
-    TableCardToToLeftCards(*next);
-    CheckVineRemove();
-    co_await Seconds{0.2f};
-  }
-  RefreshFaceUpRightNow();
-  SolitaireMatchUndo::Clear();
+void SolitairePyramid::SweepToStock(CardController& card) {
+  TableCardToToLeftCards(card);
+  CheckVineRemove();
+}
+
+void SolitairePyramid::SettleAfterLuckySweep() {
   SetCanGameResponse(true);
   CheckFinish();
   CheckGameEnd();

@@ -11,6 +11,7 @@
 #include "engine/world.hpp"
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
 #include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/board_names.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/system_porting.hpp"
@@ -21,15 +22,8 @@
 
 namespace fh::game {
 
-using engine::Ease;
-using engine::Node;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
-
 void SolitairePyramid::Awake() {
-  CardBoard::Awake();
-  instance_ = HandleAs<SolitairePyramid>();
+  BoardOf::Awake();
   if (!target) {
     auto& t = AddChild<SolitairePyramidTarget>();
     t.Build();
@@ -52,8 +46,6 @@ void SolitairePyramid::OnEnable() {
   started_ = true;
   StartLevel();
 }
-
-int SolitairePyramid::GuidSteps() const { return LevelDataManager::Instance().GuidSteps(); }
 
 void SolitairePyramid::StartLevel() {
   auto& levels = LevelDataManager::Instance();
@@ -312,7 +304,7 @@ void SolitairePyramid::LandDraw(CardController& card) {
     const int id = lucky == CardType::LuckyRed ? 361 : 360;
     if (hooks.openPanel)
       hooks.openPanel("UITipsLucky", std::string(MultiLanguageSolitaire::GetLanguageStringById(id)) + "!!");
-    StartRoutine(LuckyRedBlackCoroutine(lucky, &card));
+    StartRoutine(LuckySweep(lucky, &card));
   } else {
     SetCanGameResponse(true);
   }

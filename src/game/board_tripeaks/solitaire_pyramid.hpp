@@ -10,15 +10,12 @@
 #include "game/board_tripeaks/pyramid_combo.hpp"
 #include "game/board_tripeaks/pyramid_target.hpp"
 #include "game/cardplay/card_board.hpp"
-#include "game/core/mono_singleton.hpp"
 
 namespace fh::game {
 
-class SolitairePyramid : public CardBoard {
+class SolitairePyramid : public BoardOf<SolitairePyramid> {
  public:
-  SolitairePyramid() : CardBoard("SolitairePyramid") {}
-
-  [[nodiscard]] static SolitairePyramid* Instance() { return instance_.Get(); }
+  SolitairePyramid() : BoardOf("SolitairePyramid") {}
 
   PyramidCombo pyramidCombo;
   engine::Handle<SolitairePyramidTarget> target;
@@ -41,12 +38,8 @@ class SolitairePyramid : public CardBoard {
   [[nodiscard]] bool IsStuck() const;
 
   // --- undo ---
-  bool Undo() override;
-
   // --- hints ---
-  std::vector<CardController*>& FindTipsCards();
-  void CheckTips() override;
-  void ShowTipsRightNow() override;
+  std::vector<CardController*>& FindTipsCards() override;
   void CheckTipMiss() override;
   void CheckGuide() override;
 
@@ -73,22 +66,21 @@ class SolitairePyramid : public CardBoard {
   void TestWin() override;
   void SettleAfterFireworks() override;
   engine::Routine BombTableCard(CardController* card) override;
+  void SweepToStock(CardController& card) override;
+  void SettleAfterLuckySweep() override;
+  void ReplayRecord() override;
 
  private:
   void StartLevel();
   engine::Routine AddPreBoostersCoroutine(bool isUserJoker, bool isUserAdd3, int turnOverCount);
   engine::Routine DoFinishAnimation();
-  engine::Routine LuckyRedBlackCoroutine(CardType type, CardController* luckyCard);
   void LandDraw(CardController& card) override;
   void Refuse(CardController& card);
-  void ReplayRecord();
-  [[nodiscard]] int GuidSteps() const;
   // The floating score over a card's place, from the template "ImageNumber"; the coroutine shows it later.
   static constexpr const char* kScoreTemplate = "ImageNumber";
   void AddScoreAnimation(engine::Vec2 at, int score);
   engine::Routine AddScoreAnimationCoroutine(engine::Vec2 at, int score, float delay);
 
-  static inline engine::Handle<SolitairePyramid> instance_;
   bool started_ = false;
 };
 

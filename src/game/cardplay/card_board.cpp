@@ -1,4 +1,5 @@
 #include "game/cardplay/card_board.hpp"
+#include "game/cardplay/board_names.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -21,12 +22,6 @@
 #include "platform/random.hpp"
 
 namespace fh::game {
-
-using engine::Ease;
-using engine::Node;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
 
 namespace {
 
@@ -278,7 +273,7 @@ Routine CardBoard::FireworksRoutine(Vec2 startPos) {
   constexpr int kShots = 5;
   int fired = 0;
   canTip = false;
-  HoldForFireworks(true);
+  HoldForSweep("fireworks", true);
   HideTips();
   Deselect();
   int passes = 5;
@@ -310,12 +305,69 @@ Routine CardBoard::FireworksRoutine(Vec2 startPos) {
   if (fired == 0) {
     if (BoardLinks().boosterChangeCount) BoardLinks().boosterChangeCount(kFireworksBooster, 1, true);
     canTip = true;
-    HoldForFireworks(false);
+    HoldForSweep("fireworks", false);
     co_return;
   }
   co_await Seconds{0.6f};
   StartRoutine(RefreshTableFaceUp(0.0f));
   SettleAfterFireworks();
+}
+
+Routine CardBoard::LuckySweep(CardType type, CardController* luckyCard) {
+  HoldForSweep("lucky", true);
+  Deselect();
+  PlayCardSound("lukcy");
+  auto luckyH = luckyCard->HandleAs<CardController>();
+  co_await Seconds{0.5f};
+  HideTips();
+  if (CardController* lucky = luckyH.Get()) {
+    // The lucky card itself leaves the waste, whatever lies on it by now.
+    SendLuckyCardAway(*lucky);
+    RefreshWasteOrder();
+  }
+  for (;;) {
+    CardController* next = nullptr;
+    for (CardController* c : tableCards)
+      if (c->IsSelectable() && c->M().isFaceUp && !IsBusy(c) &&
+          (type == CardType::LuckyRed ? c->IsRedCard() : c->IsBlackCard())) {
+        next = c;
+        break;
+      }
+    if (!next) break;
+    SweepToStock(*next);
+    co_await Seconds{0.2f};
+  }
+  RefreshFaceUpRightNow();
+  SolitaireMatchUndo::Clear();
+  SettleAfterLuckySweep();
+}
+
+bool CardBoard::Undo() {
+  if (!SolitaireMatchUndo::CanUndoNow() || UndoHeldBack()) return false;
+  HideTips();
+  lastAcionTime = Now();
+  SolitaireMatchUndo::SetCanDoUndo(false);
+  ReplayRecord();
+  return true;
+}
+
+int CardBoard::GuidSteps() const { return LevelDataManager::Instance().GuidSteps(); }
+
+void CardBoard::CheckTips() {
+  if (GuidSteps() > 0) return;
+  const double wait = LevelDataManager::Instance().CurrentLevel() == 2 ? 4.0 : 8.0;
+  if (Now() - lastAcionTime <= wait) return;
+  HideTips();
+  FindTipsCards();
+  lastAcionTime = Now();
+  ShowHint();
+}
+
+void CardBoard::ShowTipsRightNow() {
+  if (GuidSteps() > 0 || LevelDataManager::Instance().CurrentLevel() > 1 || isFinish) return;
+  HideTips();
+  FindTipsCards();
+  ShowHint();
 }
 
 void CardBoard::Later(float delay, std::function<void()> step) {

@@ -24,6 +24,11 @@ class FakeBoard : public CardBoard {
   engine::Routine BombTableCard(CardController*) override { co_return; }
   void SettleAfterFireworks() override {}
   void LandDraw(CardController&) override {}
+  void SweepToStock(CardController&) override {}
+  void SettleAfterLuckySweep() override {}
+  void ReplayRecord() override {}
+  void CheckTips() override {}
+  std::vector<CardController*>& FindTipsCards() override { return tipsCards; }
 
   std::vector<std::string> calls;
 };
