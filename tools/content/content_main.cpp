@@ -1,5 +1,6 @@
 // fernhollow-content: loads every template, text file, data table, rig, animation and particle preset the game
-// ships, and prints each fault with its file and line. Exits 1 when there is any.
+// ships, and the levels' use of the level maker's layouts, and prints each fault with its file and line. Exits 1
+// when there is any.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,7 +14,10 @@
 #include "game/core/data_util.hpp"
 #include "game/core/template_classes.hpp"
 #include "game/levels/level_check.hpp"
+#include "game/levels/level_data_manager.hpp"
 #include "game/localisation/content_check.hpp"
+#include "layout_use.hpp"
+#include "level_files.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
 #include "platform/system_clock.hpp"
@@ -65,6 +69,18 @@ int main() {
 
   if (auto err = fh::game::DataUtil::GetLayerData()) Fault(err->Message());
   for (const auto& e : fh::game::CheckLevelFolder(FH_SOURCE_ASSETS)) Fault(e.Message());
+  // Every layout of the level maker's library serves its share of the committed levels.
+  std::string libraryError;
+  if (const auto layouts = fh::levelmaker::ReadSourceLibrary(FH_LEVELMAKER_DIR, libraryError)) {
+    std::vector<std::string> unread;  // the folder check above names these
+    std::vector<fh::levelmaker::NumberedLevel> levels;
+    for (auto& f : fh::levelsim::ReadLevelFiles(fh::levelsim::DefaultLevelDir(), 1,
+                                                fh::game::LevelDataManager::levelIndexMax, unread))
+      levels.push_back({f.level, std::move(f.parsed)});
+    for (const auto& f : fh::levelmaker::LayoutUseFaults(*layouts, levels)) Fault("PyramidLevelsEn: " + f);
+  } else {
+    Fault(libraryError);
+  }
 
   std::string error;
   for (const auto& rig : Resources("rigs", ".xml"))
