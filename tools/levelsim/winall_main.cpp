@@ -89,6 +89,18 @@ class Player {
     return false;
   }
 
+  // Waits until the step has played out (levelsim::AtRest): the board at rest, or nullptr when it never rests
+  // or has gone.
+  SolitairePyramid* Settle() {
+    for (int i = 0; i < 100; ++i) {
+      SolitairePyramid* board = SolitairePyramid::Instance();
+      if (!board) return nullptr;
+      if (levelsim::AtRest(*board)) return board;
+      Frames(0.1);
+    }
+    return nullptr;
+  }
+
   // Off the board and every panel, onto the level map.
   void Leave() {
     if (fh::game::UIManager::Exists())
@@ -146,13 +158,17 @@ class Player {
       if (board->IsFinish()) break;
       const bool offer = fh::game::UIManager::Instance().IsOpen(fh::game::UIPanelType::UIAddMoves);
       if (offer) break;  // out of cards: this deal is lost
-      if (!board->CanGameResponse()) {
+      // The opening is taken over once its faces have turned, so that they are held to the rules as well.
+      if (!board->CanGameResponse() || (!replay && !levelsim::AtRest(*board))) {
         Frames(0.1);
         continue;
       }
       fh::game::FreeJoker* jokers = fh::game::FreeJoker::Instance();
       const levelsim::Game game(def, layout, levelsim::SnapshotOf(*board, dealt, jokers ? jokers->count : 0), options);
-      if (!replay) replay.emplace(game);
+      if (!replay) {
+        replay.emplace(game);
+        if (auto d = levelsim::OpeningDifference(*replay, *board)) out.disagreement = "at the opening: " + *d;
+      }
       const levelsim::Game::Action a = game.Choose(explorePercent > 0 ? &explore : nullptr, explorePercent);
       if (a.kind == levelsim::Game::Kind::None || (replay && replay->Over())) break;
       if (a.kind == levelsim::Game::Kind::Play) {
@@ -183,8 +199,12 @@ class Player {
       }
       // The delayed checks, a draw's flight, a sweep or the added cards.
       Frames(0.7);
-      for (int i = 0; i < 100 && !board->CanGameResponse() && !board->IsFinish(); ++i) Frames(0.1);
+      board = Settle();
       ++out.steps;
+      if (!board) {
+        out.trouble = "the board did not come to rest after step " + std::to_string(out.steps);
+        break;
+      }
       if (out.disagreement.empty()) {
         std::size_t next = board->leftCards.size() >= 5 ? board->leftCards.size() - 5 : 0;
         replay->addedCards = [board, &next] { return levelsim::SimCardOf(board->leftCards[next++]->M()); };

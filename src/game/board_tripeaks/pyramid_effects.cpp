@@ -83,6 +83,7 @@ void SolitairePyramid::TableCardToToLeftCards(CardController& card, bool cleanUp
 void SolitairePyramid::UseFireworks(Vec2 startPos) { StartRoutine(FireworksRoutine(startPos)); }
 
 Routine SolitairePyramid::FireworksRoutine(Vec2 startPos) {
+  const BusyMark busy(*this);
   int fired = 0;
   canTip = false;
   SetCanGameResponse(false);
@@ -133,6 +134,7 @@ Routine SolitairePyramid::FireworksRoutine(Vec2 startPos) {
 }
 
 Routine SolitairePyramid::BombTableCard(CardController* card) {
+  const BusyMark busy(*this);
   auto cardH = card->HandleAs<CardController>();
   co_await Seconds{0.5f};
   CardController* c = cardH.Get();
@@ -160,6 +162,7 @@ Routine SolitairePyramid::BombTableCard(CardController* card) {
 }
 
 Routine SolitairePyramid::LuckyRedBlackCoroutine(CardType type, CardController* luckyCard) {
+  const BusyMark busy(*this);
   SetCanGameResponse(false);
   PlayCardSound("lukcy");
   auto luckyH = luckyCard->HandleAs<CardController>();
