@@ -88,6 +88,32 @@ TEST_F(BoardFixture, ALuckySweepTakesItsColourRemovesItselfAndOnlyThenChecksForA
   ExpectPilesSound();
 }
 
+// Each swept card runs the win check as it lands in the stock, so the level can be won while the sweep goes on;
+// the sweep still ends with its face-up pass, and the board counts as busy until then.
+TEST_F(BoardFixture, ASweepThatWinsOnTheWayStillTurnsTheCardsItUncovered) {
+  // The only gold card is card 3; the bottom row is all hearts, so the sweep takes 3, 4 and 5, 0.2 s apart.
+  Start(Peak({0, 1, 2, 3, 4, 5}, {6, 9}, {1, 1, 1, 3, 1, 1}));
+  for (int i : {3, 4, 5}) Suit(Table(i), CardKind::heart);
+  MakeLucky(*board->leftCards.front(), CardType::LuckyRed);
+  TapStock();
+  for (int i = 0; i < 300 && !board->IsFinish(); ++i) Run(kFrame);
+  ASSERT_TRUE(board->IsFinish()) << "the gold card's landing wins";
+  EXPECT_FALSE(Table(1).M().isFaceUp) << "the sweep's face-up pass is still to come";
+  int frames = 0;
+  for (; frames < 60 && !Table(1).M().isFaceUp; ++frames) {
+    EXPECT_TRUE(board->Busy()) << "busy until the sweep has turned the faces";
+    Run(kFrame);
+  }
+  EXPECT_GT(frames, 0);
+  Run(0.1f);
+  EXPECT_FALSE(board->Busy());
+  for (int i : {1, 2}) {
+    EXPECT_TRUE(Table(i).M().isFaceUp) << i;
+    EXPECT_TRUE(board->IsTableCardTapable(Table(i))) << i;
+  }
+  EXPECT_FALSE(Table(0).M().isFaceUp);
+}
+
 TEST_F(BoardFixture, AJokerInFlightCannotBeUndoneIntoTheStock) {
   Start(Peak({0, 1, 2, 3, 4, 5}, {6, 9, 10, 11}));
   TapStock();
