@@ -79,6 +79,7 @@ void SolitairePyramid::SettleAfterFireworks() {
 }
 
 Routine SolitairePyramid::BombTableCard(CardController* card) {
+  const BusyMark busy(*this);
   auto cardH = card->HandleAs<CardController>();
   co_await Seconds{0.5f};
   CardController* c = cardH.Get();

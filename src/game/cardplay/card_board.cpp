@@ -269,6 +269,7 @@ void CardBoard::UseFireworks(Vec2 startPos) {
 }
 
 Routine CardBoard::FireworksRoutine(Vec2 startPos) {
+  const BusyMark busy(*this);
   constexpr int kFireworksBooster = 4;
   constexpr int kShots = 5;
   int fired = 0;
@@ -314,6 +315,7 @@ Routine CardBoard::FireworksRoutine(Vec2 startPos) {
 }
 
 Routine CardBoard::LuckySweep(CardType type, CardController* luckyCard) {
+  const BusyMark busy(*this);
   HoldForSweep("lucky", true);
   Deselect();
   PlayCardSound("lukcy");
@@ -452,7 +454,7 @@ std::vector<CardController*> CardBoard::AllCards() const {
 
 bool CardBoard::IsTableCardTapable(const CardController& card) const {
   for (const CardController* c : tableCards)
-    if (c != &card && c->Index() > card.Index() && c->IsOverlap(card)) return false;
+    if (c != &card && c->Index() > card.Index() && c->IsOverlapAtRest(card)) return false;
   return true;
 }
 
@@ -466,6 +468,7 @@ CardController* CardBoard::PickCard(Vec2 world) const {
 }
 
 Routine CardBoard::RefreshTableFaceUp(float waitTime) {
+  const BusyMark busy(*this);
   co_await Seconds{waitTime};
   for (CardController* c : tableCards) c->SetFaceUp(IsTableCardTapable(*c));
   // Newly uncovered cards flip one after another; the list is read again after every wait.
@@ -693,6 +696,7 @@ void CardBoard::PutOnStock(CardController& card) {
 }
 
 Routine CardBoard::AddCardsToLeftCardsCoroutine(int count) {
+  const BusyMark busy(*this);
   co_await Seconds{0.1f};
   const float offLeft = -engine::World::Current().VisibleHalfSize().x - 150.0f;
   for (int n = 0; n < count; ++n) {
@@ -719,6 +723,7 @@ Routine CardBoard::AddCardsToLeftCardsCoroutine(int count) {
 std::shared_ptr<CardModel> CardBoard::NewStockCard() const { return LevelDataManager::Instance().GetRandomCard(); }
 
 Routine CardBoard::InsertIntoStockCoroutine(std::shared_ptr<CardModel> model) {
+  const BusyMark busy(*this);
   co_await Seconds{0.1f};
   const int p = leftCards.empty() ? 0 : engine::Ctx().random->Range(0, static_cast<int>(leftCards.size()));
   CardController& card = MakeCard(*rootLeft, std::move(model), 0);

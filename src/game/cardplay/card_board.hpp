@@ -50,6 +50,10 @@ class CardBoard : public engine::Node {
   // Opening is refused once the level is won.
   void SetCanGameResponse(bool open);
   [[nodiscard]] bool IsFinish() const { return isFinish; }
+  // An effect is still under way: cards on their way between piles, a sweep or fireworks running, cards still
+  // to come into the stock, a face-up pass still to turn the table. The piles and faces are final only once it
+  // is false, which a won level's input gate does not tell.
+  [[nodiscard]] bool Busy() const { return busy_ > 0 || !limbo.empty(); }
 
   // --- the piles ---
   Pile tableCards;
@@ -230,10 +234,25 @@ class CardBoard : public engine::Node {
 
   bool canGameResponse_ = true;
 
+  // Held by an effect's routine for as long as it runs, also when the routine ends with its board.
+  class BusyMark {
+   public:
+    explicit BusyMark(CardBoard& board) : board_(board.HandleAs<CardBoard>()) { ++board.busy_; }
+    ~BusyMark() {
+      if (CardBoard* b = board_.Get()) --b->busy_;
+    }
+    BusyMark(const BusyMark&) = delete;
+    BusyMark& operator=(const BusyMark&) = delete;
+
+   private:
+    engine::Handle<CardBoard> board_;
+  };
+
  private:
   engine::Routine FireworksRoutine(engine::Vec2 startPos);
   void Later(float delay, std::function<void()> step);
 
+  int busy_ = 0;
   static inline engine::Handle<CardBoard> inPlay_;
 };
 
