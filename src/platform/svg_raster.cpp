@@ -133,11 +133,16 @@ SvgRender SvgImage::RenderInBands(int width, int height, int bandRows, std::opti
   std::vector<std::uint32_t> scratch;
   const double unitsPerRow = seen.height / static_cast<double>(height);
   const double unitsPerColumn = seen.width / static_cast<double>(width);
-  const int firstRow = -static_cast<int>(std::floor(seen.y / unitsPerRow));
-  const int lastRow = height + static_cast<int>(std::floor((height_ - seen.y - seen.height) / unitsPerRow));
-  const int left = std::max(-kBandMargin, -static_cast<int>(std::floor(seen.x / unitsPerColumn)));
-  const int right = std::min(width + kBandMargin,
-                             width + static_cast<int>(std::floor((width_ - seen.x - seen.width) / unitsPerColumn)));
+  // Whole rows and columns of the document beyond the view's edges. A view ending at the document's edge may
+  // end a rounding error past it, which is no row at all: the view's own rows are always drawn (a band one row
+  // short of them would leave its last row unset, and copy a row from past the band's end instead).
+  auto beyond = [](double units, double perPixel) {
+    return std::max(0, static_cast<int>(std::floor(units / perPixel + 1e-6)));
+  };
+  const int firstRow = -beyond(seen.y, unitsPerRow);
+  const int lastRow = height + beyond(height_ - seen.y - seen.height, unitsPerRow);
+  const int left = -std::min(kBandMargin, beyond(seen.x, unitsPerColumn));
+  const int right = width + std::min(kBandMargin, beyond(width_ - seen.x - seen.width, unitsPerColumn));
   const int columns = right - left;
   for (int top = 0; top < height; top += bandRows) {
     const int rows = std::min(bandRows, height - top);
