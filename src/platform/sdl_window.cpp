@@ -144,7 +144,7 @@ class SdlRenderer : public Renderer {
     auto px = [](float f) { return static_cast<int>(std::lround(f)); };
     const int x0 = px(std::min(v[0].x, v[1].x)), x1 = px(std::max(v[0].x, v[1].x));
     const int y0 = px(std::min(v[0].y, v[3].y)), y1 = px(std::max(v[0].y, v[3].y));
-    const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     if (dst.w <= 0 || dst.h <= 0) return true;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     if (!t) {
@@ -160,6 +160,7 @@ class SdlRenderer : public Renderer {
                        static_cast<int>(std::lround(t0 * static_cast<float>(th))),
                        std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw)))),
                        std::max(1, static_cast<int>(std::lround((t1 - t0) * static_cast<float>(th))))};
+    ShowUnscaled(src, dst);
     int flip = SDL_FLIP_NONE;
     if ((v[1].x - v[0].x) * (v[1].u - v[0].u) < 0) flip |= SDL_FLIP_HORIZONTAL;
     if ((v[3].y - v[0].y) * (v[3].v - v[0].v) < 0) flip |= SDL_FLIP_VERTICAL;
@@ -167,6 +168,21 @@ class SdlRenderer : public Renderer {
     SDL_SetTextureAlphaMod(t, byte(v[0].a));
     SDL_RenderCopyEx(r_, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
+  }
+
+  // A copy within a pixel of its texture's size is a picture shown at its own pixels whose edges were rounded
+  // apart. Where such a copy reaches past the screen's edge, SDL's software renderer would scale it through a
+  // picture as large as the whole copy, made and freed each time (29 MB a frame for a page of the level map), so
+  // it goes unscaled: the edge moved by that pixel is one past the screen, or the near one when both are.
+  void ShowUnscaled(const SDL_Rect& src, SDL_Rect& dst) const {
+    const int w = Width(), h = Height();
+    auto fit = [](int& at, int& length, int wanted, int screen) {
+      if (length == wanted || std::abs(length - wanted) > 1 || (at >= 0 && at + length <= screen)) return;
+      if (at < 0 && at + length <= screen) at += length - wanted;
+      length = wanted;
+    };
+    fit(dst.x, dst.w, src.w, w);
+    fit(dst.y, dst.h, src.h, h);
   }
 
   Image ReadPixels() override {
