@@ -13,10 +13,10 @@ namespace fh::platform {
 namespace {
 
 // SDL blends straight alpha on every renderer, the software one included, so images are un-premultiplied here,
-// `count` pixels from `first` on.
-std::vector<std::uint32_t> Straighten(const Image& image, std::size_t first, std::size_t count) {
-  std::vector<std::uint32_t> out(count);
-  for (std::size_t i = 0; i < out.size(); ++i) {
+// `count` pixels from `first` on, into `out`.
+void Straighten(const Image& image, std::size_t first, std::size_t count, std::vector<std::uint32_t>& out) {
+  out.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t p = image.pixels[first + i];
     const std::uint32_t a = p >> 24;
     if (a == 0) {
@@ -30,7 +30,6 @@ std::vector<std::uint32_t> Straighten(const Image& image, std::size_t first, std
     auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
     out[i] = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
   }
-  return out;
 }
 
 // Rows un-premultiplied and sent at a time: a big picture is not held twice more while it is uploaded.
@@ -51,10 +50,10 @@ class SdlRenderer : public Renderer {
     if (!t) return 0;
     for (int top = 0; top < image.height; top += kUploadRows) {
       const int rows = std::min(kUploadRows, image.height - top);
-      const auto straight = Straighten(image, static_cast<std::size_t>(top) * static_cast<std::size_t>(image.width),
-                                       static_cast<std::size_t>(rows) * static_cast<std::size_t>(image.width));
+      Straighten(image, static_cast<std::size_t>(top) * static_cast<std::size_t>(image.width),
+                 static_cast<std::size_t>(rows) * static_cast<std::size_t>(image.width), band_);
       const SDL_Rect band{0, top, image.width, rows};
-      SDL_UpdateTexture(t, &band, straight.data(), image.width * 4);
+      SDL_UpdateTexture(t, &band, band_.data(), image.width * 4);
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -214,6 +213,9 @@ class SdlRenderer : public Renderer {
   bool clipped_ = false;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  // One band of an upload, kept from one upload to the next: made afresh, each band of a large picture was memory
+  // of its own, mapped, touched and unmapped.
+  std::vector<std::uint32_t> band_;
   static constexpr float kTile = 192.0f;
 };
 
