@@ -29,6 +29,11 @@ class Later {
   [[nodiscard]] bool Done() const { return state_->done.load(std::memory_order_acquire); }
   // The outcome, once Done(); taken once.
   [[nodiscard]] T Take() { return std::move(state_->value); }
+  // The outcome, waited for when it is not there yet; taken once.
+  [[nodiscard]] T Wait() {
+    state_->done.wait(false, std::memory_order_acquire);
+    return Take();
+  }
 
  private:
   struct State {
@@ -49,6 +54,7 @@ auto RunLater(F make) -> Later<decltype(make())> {
   RunLaterJob([state, make = std::move(make)]() mutable {
     state->value = make();
     state->done.store(true, std::memory_order_release);
+    state->done.notify_all();
   });
   return Later<T>(std::move(state));
 }
