@@ -24,6 +24,7 @@
 #include "game/ui/ui_base_panel.hpp"
 #include "platform/files.hpp"
 #include "platform/instance_lock.hpp"
+#include "platform/later_writes.hpp"
 #include "platform/sqlite_preference_store.hpp"
 
 namespace fh::tools {
@@ -253,6 +254,9 @@ void Driver::Frames(double seconds) {
   for (int i = 0; i < n && app_->Running(); ++i) {
     clock_->Advance(kFrame);
     app_->Frame(kFrame, false);
+    // The virtual clock runs far ahead of real time: work handed to the worker in this frame is done before the
+    // next, so that a run plays alike however busy the machine is.
+    platform::FinishLaterWork();
   }
 }
 
