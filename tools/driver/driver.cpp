@@ -591,7 +591,19 @@ std::optional<std::string> Driver::PlayUntilWon(int tries, std::ostream& out) {
     auto fail = [&](const std::string& why) -> std::optional<std::string> { return at + why; };
     if (!WaitFor(8, [&] { return shows("view", "ViewSolitairePyramid") && !shows("panel", "UIPlay"); }))
       return fail("no board in play");
-    if (auto err = game::DriverCommand("autoplay", {})) return fail(*err);
+    // Autoplay stops when nothing can be tapped for a moment: while the cards are still being dealt, or when
+    // only the level's free joker would go on. The player waits and plays on, or takes the free joker.
+    auto ended = [&] {
+      return shows("view", "ViewFinish") || shows("panel", "UIAddMoves") ||
+             game::BoardStateJson().find("\"finished\":true") != std::string::npos;
+    };
+    for (int round = 0;; ++round) {
+      if (auto err = game::DriverCommand("autoplay", {})) return fail(*err);
+      if (WaitFor(3, ended)) break;
+      if (round == 20) return fail("the board ended neither won nor out of cards");
+      if (!Reachable("FreeJoker/Content/Button", nullptr))
+        if (auto err = TapNode("FreeJoker/Content/Button")) return fail(*err);
+    }
     if (!WaitFor(20, [&] { return shows("view", "ViewFinish") || shows("panel", "UIAddMoves"); }))
       return fail("the board ended neither won nor out of cards");
     if (shows("view", "ViewFinish")) {
