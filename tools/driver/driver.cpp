@@ -586,6 +586,11 @@ std::optional<std::string> Driver::PlayUntilWon(int tries, std::ostream& out) {
   auto shows = [](const char* what, const char* name) { return !game::DriverExpect(what, name); };
   auto button = [this](const char* name) { return [this, name] { return !Reachable(name, nullptr); }; };
   const int level = game::LevelDataManager::Instance().CurrentLevel();
+  // Play on the farm map, the level's own button on the level map.
+  const std::string levelButton = "Level" + std::to_string(level);
+  auto askToPlay = [&] {
+    return TapNode(Reachable("PlayItem/ButtonPlay", nullptr) ? levelButton : std::string("PlayItem/ButtonPlay"));
+  };
   for (int attempt = 1; attempt <= tries; ++attempt) {
     const std::string at = "level " + std::to_string(level) + ", attempt " + std::to_string(attempt) + ": ";
     auto fail = [&](const std::string& why) -> std::optional<std::string> { return at + why; };
@@ -626,7 +631,7 @@ std::optional<std::string> Driver::PlayUntilWon(int tries, std::ostream& out) {
     if (auto err = TapNode("Failed/ButtonRetry")) return fail(*err);
     if (!WaitFor(8, [&] { return shows("panel", "UIPlay") || shows("panel", "UILives"); })) {
       // A tutorial pointer on the map holds the pre-level panel back: the player asks for it.
-      if (auto err = TapNode("PlayItem/ButtonPlay")) return fail("back on the map: " + *err);
+      if (auto err = askToPlay()) return fail("back on the map: " + *err);
       if (!WaitFor(3, [&] { return shows("panel", "UIPlay") || shows("panel", "UILives"); }))
         return fail("Play opened neither the pre-level panel nor the lives panel");
     }
@@ -637,7 +642,7 @@ std::optional<std::string> Driver::PlayUntilWon(int tries, std::ostream& out) {
         // Closed with a life at hand, the lives panel starts the level that Play asked for; else Play again.
         if (auto err = TapNode("Frame/ButtonClose")) return fail(*err);
         if (!WaitFor(2, [&] { return shows("panel", "UIPlay"); })) {
-          if (auto err = TapNode("PlayItem/ButtonPlay")) return fail("with a life again: " + *err);
+          if (auto err = askToPlay()) return fail("with a life again: " + *err);
           if (!WaitFor(3, [&] { return shows("panel", "UIPlay"); })) return fail("Play opened no pre-level panel");
         }
       }
