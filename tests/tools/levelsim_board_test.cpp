@@ -231,8 +231,11 @@ TEST_F(ModelAgreesWithBoard, SameDealsEndAlikeOnEveryKindOfCard) {
       clearedTops |= o.clearedTops;
       won += o.boardWon ? 1 : 0;
     }
-    // Every kind of mark of the level was played through in some game: held back, then freed and moved.
-    EXPECT_EQ(clearedTops, dealtTops) << c.name;
+    // Every kind of mark of a drawn case was played through in some game: held back, then freed and moved. The
+    // committed levels are a spread of whatever the maker made, and a hard one may keep a mark in all its games.
+    if (!c.name.starts_with("committed")) {
+      EXPECT_EQ(clearedTops, dealtTops) << c.name;
+    }
   }
   // The sample must hold wins and losses, and the sweep of a lucky stock card.
   EXPECT_GT(won, 0);

@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
   std::string assets;
   std::string script;
   std::uint64_t seed = 1;
-  cli.add_option("--data-dir", options.dataDir, "Folder for the saved game");
+  cli.add_option("--data-dir", options.dataDir, "Folder for the saved game")->check([](const std::string& dir) {
+    return fh::app::DataDirProblem(dir).value_or(std::string());
+  });
   cli.add_option("--seed", seed, "Seed of the random source");
   cli.add_option("--size", size, "Screen size in pixels, WxH");
   cli.add_option("--assets", assets, "A folder of readable assets searched first")->check(CLI::ExistingDirectory);

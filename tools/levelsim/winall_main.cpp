@@ -266,7 +266,8 @@ int main(int argc, char** argv) {
   cli.add_option("--sample", sample, "Only this many levels, spread evenly over the range (0: all)");
   cli.add_option("--attempts", attempts, "Deals tried per level before giving up")->check(CLI::Range(1, 100000));
   cli.add_option("--seed", seed, "Seed of the deals");
-  cli.add_option("--data-dir", dataDir, "Folder for the saved game (default: a new temporary folder)");
+  cli.add_option("--data-dir", dataDir, "Folder for the saved game (default: a new temporary folder)")
+      ->check([](const std::string& dir) { return fh::app::DataDirProblem(dir).value_or(std::string()); });
   cli.add_option("--assets", assets, "A folder of readable assets searched first (levels in levels/PyramidLevelsEn)")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(cli, argc, argv);
