@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/art_library.hpp"
 #include "engine/context.hpp"
 #include "game/core/game_boot.hpp"
 #include "platform/curl_http.hpp"
@@ -100,6 +101,9 @@ std::optional<std::string> Application::Start() {
   ctx.dataDir = dataDir_;
   ctx.cacheDir = platform::ResolveCacheDir(options_.dataDir);
   engine::InstallContext(ctx);
+  // The worker reads the first frame's drawings back from the cache while the game boots.
+  engine::ArtLibrary::Current().ReadAheadFirstFrame();
+  firstFrameOver_ = false;
 
   game::Settings settings;
   settings.configServer = options_.configServer;
@@ -192,6 +196,10 @@ void Application::Frame(float dt, bool draw) {
   }
   if (game::QuitRequested() || host_->QuitRequested()) quit_ = true;
   if (draw) stage_->Draw(window_->GetRenderer());
+  if (!firstFrameOver_) {
+    firstFrameOver_ = true;
+    engine::ArtLibrary::Current().FirstFrameOver(draw);
+  }
 }
 
 void Application::Background(double seconds) { game::OnResume(seconds); }

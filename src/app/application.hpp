@@ -97,6 +97,7 @@ class Application {
   std::string lastCommitError_;
   bool running_ = false;
   bool quit_ = false;
+  bool firstFrameOver_ = false;
 };
 
 }  // namespace fh::app

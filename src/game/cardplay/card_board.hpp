@@ -249,10 +249,10 @@ class CardBoard : public engine::Node {
   };
 
  private:
-  int busy_ = 0;
   engine::Routine FireworksRoutine(engine::Vec2 startPos);
   void Later(float delay, std::function<void()> step);
 
+  int busy_ = 0;
   static inline engine::Handle<CardBoard> inPlay_;
 };
 
