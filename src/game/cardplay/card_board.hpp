@@ -1,7 +1,9 @@
 // What both boards share: the three piles (table, stock, waste) under roots that share one origin, the input
 // gate with its catch-all layer, the uncovering rule and the face-up passes, picking the tapped card, the
 // counters that moves and draws wear down, vines, reports of cards that leave the table, cards added to the
-// stock and flown onto the waste, hints, delayed undo records and the drawing order of the cards.
+// stock and flown onto the waste, hints, delayed undo records and the drawing order of the cards; the deal,
+// the draw from the stock, undo, and the fireworks' and the lucky colour card's sweeps, where each board fills in
+// the steps that differ (a virtual each).
 //
 // Panels and boosters address the board in play through this class alone (CardBoard::InPlay()): undo, a joker
 // or a lucky suit card onto the waste, cards added to the stock, fireworks.
@@ -215,6 +217,7 @@ class CardBoard : public engine::Node {
   // What each board does in the fireworks' sweep: how it holds its input shut while the sweep runs, whether a
   // card is on its way elsewhere and so cannot be fired at, how a pending selection is dropped, the bomb that
   // lands on a card fired at, and how the board settles once the bombs have gone off.
+  // A board with one gate shuts it for any sweep; the pairs board holds it under the sweep's name.
   virtual void HoldForSweep(const char* /*why*/, bool hold) { SetCanGameResponse(!hold); }
   [[nodiscard]] virtual bool IsBusy(const CardController*) const { return false; }
   virtual void Deselect() {}
