@@ -18,8 +18,8 @@ constexpr int kMaxSide = 16384;
 // Pictures of more pixels than this are drawn in bands of about this many, each seen with rows more above and
 // below, as far as the document's filters reach, and at most the margin's rows: more than three times the widest
 // blur in the art, at the largest scale it is drawn at.
-constexpr long long kBandPixels = 1 << 18;
-constexpr int kMinBandRows = 64;
+constexpr long long kBandPixels = 1 << 16;
+constexpr int kMinBandRows = 32;
 constexpr int kBandMargin = 96;
 
 // How far the document's filters reach from a shape, in its units: three times its widest blur and its farthest
