@@ -115,7 +115,21 @@ const Texture* RasteriseArt(DrawList& list, const std::string& art, int width, i
                             std::optional<platform::SvgView> view) {
   std::string key = ArtLibrary::ResourceName(art) + "@" + std::to_string(width) + "x" + std::to_string(height);
   if (view) key += ArtLibrary::ViewName(*view);
-  return list.Textures().Get(key, [&] { return ArtLibrary::Current().Raster(art, width, height, view); });
+  return TextureOfDrawing(list, key, [&] { return ArtLibrary::Current().Draw(art, width, height, view); });
+}
+
+const Texture* TextureOfDrawing(DrawList& list, const std::string& key,
+                                const std::function<ArtLibrary::Drawing()>& draw) {
+  // The drawing goes to the cache's writer after its upload, not as a copy beside it.
+  std::string keepAt;
+  return list.Textures().Get(
+      key,
+      [&] {
+        ArtLibrary::Drawing drawing = draw();
+        keepAt = std::move(drawing.keepAt);
+        return std::move(drawing.image);
+      },
+      [&](platform::Image image) { ArtLibrary::Current().Keep(std::move(image), keepAt); });
 }
 
 void Sprite::Draw(DrawList& list) const {

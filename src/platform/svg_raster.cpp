@@ -18,8 +18,8 @@ constexpr int kMaxSide = 16384;
 // Pictures of more pixels than this are drawn in bands of about this many, each seen with rows more above and
 // below, as far as the document's filters reach, and at most the margin's rows: more than three times the widest
 // blur in the art, at the largest scale it is drawn at.
-constexpr long long kBandPixels = 1 << 18;
-constexpr int kMinBandRows = 64;
+constexpr long long kBandPixels = 1 << 16;
+constexpr int kMinBandRows = 32;
 constexpr int kBandMargin = 96;
 
 // How far the document's filters reach from a shape, in its units: three times its widest blur and its farthest
@@ -141,21 +141,23 @@ SvgLoad SvgImage::FromHandle(RsvgHandle* raw, std::string name) {
   return SvgLoad{std::move(image), {}};
 }
 
-SvgRender SvgImage::Render(int width, int height, std::optional<SvgView> view) const {
+SvgRender SvgImage::Render(int width, int height, std::optional<SvgView> view, Image under) const {
   // Big pictures go in bands: the renderer draws each blurred or see-through group on a layer as large as the
   // document's viewport, several at once, so a band's viewport bounds them (and the blurs work on less).
   const auto pixels = static_cast<long long>(width) * height;
   if (pixels > kBandPixels && source_ && absoluteSize_)
     return RenderInBands(width, height, std::max(kMinBandRows, static_cast<int>(kBandPixels / std::max(width, 1))),
-                         view);
-  return RenderInBands(width, height, height, view);
+                         view, std::move(under));
+  return RenderInBands(width, height, height, view, std::move(under));
 }
 
-SvgRender SvgImage::RenderInBands(int width, int height, int bandRows, std::optional<SvgView> view) const {
+SvgRender SvgImage::RenderInBands(int width, int height, int bandRows, std::optional<SvgView> view, Image under) const {
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
     return SvgRender{{}, name_ + ": cannot render at " + std::to_string(width) + "x" + std::to_string(height)};
   }
-  Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0u)};
+  Image image = std::move(under);
+  if (image.width != width || image.height != height)
+    image = Image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0u)};
   const std::size_t root = source_ && absoluteSize_ ? source_->find("<svg") : std::string::npos;
   const bool part = view && (view->x > 0.0 || view->y > 0.0 || view->width < width_ || view->height < height_) &&
                     view->width > 0.0 && view->height > 0.0;
@@ -208,7 +210,12 @@ SvgRender SvgImage::RenderInBands(int width, int height, int bandRows, std::opti
     if (raw == nullptr) return SvgRender{{}, name_ + ": " + Reason(error, "cannot be drawn in bands")};
     const std::shared_ptr<RsvgHandle> band = Own(raw);
     rsvg_handle_set_dpi(raw, 96.0);
+    // The band's own rows start as what lies under the drawing, so that the document is laid over it.
     scratch.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(to - from), 0u);
+    for (int row = 0; row < rows; ++row)
+      std::copy_n(image.pixels.begin() + static_cast<std::ptrdiff_t>(top + row) * width,
+                  static_cast<std::size_t>(width),
+                  scratch.begin() + static_cast<std::ptrdiff_t>(top - from + row) * columns - left);
     if (!Draw(raw, scratch.data(), columns, to - from, columns, to - from, false)) {
       return SvgRender{{}, name_ + ": cannot be drawn"};
     }

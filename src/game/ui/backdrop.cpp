@@ -114,10 +114,10 @@ void Backdrop::Draw(engine::DrawList& list) const {
   }
   const std::optional<StillPart> joinable = Joinable(ppu);
   if (joinable && Neighbour(-1, *joinable, ppu)) return;  // drawn with the one before it
-  std::vector<std::pair<std::string, platform::SvgView>> layers{{CurrentArt(), part->view}};
+  std::vector<engine::ArtLibrary::Layer> layers{{CurrentArt(), part->view}};
   if (joinable)
     for (const Backdrop* next = Neighbour(1, *joinable, ppu); next; next = next->Neighbour(1, *joinable, ppu))
-      layers.emplace_back(next->CurrentArt(), next->Joinable(ppu)->view);
+      layers.push_back({next->CurrentArt(), next->Joinable(ppu)->view});
   const engine::Texture* t = nullptr;
   if (layers.size() == 1) {
     t = engine::RasteriseArt(list, CurrentArt(), part->width, part->height, part->view);
@@ -126,17 +126,8 @@ void Backdrop::Draw(engine::DrawList& list) const {
     for (const auto& [art, view] : layers)
       key += engine::ArtLibrary::ResourceName(art) + engine::ArtLibrary::ViewName(view) + "+";
     key += "@" + std::to_string(part->width) + "x" + std::to_string(part->height);
-    t = list.Textures().Get(key, [&] {
-      platform::Image picture;
-      for (const auto& [art, view] : layers) {
-        platform::Image layer = engine::ArtLibrary::Current().Raster(art, part->width, part->height, view);
-        if (picture.empty())
-          picture = std::move(layer);
-        else if (!layer.empty())
-          platform::DrawOver(picture, layer);
-      }
-      return picture;
-    });
+    t = engine::TextureOfDrawing(
+        list, key, [&] { return engine::ArtLibrary::Current().DrawLayers(layers, part->width, part->height); });
   }
   if (t) list.Quad(part->local, t, {0, 0, 1, 1}, CurrentColour());
 }

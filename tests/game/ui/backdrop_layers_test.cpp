@@ -33,7 +33,7 @@ TEST(BackdropLayers, StillLayersAreOnePictureOfWhatTheyShowOneByOne) {
     engine::TextureCache textures(&renderer);
     engine::Stage stage(world, textures);
     stage.SetPixelSize(width, height);
-    auto& sky = world.SceneRoot().AddChild<Backdrop>("Sky", "backdrop_sky");
+    world.SceneRoot().AddChild<Backdrop>("Sky", "backdrop_sky");
     world.SceneRoot().AddChild<engine::Node>("Between");  // the clouds' place: the sky stays apart
     std::vector<Backdrop*> land;
     for (const char* art : {"backdrop_hills", "backdrop_valley", "art/cards/board_table.svg"})
@@ -61,7 +61,6 @@ TEST(BackdropLayers, StillLayersAreOnePictureOfWhatTheyShowOneByOne) {
     textures.Clear();
     stage.Draw(renderer);
     EXPECT_EQ(textures.Size(), 4u);
-    (void)sky;
   }
 }
 
