@@ -20,7 +20,7 @@ const Texture* TextureCache::Get(const std::string& key, const std::function<pla
     const std::size_t need = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u;
     while (bytes_ + need > budget_ && !recent_.empty()) {
       auto old = entries_.find(recent_.back());
-      if (old->second.lastUsed == frame_) break;
+      if (old->second.used.frame == frame_) break;
       Drop(old);
     }
     Entry e;
@@ -33,7 +33,7 @@ const Texture* TextureCache::Get(const std::string& key, const std::function<pla
   } else if (it->second.order != recent_.begin()) {
     recent_.splice(recent_.begin(), recent_, it->second.order);
   }
-  it->second.lastUsed = frame_;
+  it->second.used.frame = frame_;
   return &it->second.texture;
 }
 
@@ -44,20 +44,12 @@ void TextureCache::Drop(std::unordered_map<std::string, Entry>::iterator it) {
   entries_.erase(it);
 }
 
-void TextureCache::EndFrame(int frames) {
-  // Over the budget: the least recently used go, down to the ones of this frame.
-  while (bytes_ > budget_ && !recent_.empty()) {
-    auto it = entries_.find(recent_.back());
-    if (it->second.lastUsed == frame_) break;
-    Drop(it);
-  }
+void TextureCache::EndFrame(double now, double idleSeconds) {
+  EndFrameOfRecent(
+      recent_, frame_, now, idleSeconds,
+      [&](const std::string& key) -> UseStamp& { return entries_.find(key)->second.used; },
+      [&] { return bytes_ > budget_; }, [&](const std::string& key) { Drop(entries_.find(key)); });
   ++frame_;
-  if (frame_ % 60 != 0) return;
-  while (!recent_.empty()) {
-    auto it = entries_.find(recent_.back());
-    if (frame_ - it->second.lastUsed <= static_cast<std::uint64_t>(frames)) break;
-    Drop(it);
-  }
 }
 
 void TextureCache::Clear() {
