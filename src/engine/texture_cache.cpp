@@ -10,10 +10,15 @@ std::size_t BytesOf(const Texture& t) {
 }  // namespace
 
 const Texture* TextureCache::Get(const std::string& key, const std::function<platform::Image()>& make) {
+  return GetPlaced(key, [&] { return PlacedImage{make(), {}}; });
+}
+
+const Texture* TextureCache::GetPlaced(const std::string& key, const std::function<PlacedImage()>& make) {
   if (!renderer_) return nullptr;
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    platform::Image image = make();
+    PlacedImage made = make();
+    const platform::Image& image = made.image;
     if (image.empty()) return nullptr;
     // Room is made before the upload: a new screen's first frame then replaces the old screen's textures
     // instead of holding both until the frame ends.
@@ -24,7 +29,7 @@ const Texture* TextureCache::Get(const std::string& key, const std::function<pla
       Drop(old);
     }
     Entry e;
-    e.texture = {renderer_->Upload(image), image.width, image.height};
+    e.texture = {renderer_->Upload(image), image.width, image.height, made.placement};
     if (e.texture.id == 0) return nullptr;
     recent_.push_front(key);
     e.order = recent_.begin();

@@ -17,10 +17,22 @@
 
 namespace fh::engine {
 
+// Where a text's picture goes relative to its box's top-left, in design units.
+struct Placement {
+  float left = 0, top = 0, width = 0, height = 0;
+};
+
 struct Texture {
   std::uint64_t id = 0;  // the renderer's texture
   int width = 0;         // pixels
   int height = 0;
+  Placement placement;  // for a text: kept with its picture, so it lives exactly as long
+};
+
+// A picture and where it goes, as a text is drawn.
+struct PlacedImage {
+  platform::Image image;
+  Placement placement;
 };
 
 class TextureCache {
@@ -39,6 +51,8 @@ class TextureCache {
   // The texture under this key, made and uploaded on first use. Nullptr when there is no renderer
   // or the image came out empty.
   const Texture* Get(const std::string& key, const std::function<platform::Image()>& make);
+  // The same for a picture that carries its placement.
+  const Texture* GetPlaced(const std::string& key, const std::function<PlacedImage()>& make);
   // Ends a frame drawn at `now` (seconds of the game's clock): frees the least recently used textures while the
   // cache is over its budget, and those not drawn for `idleSeconds`.
   void EndFrame(double now, double idleSeconds = kIdleSeconds);
