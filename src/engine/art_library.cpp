@@ -86,6 +86,7 @@ const platform::SvgImage* ArtLibrary::Find(std::string_view art) {
   auto it = docs_.find(resource);
   if (it != docs_.end()) {
     recent_.splice(recent_.begin(), recent_, it->second.order);
+    it->second.used.frame = frame_;
     return it->second.svg ? &*it->second.svg : nullptr;
   }
   Document doc;
@@ -102,14 +103,10 @@ const platform::SvgImage* ArtLibrary::Find(std::string_view art) {
   if (!doc.svg) std::fprintf(stderr, "art: %s\n", error_.c_str());
   sizes_[resource] = doc.svg ? std::optional<ArtSize>(ArtSize{doc.svg->Width(), doc.svg->Height()}) : std::nullopt;
   // The oldest documents make room; the new one stays even when it alone is over the budget.
-  while (!recent_.empty() && documentBytes_ + doc.bytes > documentBudget_) {
-    auto old = docs_.find(recent_.back());
-    documentBytes_ -= old->second.bytes;
-    docs_.erase(old);
-    recent_.pop_back();
-  }
+  while (!recent_.empty() && documentBytes_ + doc.bytes > documentBudget_) Drop(recent_.back());
   recent_.push_front(resource);
   doc.order = recent_.begin();
+  doc.used.frame = frame_;
   documentBytes_ += doc.bytes;
   it = docs_.emplace(resource, std::move(doc)).first;
   return it->second.svg ? &*it->second.svg : nullptr;
@@ -155,6 +152,21 @@ void ArtLibrary::TakeSizesRead() {
   for (auto& [resource, size] : sizesRead_->Take()) sizes_.try_emplace(std::move(resource), size);
   sizesRead_.reset();
   ReadNextSizes();
+}
+
+void ArtLibrary::Drop(const std::string& resource) {
+  auto it = docs_.find(resource);
+  documentBytes_ -= it->second.bytes;
+  recent_.erase(it->second.order);
+  docs_.erase(it);
+}
+
+void ArtLibrary::EndFrame(double now, double idleSeconds) {
+  EndFrameOfRecent(
+      recent_, frame_, now, idleSeconds,
+      [&](const std::string& key) -> UseStamp& { return docs_.find(key)->second.used; }, [] { return false; },
+      [&](const std::string& key) { Drop(key); });
+  ++frame_;
 }
 
 std::optional<ArtSize> ArtLibrary::Size(std::string_view art) {

@@ -1,9 +1,11 @@
 // The game's vector art by resource name: the art's sizes, its parsed SVG documents and the nine-slice insets
-// listed in art/slices.txt. Sprites and the template checks look art up here. A size, once read, is kept; the
-// parsed documents are kept up to a budget of their source's bytes, the least recently used going first, since
-// a document is needed only to draw a texture that is not yet made.
+// listed in art/slices.txt. Sprites and the template checks look art up here. A size, once read, is kept; a
+// parsed document is needed only to draw a texture that is not yet made, so the documents are kept while in use
+// and as long as the textures drawn from them (a document not used for ten seconds of the game's time goes), and
+// up to a budget of their source's bytes, the least recently used going first.
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <optional>
@@ -15,6 +17,7 @@
 
 #include "engine/assets.hpp"
 #include "engine/first_frame_art.hpp"
+#include "engine/recent_use.hpp"
 #include "platform/svg_raster.hpp"
 
 namespace fh::engine {
@@ -38,6 +41,8 @@ class ArtLibrary {
   // keeps those that fit (or one, however large) and draws the others again next time, rather than holding a
   // copy of every picture until the writer has reached it.
   static constexpr std::size_t kKeepingBudget = 16u << 20;
+  // How long a document not used is kept: as long as a texture not drawn.
+  static constexpr double kIdleSeconds = 10.0;
 
   explicit ArtLibrary(Assets assets, std::string cacheDir = {}, double keepAfterMs = 8.0,
                       std::size_t documentBudget = kDocumentBudget)
@@ -66,6 +71,8 @@ class ArtLibrary {
   [[nodiscard]] std::optional<ArtSize> Size(std::string_view art);
   // The source bytes of the documents kept parsed.
   [[nodiscard]] std::size_t DocumentBytes() const { return documentBytes_; }
+  // Ends a frame drawn at `now` (seconds of the game's clock): the documents not used for `idleSeconds` go.
+  void EndFrame(double now, double idleSeconds = kIdleSeconds);
   [[nodiscard]] std::optional<SliceInsets> Slices(std::string_view art);
   // The art drawn at that size in pixels; empty when it is missing. Art that is slow to draw (soft shadows,
   // blurs) is kept drawn in the data folder's cache and read back from there the next time, so that later
@@ -98,6 +105,7 @@ class ArtLibrary {
 
  private:
   void LoadSlices();
+  void Drop(const std::string& resource);
   [[nodiscard]] std::string CacheStamp(const std::string& resource, int width, int height,
                                        const std::string& part) const;
   [[nodiscard]] std::string CacheFile(const std::string& stamp) const;
@@ -116,6 +124,7 @@ class ArtLibrary {
   struct Document {
     std::optional<platform::SvgImage> svg;  // none: missing or broken, which is remembered too
     std::size_t bytes = 0;                  // the source's length
+    UseStamp used;                          // when it was last used
     std::list<std::string>::iterator order;
   };
 
@@ -123,6 +132,7 @@ class ArtLibrary {
   std::unordered_map<std::string, Document> docs_;
   std::list<std::string> recent_;  // the kept documents' resources, the most recently used first
   std::size_t documentBytes_ = 0;
+  std::uint64_t frame_ = 0;
   std::unordered_map<std::string, std::optional<ArtSize>> sizes_;
   std::optional<std::unordered_map<std::string, SliceInsets>> slices_;
   std::string error_;

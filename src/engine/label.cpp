@@ -1,28 +1,12 @@
 #include "engine/label.hpp"
 
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/draw_list.hpp"
 #include "engine/texture_cache.hpp"
 
 namespace fh::engine {
 namespace {
-
-// Where a rendered text image goes relative to its box. A key fixes the image, so this memo is never stale.
-struct Placement {
-  float left, top, width, height;
-};
-struct PlacementMemo {
-  std::unordered_map<std::string, Placement> entries;
-  std::size_t bytes = 0;  // of the keys, which hold the texts, and the placements
-};
-PlacementMemo& Placements() {
-  static PlacementMemo memo;
-  return memo;
-}
-// Bounded by bytes, not entries: a few long texts weigh as much as many short ones.
-constexpr std::size_t kMaxPlacementBytes = 1u << 20;
 
 // Densities are rounded up to eighth-octave steps, so a squashing button does not re-render its text each frame.
 float QuantiseDensity(float ppu) {
@@ -103,26 +87,13 @@ void Label::Draw(DrawList& list) const {
   const float density = QuantiseDensity(list.PixelScale());
   if (density <= 0.0f) return;
   const std::string key = LayoutKey() + "@" + std::to_string(density);
-  auto& memo = Placements();
-  auto render = [&] {
+  const Texture* texture = list.Textures().GetPlaced(key, [&] {
     platform::TextResult r = platform::RenderText(text_, EffectiveStyle(), {size.x, size.y}, density);
-    if (memo.bytes > kMaxPlacementBytes) {
-      memo.entries.clear();
-      memo.bytes = 0;
-    }
-    if (memo.entries.insert_or_assign(key, Placement{r.drawLeft, r.drawTop, r.drawWidth, r.drawHeight}).second)
-      memo.bytes += key.size() + sizeof(Placement);
-    return r;
-  };
-  const Texture* texture = list.Textures().Get(key, [&] { return std::move(render().image); });
+    return PlacedImage{std::move(r.image), {r.drawLeft, r.drawTop, r.drawWidth, r.drawHeight}};
+  });
   if (!texture) return;
-  auto it = memo.entries.find(key);
-  if (it == memo.entries.end()) {
-    (void)render();  // the memo was emptied while the texture stayed cached
-    it = memo.entries.find(key);
-  }
   const Rect box = LocalBox();
-  const Placement& p = it->second;
+  const Placement& p = texture->placement;
   const float top = box.y + box.h - p.top;
   list.Quad({box.x + p.left, top - p.height, p.width, p.height}, texture);
 }

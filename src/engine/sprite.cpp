@@ -99,10 +99,11 @@ Vec2 Sprite::NaturalSize() const {
 
 std::optional<Rect> Sprite::DrawnBox() const {
   const std::string& art = CurrentArt();
-  const platform::SvgImage* svg = art.empty() ? nullptr : ArtLibrary::Current().Find(art);
+  // The size is kept for good; the parsed document is needed only to draw a texture not yet made.
+  const std::optional<ArtSize> svg = art.empty() ? std::nullopt : ArtLibrary::Current().Size(art);
   if (!svg) return std::nullopt;
   const Rect box = LocalBox();
-  return preserveAspect && !ActiveSlices() ? FitAspect(box, {svg->Width(), svg->Height()}) : box;
+  return preserveAspect && !ActiveSlices() ? FitAspect(box, {svg->width, svg->height}) : box;
 }
 
 std::optional<SliceInsets> Sprite::ActiveSlices() const {

@@ -106,7 +106,8 @@ void Stage::Draw(platform::Renderer& renderer) {
     renderer.DrawQuad(cmd.texture ? cmd.texture->id : 0, v, clip);
   }
   renderer.End();
-  textures_.EndFrame();
+  textures_.EndFrame(world_.Time());
+  ArtLibrary::Current().EndFrame(world_.Time());
 }
 
 Node* Stage::HitTest(Vec2 p) const {

@@ -10,36 +10,52 @@ std::size_t BytesOf(const Texture& t) {
 }  // namespace
 
 const Texture* TextureCache::Get(const std::string& key, const std::function<platform::Image()>& make) {
-  return Get(key, make, nullptr);
+  return GetPlaced(
+      key,
+      [&] {
+        return PlacedImage{make(), {}};
+      },
+      nullptr);
 }
 
 const Texture* TextureCache::Get(const std::string& key, const std::function<platform::Image()>& make,
                                  const std::function<void(platform::Image)>& uploaded) {
+  return GetPlaced(
+      key,
+      [&] {
+        return PlacedImage{make(), {}};
+      },
+      uploaded);
+}
+
+const Texture* TextureCache::GetPlaced(const std::string& key, const std::function<PlacedImage()>& make,
+                                       const std::function<void(platform::Image)>& uploaded) {
   if (!renderer_) return nullptr;
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    platform::Image image = make();
+    PlacedImage made = make();
+    const platform::Image& image = made.image;
     if (image.empty()) return nullptr;
     // Room is made before the upload: a new screen's first frame then replaces the old screen's textures
     // instead of holding both until the frame ends.
     const std::size_t need = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u;
     while (bytes_ + need > budget_ && !recent_.empty()) {
       auto old = entries_.find(recent_.back());
-      if (old->second.lastUsed == frame_) break;
+      if (old->second.used.frame == frame_) break;
       Drop(old);
     }
     Entry e;
-    e.texture = {renderer_->Upload(image), image.width, image.height};
+    e.texture = {renderer_->Upload(image), image.width, image.height, made.placement};
     if (e.texture.id == 0) return nullptr;
     recent_.push_front(key);
     e.order = recent_.begin();
     bytes_ += BytesOf(e.texture);
     it = entries_.emplace(key, e).first;
-    if (uploaded) uploaded(std::move(image));
+    if (uploaded) uploaded(std::move(made.image));
   } else if (it->second.order != recent_.begin()) {
     recent_.splice(recent_.begin(), recent_, it->second.order);
   }
-  it->second.lastUsed = frame_;
+  it->second.used.frame = frame_;
   return &it->second.texture;
 }
 
@@ -50,20 +66,12 @@ void TextureCache::Drop(std::unordered_map<std::string, Entry>::iterator it) {
   entries_.erase(it);
 }
 
-void TextureCache::EndFrame(int frames) {
-  // Over the budget: the least recently used go, down to the ones of this frame.
-  while (bytes_ > budget_ && !recent_.empty()) {
-    auto it = entries_.find(recent_.back());
-    if (it->second.lastUsed == frame_) break;
-    Drop(it);
-  }
+void TextureCache::EndFrame(double now, double idleSeconds) {
+  EndFrameOfRecent(
+      recent_, frame_, now, idleSeconds,
+      [&](const std::string& key) -> UseStamp& { return entries_.find(key)->second.used; },
+      [&] { return bytes_ > budget_; }, [&](const std::string& key) { Drop(entries_.find(key)); });
   ++frame_;
-  if (frame_ % 60 != 0) return;
-  while (!recent_.empty()) {
-    auto it = entries_.find(recent_.back());
-    if (frame_ - it->second.lastUsed <= static_cast<std::uint64_t>(frames)) break;
-    Drop(it);
-  }
 }
 
 void TextureCache::Clear() {

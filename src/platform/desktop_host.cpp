@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace fh::platform {
 namespace {
@@ -27,12 +28,22 @@ void TellInDialog(const char* title, const std::string& message) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, message.c_str(), nullptr);
 }
 
+// A game played for an evening sends thousands of commands and statistics: the host keeps the latest few, for
+// a look at what was sent last, not all of them.
+constexpr std::size_t kKept = 32;
+
+template <class T>
+void ForgetAllButTheLatest(std::vector<T>& sent) {
+  if (sent.size() > 2 * kKept) sent.erase(sent.begin(), sent.end() - kKept);
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost() : ask(AskInDialog), tell(TellInDialog) {}
 
 void DesktopHost::SaveParam(int command) {
   RecordingHost::SaveParam(command);
+  ForgetAllButTheLatest(commands);
   std::fprintf(stderr, "host: command %d\n", command);
   if (command == kExitDialog) {
     if (ask("Fernhollow", "Leave Fernhollow for now? Your farm keeps growing while you are away.", "Leave", "Stay"))
@@ -62,6 +73,7 @@ void DesktopHost::SaveParam(int command) {
 
 void DesktopHost::SendStatistics(std::string_view text) {
   RecordingHost::SendStatistics(text);
+  ForgetAllButTheLatest(statistics);
   std::fprintf(stderr, "statistics: %.*s\n", static_cast<int>(text.size()), text.data());
 }
 

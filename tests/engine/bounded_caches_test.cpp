@@ -39,6 +39,8 @@ TEST(BoundedCaches, TexturesPastTheBudgetGoLeastRecentFirstButNeverOnesOfThisFra
   LiveRenderer renderer;
   constexpr std::size_t kSquare = 32 * 32 * 4;
   TextureCache cache(&renderer, 3 * kSquare);
+  double now = 0;
+  auto endFrame = [&] { cache.EndFrame(now += 1.0 / 60.0); };
   int made = 0;
   auto get = [&](const std::string& key) {
     return cache.Get(key, [&] {
@@ -47,13 +49,13 @@ TEST(BoundedCaches, TexturesPastTheBudgetGoLeastRecentFirstButNeverOnesOfThisFra
     });
   };
   for (const char* key : {"a", "b", "c"}) get(key);
-  cache.EndFrame();
+  endFrame();
   EXPECT_EQ(cache.Bytes(), 3 * kSquare);
 
   // "a" is drawn again; "d" pushes the cache past its budget and the least recently drawn, "b", goes.
   get("a");
   get("d");
-  cache.EndFrame();
+  endFrame();
   EXPECT_EQ(cache.Size(), 3u);
   EXPECT_EQ(cache.Bytes(), 3 * kSquare);
   EXPECT_EQ(renderer.live.size(), 3u);
@@ -64,11 +66,11 @@ TEST(BoundedCaches, TexturesPastTheBudgetGoLeastRecentFirstButNeverOnesOfThisFra
   EXPECT_EQ(made, 0);
   get("b");
   EXPECT_EQ(made, 1);  // made again when wanted again
-  cache.EndFrame();
+  endFrame();
 
   // A frame that draws more than the budget keeps all it drew: what is on the screen stays.
   for (const char* key : {"e", "f", "g", "h", "i"}) get(key);
-  cache.EndFrame();
+  endFrame();
   EXPECT_EQ(cache.Size(), 5u);
   EXPECT_EQ(renderer.live.size(), 5u);
 
@@ -77,25 +79,63 @@ TEST(BoundedCaches, TexturesPastTheBudgetGoLeastRecentFirstButNeverOnesOfThisFra
   renderer.mostLive = 0;
   get("j");
   EXPECT_EQ(renderer.mostLive, 3u);
-  cache.EndFrame();
+  endFrame();
   EXPECT_EQ(cache.Bytes(), 3 * kSquare);
   cache.Clear();
   EXPECT_TRUE(renderer.live.empty());
   EXPECT_EQ(cache.Bytes(), 0u);
 }
 
-TEST(BoundedCaches, ParsedArtIsKeptUpToItsBudgetWhileSizesStay) {
-  const auto root = std::filesystem::temp_directory_path() / ("fh_bounded_art_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root / "art");
-  auto write = [&](const std::string& name, int width) {
-    std::ofstream(root / "art" / (name + ".svg"))
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << width
-        << R"(" height="10"><rect width="10" height="10" fill="#00ff00"/></svg>)";
+// A game that draws seldom (a hidden window, the benchmark's memory game) lets go of a screen left as one that
+// draws sixty frames a second: by the time it was not drawn, not by the frames drawn since.
+TEST(BoundedCaches, TexturesNotDrawnForTheirIdleTimeGoHoweverFewFramesWereDrawn) {
+  LiveRenderer renderer;
+  TextureCache cache(&renderer);
+  auto get = [&](const std::string& key) { return cache.Get(key, [] { return Square(8); }); };
+  get("map");
+  get("both");
+  cache.EndFrame(0.0);
+  struct Step {
+    double at;         // the time of a frame that draws "board" and "both"
+    std::size_t kept;  // textures kept after it
   };
-  write("one", 10);
-  write("two", 20);
-  write("three", 30);
+  for (const Step step : {Step{4.0, 3}, Step{9.5, 3}, Step{10.5, 2}, Step{30.0, 2}}) {
+    SCOPED_TRACE(step.at);
+    get("board");
+    get("both");
+    cache.EndFrame(step.at);
+    EXPECT_EQ(cache.Size(), step.kept);
+    EXPECT_EQ(renderer.live.size(), step.kept);
+  }
+  // Many frames in a short time keep what they did not draw.
+  get("map");
+  for (int frame = 1; frame <= 1200; ++frame) {
+    get("board");
+    cache.EndFrame(30.0 + frame / 200.0);
+  }
+  EXPECT_EQ(cache.Size(), 3u);
+  cache.EndFrame(30.0 + 1200 / 200.0 + TextureCache::kIdleSeconds);
+  EXPECT_EQ(cache.Size(), 0u);
+}
+
+// A folder of art, each picture a green square of its own width; removed at the end.
+struct ArtFolder {
+  ArtFolder() {
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "art");
+    for (const auto& [name, width] : {std::pair{"one", 10}, {"two", 20}, {"three", 30}})
+      std::ofstream(root / "art" / (std::string(name) + ".svg"))
+          << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << width
+          << R"(" height="10"><rect width="10" height="10" fill="#00ff00"/></svg>)";
+  }
+  ~ArtFolder() { std::filesystem::remove_all(root); }
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("fh_bounded_art_" + std::to_string(::getpid()));
+};
+
+TEST(BoundedCaches, ParsedArtIsKeptUpToItsBudgetWhileSizesStay) {
+  const ArtFolder folder;
+  const auto& root = folder.root;
   const auto docBytes = std::filesystem::file_size(root / "art" / "one.svg");
 
   ArtLibrary library(Assets({root}), {}, 8.0, 2 * docBytes + 2);
@@ -119,7 +159,30 @@ TEST(BoundedCaches, ParsedArtIsKeptUpToItsBudgetWhileSizesStay) {
     EXPECT_LE(library.DocumentBytes(), 2 * docBytes + 2);
   }
   EXPECT_FALSE(library.Size("missing"));
-  std::filesystem::remove_all(root);
+}
+
+// The documents of a screen left go with its textures: by the time they were not used, with sizes kept.
+TEST(BoundedCaches, ParsedArtNotUsedForItsIdleTimeGoes) {
+  const ArtFolder folder;
+  ArtLibrary library(Assets({folder.root}));
+  ASSERT_TRUE(library.Find("one"));
+  ASSERT_TRUE(library.Find("two"));
+  library.EndFrame(0.0);
+  const std::size_t both = library.DocumentBytes();
+  for (const double at : {3.0, 6.0, 9.0}) {  // "two" is used in a few frames, "one" in none
+    ASSERT_TRUE(library.Find("two"));
+    library.EndFrame(at);
+  }
+  EXPECT_EQ(library.DocumentBytes(), both);
+  library.EndFrame(ArtLibrary::kIdleSeconds);
+  EXPECT_LT(library.DocumentBytes(), both);
+  EXPECT_GT(library.DocumentBytes(), 0u);
+  library.EndFrame(9.0 + ArtLibrary::kIdleSeconds);
+  EXPECT_EQ(library.DocumentBytes(), 0u);
+  ASSERT_TRUE(library.Size("one"));
+  EXPECT_EQ(library.Size("one")->width, 10.0f);
+  EXPECT_EQ(library.DocumentBytes(), 0u);  // a size asked again parses nothing
+  EXPECT_EQ(library.Raster("two", 20, 10).width, 20);
 }
 
 }  // namespace

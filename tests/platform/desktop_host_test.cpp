@@ -63,5 +63,19 @@ TEST(DesktopHost, RefusesPurchasesWhileTheGameCannotBeSaved) {
   EXPECT_EQ(answer->text, "6");
 }
 
+// The player's host is not a recorder: an evening's commands and statistics are not all kept, the latest are.
+TEST(DesktopHost, KeepsOnlyTheLatestCommandsAndStatistics) {
+  DesktopHost host;
+  for (int i = 0; i < 200; ++i) {
+    host.SaveParam(1000 + i);  // no command the host answers
+    host.SendStatistics("level_" + std::to_string(i));
+  }
+  EXPECT_LE(host.commands.size(), 64u);
+  EXPECT_LE(host.statistics.size(), 64u);
+  ASSERT_FALSE(host.commands.empty());
+  EXPECT_EQ(host.commands.back(), 1199);
+  EXPECT_EQ(host.statistics.back(), "level_199");
+}
+
 }  // namespace
 }  // namespace fh::platform

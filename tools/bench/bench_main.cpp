@@ -43,7 +43,7 @@
 #include "game/farm/farm_land_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/ui/ui_manager.hpp"
-#include "platform/recording_host.hpp"
+#include "platform/host.hpp"
 #include "platform/system_clock.hpp"
 #include "platform/window.hpp"
 
@@ -145,7 +145,16 @@ class BenchWindow : public platform::Window {
   std::optional<Clock::time_point> quitAt_;
 };
 
-// The game as the driver runs it: virtual clock, recording host, no audio device.
+// A host that keeps nothing of what the game sends, as a player's does not: the memory games would otherwise
+// measure a record of every command and statistic of a thousand levels.
+class QuietHost : public platform::Host {
+ public:
+  void SaveParam(int) override {}
+  void SendStatistics(std::string_view) override {}
+  std::optional<platform::HostMessage> PollMessage() override { return std::nullopt; }
+};
+
+// The game as the driver runs it: virtual clock, a quiet host, no audio device.
 class Game {
  public:
   Game(const std::string& dataDir, int w, int h) {
@@ -160,8 +169,8 @@ class Game {
     window_ = window.get();
     auto clock = std::make_unique<platform::VirtualClock>(platform::TicksFromCivil(2027, 1, 4, 9, 0, 0));
     clock_ = clock.get();
-    app_ = std::make_unique<app::Application>(options, std::move(window), std::move(clock),
-                                              std::make_unique<platform::RecordingHost>());
+    app_ =
+        std::make_unique<app::Application>(options, std::move(window), std::move(clock), std::make_unique<QuietHost>());
   }
 
   // Boots the game; with `skipStory` a save that has seen the opening story is made first.
