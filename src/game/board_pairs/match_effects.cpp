@@ -9,8 +9,8 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/board_pairs/solitaire_match.hpp"
-#include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/card_sound.hpp"
+#include "game/economy/booster_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 
 namespace fh::game {
@@ -22,7 +22,6 @@ using engine::Seconds;
 using engine::Vec2;
 
 namespace {
-constexpr int kFireworksBooster = 4;
 
 float LevelScale() { return LevelDataManager::Instance().pairs().levelScale; }
 }  // namespace
@@ -141,7 +140,7 @@ Routine SolitaireMatch::FireworksRoutine(Vec2 startPos) {
   }
   --sweeps_;
   if (fired == 0) {
-    if (BoardLinks().boosterChangeCount) BoardLinks().boosterChangeCount(kFireworksBooster, 1, true);
+    BoosterModel::Instance().ChangeCount(BoosterType::Fireworks, 1, true);  // a sweep that hit nothing gives it back
     canTip = true;
     Release("fireworks");
     co_return;

@@ -7,8 +7,8 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
-#include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/card_sound.hpp"
+#include "game/economy/booster_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 
 namespace fh::game {
@@ -20,7 +20,6 @@ using engine::Seconds;
 using engine::Vec2;
 
 namespace {
-constexpr int kFireworksBooster = 4;
 constexpr float kFlight = 0.5f;
 }  // namespace
 
@@ -116,7 +115,7 @@ Routine SolitairePyramid::FireworksRoutine(Vec2 startPos) {
     break;
   }
   if (fired == 0) {
-    if (BoardLinks().boosterChangeCount) BoardLinks().boosterChangeCount(kFireworksBooster, 1, true);
+    BoosterModel::Instance().ChangeCount(BoosterType::Fireworks, 1, true);  // a sweep that hit nothing gives it back
     canTip = true;
     SetCanGameResponse(true);
     co_return;

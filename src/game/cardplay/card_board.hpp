@@ -8,6 +8,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ class CardBoard : public engine::Node {
   // Opening is refused once the level is won.
   void SetCanGameResponse(bool open);
   [[nodiscard]] bool IsFinish() const { return isFinish; }
+  // The score the level was won with, once the board has handed the win on to the play screen.
+  [[nodiscard]] std::optional<int> WonWith() const { return wonWith_; }
 
   // --- the piles ---
   Pile tableCards;
@@ -151,6 +154,8 @@ class CardBoard : public engine::Node {
   [[nodiscard]] virtual std::vector<CardController*> NextUsefulTaps() const { return {}; }
 
  protected:
+  // Every point is in the score: the win goes on to the play screen.
+  void HandOnWinWith();
   // Draws the whole board a little smaller, about its foot, when the table's top row would rise past the far
   // hem of the picnic cloth in this window; a layout that fits is left at full size.
   void FitTableToCloth();
@@ -178,6 +183,7 @@ class CardBoard : public engine::Node {
   bool canGameResponse_ = true;
 
  private:
+  std::optional<int> wonWith_;
   static inline engine::Handle<CardBoard> inPlay_;
 };
 

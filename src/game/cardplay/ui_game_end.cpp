@@ -6,13 +6,14 @@
 #include "engine/sprite.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/ui_play.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/points_model.hpp"
+#include "game/farm/farm_land_items.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/scene_pieces.hpp"
@@ -27,7 +28,7 @@ LevelDataManager& Levels() { return LevelDataManager::Instance(); }
 void AddFarmCash() {
   DataManager& data = DataManager::Instance();
   data.ChangeCash(data.GetCurrentCashType(),
-                  LevelFlowHooks::Live().farmTotalOutput() * static_cast<float>(UIGameEnd::kCashCycles));
+                  FarmLandItems::GetTotalOutPut() * static_cast<float>(UIGameEnd::kCashCycles));
 }
 
 void SwitchTo(BottomViewType view) {
@@ -123,7 +124,7 @@ void UIGameEnd::WinFinishNotify() {
     RefreshContent();
     return;
   }
-  LevelFlowHooks::Live().mapShowPlayAtEnd();
+  ViewMapController::shouldShowPlay = true;
   OnButtonNextTaped();
 }
 
@@ -140,7 +141,7 @@ void UIGameEnd::OnButtonNextTaped() {
 void UIGameEnd::OnButtonRetryTaped() {
   PlayUiEffect("button_taped");
   OnCloseAnimationFinshied();
-  LevelFlowHooks::Live().mapShowPlayAtEnd();
+  ViewMapController::shouldShowPlay = true;
   UIPlay::isRetry = true;
   SwitchTo(LastMap());
 }
@@ -171,7 +172,7 @@ void UIGameEnd::OnCloseAnimationFinshied() {
   UIPanelSingleton::OnCloseAnimationFinshied();
   if (shouldCheckPopUp) {
     shouldCheckPopUp = false;
-    LevelFlowHooks::Live().mapCheckPopUp();
+    ViewMapController::CheckPopUp();
   }
 }
 

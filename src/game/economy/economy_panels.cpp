@@ -1,6 +1,5 @@
 #include "game/economy/economy_panels.hpp"
 
-#include "game/cardplay/board_hooks.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/economy/ui_booster_panels.hpp"
 #include "game/economy/ui_inventory.hpp"
@@ -33,7 +32,6 @@ void LinkEconomyPanels() {
   SystemNotify::Instance().handlers.getOneLife = [] {
     if (UILives* panel = UILives::Instance()) panel->VideoFinishedGetOneLife();
   };
-  BoardLinks().takeRetryGift = [] { return UIRetryBooster::TakeGift(); };
 }
 
 }  // namespace fh::game

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/events/daily_login_model.hpp"
 #include "game/events/daily_win_model.hpp"
 #include "game/events/prize_wheel_models.hpp"
@@ -22,10 +21,7 @@ constexpr engine::Colour kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 PowerUpsHooks StandIns() {
   PowerUpsHooks h;
-  h.dailyWinIsValid = [] {
-    const auto& flow = LevelFlowHooks::Live();
-    return flow.dailyWinIsValid && flow.dailyWinIsValid();
-  };
+  h.dailyWinIsValid = [] { return DailyWinModel::Instance().IsValid(); };
   h.dailyWinIsCollectSticker = [] { return false; };
   h.dailyWinFirstWinCount = [] { return 0; };
   h.openDailyWin = [] { UIManager::Instance().OpenPanel(UIPanelType::UIDailyWin); };

@@ -2,7 +2,6 @@
 #include "game/farm/farm_hooks.hpp"
 #include "game/economy/ui_lives.hpp"
 
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/ui_play.hpp"
 #include "game/core/core_hooks.hpp"
 #include "game/core/system_notify.hpp"
@@ -38,13 +37,6 @@ void InstallFarmHooks() {
     return ResearchModel::Instance().CurrentPercentage(colour, item);
   };
   DailyLoginFarmModel::RegisterTick();
-
-  // The screens around a level: the farm's output per cycle, and the tutorial's flags through the guide, so a
-  // step marked done there ends on the farm view as well.
-  LevelFlowHooks& flow = LevelFlowHooks::Live();
-  flow.farmTotalOutput = [] { return FarmLandItems::GetTotalOutPut(); };
-  flow.farmGuideFlag = [](const char* key) { return FarmGuideFlags::Get(key); };
-  flow.setFarmGuideFlag = [](const char* key, bool on) { FarmGuide::SetFlag(key, on); };
 
   // Out of tools without a life: the lives panel starts the newest level once a life is back.
   if (!FarmHooks::Live().livesPanelPlayLevel)

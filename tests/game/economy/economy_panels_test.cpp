@@ -4,7 +4,6 @@
 #include "../cardplay/level_flow_fixture.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
-#include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/booster_buttons.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/core_hooks.hpp"
@@ -317,7 +316,7 @@ TEST_F(EconomyPanels, TheRetryVideoGivesOneRandomPreLevelBoosterTheBoardTakesOnc
   EXPECT_FALSE(ui().IsOpen(T::UIRetryBooster));
   Run(2.0f);
   EXPECT_EQ(views->currentType, BottomViewType::ViewSolitairePyramid);
-  EXPECT_EQ(BoardLinks().takeRetryGift(), UIRetryBooster::kNone) << "the board took it as it was built";
+  EXPECT_EQ(UIRetryBooster::TakeGift(), UIRetryBooster::kNone) << "the board took it as it was built";
 }
 
 // --- the pre-level booster button ---
