@@ -63,8 +63,8 @@ std::optional<std::string> Application::Start() {
   random_ = std::make_unique<platform::Random>(seed);
   assets_ = std::make_unique<engine::Assets>(engine::Assets::Standard(options_.assets));
   if (!audio_) {  // the device stays open across a restart
-    audio_ = options_.silent ? std::make_unique<platform::SilentAudio>(platform::ReaderOf(*assets_))
-                             : platform::OpenAudio(*assets_);
+    audio_ = options_.silent ? std::make_unique<platform::SilentAudio>(engine::ReaderOf(*assets_))
+                             : engine::OpenAudio(*assets_);
   }
   templates_ = std::make_unique<engine::Templates>(*assets_);
   textures_ = std::make_unique<engine::TextureCache>(&window_->GetRenderer());

@@ -3,7 +3,6 @@
 #include "game/economy/ui_lives.hpp"
 
 #include "game/cardplay/ui_play.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/farm/bee_pack.hpp"
 #include "game/farm/daily_login_farm_model.hpp"
@@ -33,9 +32,6 @@ void InstallFarmHooks() {
     if (UIMakeItRain* panel = UIMakeItRain::Instance()) panel->VideoFinished();
   };
   h.beePackBought = [](int pack) { BeePack::NotifyUserHaveBought(pack); };
-  Hooks().researchBonusPercent = [](int colour, int item) {
-    return ResearchModel::Instance().CurrentPercentage(colour, item);
-  };
   DailyLoginFarmModel::RegisterTick();
 
   // Out of tools without a life: the lives panel starts the newest level once a life is back.

@@ -15,7 +15,6 @@
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/base_singleton.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/levels/level_hooks.hpp"

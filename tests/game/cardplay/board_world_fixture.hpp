@@ -16,7 +16,6 @@
 #include "game/cardplay/card_board.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/base_singleton.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/levels/level_hooks.hpp"
@@ -42,7 +41,6 @@ class BoardWorldFixture : public ::testing::Test {
     engine::InstallContext(ctx);
     // The board builds its pop-ups and the panels it opens from the template library.
     (void)UiTemplates();
-    ResetCoreHooks();
     LevelHooks::Reset();
     UIAddMoves::doubleCheckType = DoubleCheckType::LoseALife;
     UIAddMoves::leftCards = -1;
@@ -54,7 +52,6 @@ class BoardWorldFixture : public ::testing::Test {
     CardSoundListener() = nullptr;
     SingletonRegistry::ResetAll();
     LevelHooks::Reset();
-    ResetCoreHooks();
     GameSwitches::ResetAll();
     engine::UninstallContext();
   }

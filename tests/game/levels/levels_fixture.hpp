@@ -11,7 +11,6 @@
 
 #include "engine/context.hpp"
 #include "game/core/base_singleton.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/levels/level_hooks.hpp"
 #include "platform/later_writes.hpp"
@@ -35,14 +34,12 @@ class LevelsFixture : public ::testing::Test {
     ctx.random = &random;
     ctx.dataDir = dataDir.string();
     engine::InstallContext(ctx);
-    ResetCoreHooks();
     LevelHooks::Reset();
     LevelHooks::Live().addItem = [this](GameItem item, int count) { granted.push_back({item, count}); };
   }
   void TearDown() override {
     SingletonRegistry::ResetAll();
     LevelHooks::Reset();
-    ResetCoreHooks();
     engine::UninstallContext();
     platform::FinishLaterWrites();  // the rivals' files land before their folder goes
     std::filesystem::remove_all(dataDir);

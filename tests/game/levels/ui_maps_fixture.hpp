@@ -13,7 +13,6 @@
 #include "engine/context.hpp"
 #include "engine/world.hpp"
 #include "game/core/base_singleton.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/levels/level_hooks.hpp"
 #include "game/levels/ui/level_map.hpp"
@@ -48,7 +47,6 @@ class MapsFixture : public ::testing::Test {
     ctx.random = &random;
     ctx.dataDir = (dir / "data").string();
     engine::InstallContext(ctx);
-    ResetCoreHooks();
     LevelHooks::Reset();
     LevelHooks::Live().addItem = [this](GameItem item, int count) { granted.push_back({item, count}); };
     MapHooks::Reset();
@@ -65,7 +63,6 @@ class MapsFixture : public ::testing::Test {
     OnlyOneGuide::count = 0;
     SingletonRegistry::ResetAll();
     LevelHooks::Reset();
-    ResetCoreHooks();
     engine::UninstallContext();
     platform::FinishLaterWrites();  // the rivals' files land before their folder goes
     std::filesystem::remove_all(dir);
