@@ -18,7 +18,6 @@
 #include "game/core/base_singleton.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/levels/level_data_manager.hpp"
-#include "game/levels/level_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_templates.hpp"
 #include "platform/memory_preference_store.hpp"
@@ -41,7 +40,6 @@ class BoardWorldFixture : public ::testing::Test {
     engine::InstallContext(ctx);
     // The board builds its pop-ups and the panels it opens from the template library.
     (void)UiTemplates();
-    LevelHooks::Reset();
     UIAddMoves::doubleCheckType = DoubleCheckType::LoseALife;
     UIAddMoves::leftCards = -1;
     CardSoundListener() = [this](std::string_view clip) { sounds.emplace_back(clip); };
@@ -51,7 +49,6 @@ class BoardWorldFixture : public ::testing::Test {
     world.Step(kFrame);
     CardSoundListener() = nullptr;
     SingletonRegistry::ResetAll();
-    LevelHooks::Reset();
     GameSwitches::ResetAll();
     engine::UninstallContext();
   }

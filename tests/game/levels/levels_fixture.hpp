@@ -12,7 +12,7 @@
 #include "engine/context.hpp"
 #include "game/core/base_singleton.hpp"
 #include "game/levels/level_data_manager.hpp"
-#include "game/levels/level_hooks.hpp"
+#include "grant_ledger.hpp"
 #include "platform/later_writes.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
@@ -34,12 +34,9 @@ class LevelsFixture : public ::testing::Test {
     ctx.random = &random;
     ctx.dataDir = dataDir.string();
     engine::InstallContext(ctx);
-    LevelHooks::Reset();
-    LevelHooks::Live().addItem = [this](GameItem item, int count) { granted.push_back({item, count}); };
   }
   void TearDown() override {
     SingletonRegistry::ResetAll();
-    LevelHooks::Reset();
     engine::UninstallContext();
     platform::FinishLaterWrites();  // the rivals' files land before their folder goes
     std::filesystem::remove_all(dataDir);
@@ -61,7 +58,7 @@ class LevelsFixture : public ::testing::Test {
   platform::Random random{20270104};
   std::filesystem::path dataDir;
   std::map<std::string, std::string> files;
-  std::vector<Reward> granted;
+  GrantLedger ledger;  // the rewards granted since its start
 };
 
 }  // namespace fh::game

@@ -14,7 +14,6 @@
 #include "engine/world.hpp"
 #include "game/core/base_singleton.hpp"
 #include "game/levels/level_data_manager.hpp"
-#include "game/levels/level_hooks.hpp"
 #include "game/levels/ui/level_map.hpp"
 #include "game/levels/ui/map_farm.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
@@ -22,6 +21,7 @@
 #include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_tips.hpp"
+#include "grant_ledger.hpp"
 #include "platform/later_writes.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
@@ -47,8 +47,6 @@ class MapsFixture : public ::testing::Test {
     ctx.random = &random;
     ctx.dataDir = (dir / "data").string();
     engine::InstallContext(ctx);
-    LevelHooks::Reset();
-    LevelHooks::Live().addItem = [this](GameItem item, int count) { granted.push_back({item, count}); };
     MapHooks::Reset();
     PanelHooks::Reset();
     ViewMapController::shouldShowPlay = false;
@@ -62,7 +60,6 @@ class MapsFixture : public ::testing::Test {
     ViewMapController::shouldShowPlay = false;
     OnlyOneGuide::count = 0;
     SingletonRegistry::ResetAll();
-    LevelHooks::Reset();
     engine::UninstallContext();
     platform::FinishLaterWrites();  // the rivals' files land before their folder goes
     std::filesystem::remove_all(dir);
@@ -103,7 +100,7 @@ class MapsFixture : public ::testing::Test {
   platform::Random random{7};
   engine::World world;
   BottomViewsManager* views = nullptr;
-  std::vector<Reward> granted;
+  GrantLedger ledger;  // the rewards granted since its start
 };
 
 }  // namespace fh::game

@@ -12,7 +12,7 @@
 
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
-#include "game/levels/level_hooks.hpp"
+#include "game/economy/game_item.hpp"
 #include "game/ui/ui_base_panel.hpp"
 
 namespace fh::game {
