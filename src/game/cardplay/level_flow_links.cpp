@@ -84,17 +84,6 @@ void LinkLevelFlow() {
   MapHooks& map = MapHooks::Live();
   map.shovelCheckAction = [] { return &ShovelItemModel::Instance().actionCheckChanged; };
   map.shovelChecked = [] { return ShovelItemModel::Instance().IsChecked(); };
-
-  PiggyBankModel::queuePiggyPanel = [] { ViewFinishController::AddWinPanels(UIPanelType::UIPiggyBank); };
-  UILevelUP::leaveWinQueue = [] { ViewFinishController::RemoveWinPanels(UIPanelType::UILevelUp); };
-  // The tally's rank fragments land while the maps and their badges are hidden.
-  UserLevelModel::rankGained = [] {
-    if (!UserLevel::AnyShowing()) ViewFinishController::AddWinPanels(UIPanelType::UILevelUp);
-  };
-  ShelvesModel::questProgress = [](int type, int amount) {
-    if (type >= 0 && type < kQuestTypeCount)
-      QuestModel::Instance().NotifyQuestNewProgress(static_cast<QuestType>(type), amount);
-  };
 }
 
 }  // namespace fh::game

@@ -20,6 +20,7 @@
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_text.hpp"
+#include "game/wiring/ui_calls.hpp"
 #include "platform/system_clock.hpp"
 
 namespace fh::game {
@@ -184,7 +185,7 @@ void UIAddMoves::OnButtonEndGameTaped() {
   if (!check) return;
   if (!check->ActiveSelf()) {
     check->SetActive(true);
-    if (bottomAds) bottomAds(false);
+    wiring::ShowBottomAds(false);
     const bool life = doubleCheckType == DoubleCheckType::LoseALife;
     if (engine::Node* n = textLoseALife_.Get()) n->SetActive(life);
     if (engine::Node* n = textClose_.Get()) n->SetActive(!life);

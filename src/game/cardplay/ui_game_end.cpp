@@ -19,6 +19,7 @@
 #include "game/ui/scene_pieces.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
+#include "game/wiring/ui_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -75,7 +76,7 @@ void UIGameEnd::OnEnter() {
     if (engine::Node* retry = failed->Find("ButtonRetry")) retry->position.x = kCentreRight;
     if (engine::Node* map = failed->Find("ButtonMap")) map->position.x = -kCentreRight;
   }
-  if (bottomAds) bottomAds(false);
+  wiring::ShowBottomAds(false);
   // Whether the videos can be asked for is decided once, at opening.
   const bool ready = SystemNotify::Instance().isVideoReady;
   SetVideoButton(ButtonFailedClaim.Get(), ready);

@@ -24,11 +24,7 @@ void InstallStoreHooks() {
     if (UIGemsTreasueBox* panel = UIGemsTreasueBox::Instance()) panel->VideoFinished();
   };
 
-  AllPacksModel::openPanel = [] { UIManager::Instance().OpenPanel(UIPanelType::UIAllPacks); };
   MapHooks::Live().offerPackOpened = [] { return AllPacksModel::Instance().CheckAllPack() >= 0; };
-  BeePack::packLeftTime = [](BeePackType type) {
-    return AllPacksModel::Instance().GetPackLeftTime(static_cast<AllPackType>(type));
-  };
 }
 
 void RegisterStoreClasses(engine::Templates& t) {

@@ -5,7 +5,6 @@
 
 #include "engine/context.hpp"
 #include "engine/handle_calls.hpp"
-#include "game/cardplay/view_finish_controller.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/stored_value.hpp"
@@ -20,6 +19,7 @@
 #include "game/ui/ui_successful.hpp"
 #include "game/ui/ui_templates.hpp"
 #include "game/ui/ui_text.hpp"
+#include "game/wiring/economy_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -126,7 +126,7 @@ void UIBoosterUnlock::OnCloseAnimationFinshied() {
   UIBasePanel::OnCloseAnimationFinshied();
   if (!shouldCheckPopUp) return;
   shouldCheckPopUp = false;
-  ViewFinishController::CheckPopUp();
+  wiring::RunFinishChain();
 }
 
 // --- the one-time gift ---

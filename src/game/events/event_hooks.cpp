@@ -39,13 +39,6 @@ void InstallEventHooks() {
     if (win.RewardsOwed()) return true;
     return win.IsValid() && win.IsDailyFirstWin();
   };
-  // The three-win reward opens the free rewards' gem chests, once that panel is there.
-  QuestPassLevels::openGemsChests = [] {
-    UIManager& ui = UIManager::Instance();
-    ui.OpenPanel(UIPanelType::UIGemsTreasueBox);
-    return ui.IsOpen(UIPanelType::UIGemsTreasueBox);
-  };
-  UIChestOpen::passPaid = [] { QuestPassLevelsModel::Instance().SetLevelChestOwed(false); };
   map.dailyWinPrepare = [] { UIDailyWin::isGetDailyWin = DailyWinModel::Instance().IsFirstWin(); };
 }
 

@@ -2,7 +2,6 @@
 #include "game/farm/farm_hooks.hpp"
 #include "game/economy/ui_lives.hpp"
 
-#include "game/cardplay/ui_play.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/farm/bee_pack.hpp"
 #include "game/farm/daily_login_farm_model.hpp"

@@ -55,7 +55,7 @@ void UserLevelModel::AddExp(int exp) {
     ++level_;
     WriteInt(kLevelKey, level_);
     acionLevelChanged.Raise();
-    if (rankGained) rankGained();
+    wiring::RankGained();  // after the listeners
     exp -= need;
   }
   UpdatePer();

@@ -16,15 +16,6 @@
 namespace fh::game {
 
 void promo::ConnectSceneViews() {
-  UIBasePanel::bottomAds = [](bool show) {
-    BottomAds* strip = BottomAds::Instance();
-    if (!strip) return;
-    if (show) {
-      strip->Show();
-    } else {
-      strip->Hide();
-    }
-  };
   PanelHooks& hooks = PanelHooks::Live();
   hooks.tryShowBigAd = [](bool isShowExit) { return UIBigAd::TryToShow(isShowExit); };
   // The farm map's chain row of the full-screen promotion.

@@ -4,6 +4,7 @@
 #include "engine/stage.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
+#include "game/wiring/ui_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -41,7 +42,7 @@ void UIBasePanel::Init() {
 }
 
 void UIBasePanel::OnEnter() {
-  if (bottomAds) bottomAds(true);
+  wiring::ShowBottomAds(true);
   PlayUiEffect("dailog_enter");
   SetActive(true);
   if (auto* a = animator.Get()) a->SetTrigger("open");
@@ -50,7 +51,7 @@ void UIBasePanel::OnEnter() {
 }
 
 void UIBasePanel::OnExit() {
-  if (bottomAds) bottomAds(false);
+  wiring::ShowBottomAds(false);
   PlayUiEffect("dailog_exit");
   isActive = false;
   CancelCloseTimer();

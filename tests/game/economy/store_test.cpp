@@ -36,8 +36,6 @@ class Store : public LevelFlowFixture {
   void TearDown() override {
     MapHooks::Reset();
     PanelHooks::Reset();
-    AllPacksModel::openPanel = nullptr;
-    BeePack::packLeftTime = nullptr;
     LevelFlowFixture::TearDown();
   }
   static void Advance(double seconds) {

@@ -1,5 +1,5 @@
 // The level models on an in-memory store, a virtual clock, a seeded random source, level files served from
-// memory and a data folder of their own; reward grants are recorded.
+// memory, a data folder and a world of their own (a rank gained queues the level-up panel in it).
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets.hpp"
 #include "engine/context.hpp"
+#include "engine/world.hpp"
 #include "game/core/base_singleton.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "grant_ledger.hpp"
@@ -33,6 +35,7 @@ class LevelsFixture : public ::testing::Test {
     ctx.clock = &clock;
     ctx.random = &random;
     ctx.dataDir = dataDir.string();
+    ctx.assets = &assets;
     engine::InstallContext(ctx);
   }
   void TearDown() override {
@@ -59,6 +62,8 @@ class LevelsFixture : public ::testing::Test {
   std::filesystem::path dataDir;
   std::map<std::string, std::string> files;
   GrantLedger ledger;  // the rewards granted since its start
+  engine::Assets assets{{FH_SOURCE_ASSETS}};
+  engine::World world;
 };
 
 }  // namespace fh::game

@@ -116,7 +116,6 @@ class PromoFixture : public ::testing::Test {
     Shutdown();
     PanelHooks::Reset();
     FarmHooks::Reset();
-    UIBasePanel::bottomAds = nullptr;
     CurrentSettings() = Settings{};
     promo::CurrentFeedSettings() = promo::FeedSettings{};
     platform::FinishLaterWrites();  // the kept pictures land before their folder goes

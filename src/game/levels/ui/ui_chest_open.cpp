@@ -13,6 +13,7 @@
 #include "game/levels/level_random.hpp"
 #include "game/ui/ui_sound.hpp"
 #include "game/wiring/level_calls.hpp"
+#include "game/wiring/map_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -224,7 +225,7 @@ void UIChestOpen::OnButtonClaimTaped() {
   } else if (pass_) {
     // The ten-win chest: the rewards the cards showed, whatever the chest's own mark says.
     const int chest = LevelChestModel::ChestOfLevel(LevelDataManager::Instance().CurrentLevel());
-    if (passPaid) passPaid();
+    wiring::TenWinChestPaid();
     for (const Reward& r : shown_) wiring::GrantReward(r.item, r.count);
     LevelChestModel::Instance().SetOpened(chest);
     PlayUiEffect("successful");
