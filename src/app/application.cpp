@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/art_library.hpp"
 #include "engine/context.hpp"
 #include "game/core/game_boot.hpp"
 #include "platform/curl_http.hpp"
@@ -28,6 +29,12 @@ std::string EnvironmentLocale() {
 
 }  // namespace
 
+std::optional<std::string> DataDirProblem(std::string_view dataDir) {
+  if (dataDir.empty() || dataDir.front() != '-') return std::nullopt;
+  return "the data folder \"" + std::string(dataDir) + "\" begins with '-' like an option; write ./" +
+         std::string(dataDir) + " for a folder of that name";
+}
+
 Application::Application(Options options, std::unique_ptr<platform::Window> window,
                          std::unique_ptr<platform::DeviceClock> clock, std::unique_ptr<platform::Host> host)
     : options_(std::move(options)), window_(std::move(window)), clock_(std::move(clock)), host_(std::move(host)) {
@@ -37,6 +44,8 @@ Application::Application(Options options, std::unique_ptr<platform::Window> wind
 Application::~Application() { Stop(); }
 
 std::optional<std::string> Application::Start() {
+  // Nothing is written before the options are known to be sound.
+  if (auto problem = DataDirProblem(options_.dataDir)) return *problem;
   dataDir_ = platform::ResolveDataDir(options_.dataDir);
   // A write beyond a file-size limit must fail like a write to a full disk, to be reported and tried again,
   // rather than end the process by its signal.
@@ -92,6 +101,9 @@ std::optional<std::string> Application::Start() {
   ctx.dataDir = dataDir_;
   ctx.cacheDir = platform::ResolveCacheDir(options_.dataDir);
   engine::InstallContext(ctx);
+  // The worker reads the first frame's drawings back from the cache while the game boots.
+  engine::ArtLibrary::Current().ReadAheadFirstFrame();
+  firstFrameOver_ = false;
 
   game::Settings settings;
   settings.configServer = options_.configServer;
@@ -184,6 +196,10 @@ void Application::Frame(float dt, bool draw) {
   }
   if (game::QuitRequested() || host_->QuitRequested()) quit_ = true;
   if (draw) stage_->Draw(window_->GetRenderer());
+  if (!firstFrameOver_) {
+    firstFrameOver_ = true;
+    engine::ArtLibrary::Current().FirstFrameOver(draw);
+  }
 }
 
 void Application::Background(double seconds) { game::OnResume(seconds); }

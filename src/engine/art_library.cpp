@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -43,6 +44,14 @@ std::string OpenCache(const std::string& cacheDir) {
   if (total > kCacheCap) fs::remove_all(dir, ec);
   fs::create_directories(dir, ec);
   return ec ? std::string() : dir.string();
+}
+
+// A drawing kept in the cache, read back; none when it is not there or does not decode.
+std::optional<platform::Image> ReadCached(const std::string& path) {
+  constexpr platform::ImageLimits limits{64u << 20, 8192};
+  const std::optional<std::string> bytes = platform::ReadWholeFile(path, limits.maxBytes);
+  if (!bytes) return std::nullopt;
+  return platform::DecodeImage(*bytes, limits);
 }
 
 }  // namespace
@@ -106,7 +115,50 @@ const platform::SvgImage* ArtLibrary::Find(std::string_view art) {
   return it->second.svg ? &*it->second.svg : nullptr;
 }
 
+void ArtLibrary::FirstFrameOver(bool drawn) {
+  firstFrame_.FrameOver(drawn);
+  if (!sizesToRead_.empty() || sizesRead_) return;
+  // Every picture under art/ in the asset folders, as Find would pick it: the first folder that has it.
+  std::set<std::string> seen;
+  for (const auto& root : assets_.Roots()) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root / "art", ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (!it->is_regular_file(ec) || it->path().extension() != ".svg") continue;
+      std::string resource = std::filesystem::relative(it->path(), root, ec).generic_string();
+      if (!ec && !sizes_.contains(resource) && seen.insert(resource).second)
+        sizesToRead_.push_back(std::move(resource));
+    }
+  }
+  ReadNextSizes();
+}
+
+void ArtLibrary::ReadNextSizes() {
+  if (sizesToRead_.empty()) return;
+  const std::size_t n = std::min(kSizesBatch, sizesToRead_.size());
+  std::vector<std::string> batch(sizesToRead_.end() - static_cast<std::ptrdiff_t>(n), sizesToRead_.end());
+  sizesToRead_.resize(sizesToRead_.size() - n);
+  sizesRead_ = platform::RunLater([assets = assets_, batch = std::move(batch)] {
+    SizesRead sizes;
+    for (const std::string& resource : batch) {
+      const std::optional<std::string> text = assets.Read(resource);
+      if (!text) continue;
+      const platform::SvgLoad load = platform::SvgImage::FromText(*text, resource);
+      if (load.svg) sizes.emplace_back(resource, ArtSize{load.svg->Width(), load.svg->Height()});
+    }
+    return sizes;
+  });
+}
+
+void ArtLibrary::TakeSizesRead() {
+  if (!sizesRead_ || !sizesRead_->Done()) return;
+  for (auto& [resource, size] : sizesRead_->Take()) sizes_.try_emplace(std::move(resource), size);
+  sizesRead_.reset();
+  ReadNextSizes();
+}
+
 std::optional<ArtSize> ArtLibrary::Size(std::string_view art) {
+  TakeSizesRead();
   const std::string resource = ResourceName(art);
   if (auto it = sizes_.find(resource); it != sizes_.end()) return it->second;
   (void)Find(art);
@@ -135,14 +187,21 @@ std::string ArtLibrary::CachePath(const std::string& resource, int width, int he
   return cacheDir_ + "/" + name;
 }
 
+void ArtLibrary::ReadAheadFirstFrame() { firstFrame_.ReadAhead(cacheDir_, ReadCached); }
+
 platform::Image ArtLibrary::Raster(std::string_view art, int width, int height, std::optional<platform::SvgView> view) {
   const std::string resource = ResourceName(art);
   const std::string cached = CachePath(resource, width, height, view ? ViewName(*view) : std::string());
   if (!cached.empty()) {
-    constexpr platform::ImageLimits limits{64u << 20, 8192};
-    if (auto bytes = platform::ReadWholeFile(cached, limits.maxBytes)) {
-      auto image = platform::DecodeImage(*bytes, limits);
-      if (image && image->width == width && image->height == height) return std::move(*image);
+    std::optional<platform::Image> image;
+    if (auto ahead = firstFrame_.Take(cached)) {
+      image = std::move(*ahead);
+    } else {
+      image = ReadCached(cached);
+    }
+    if (image && image->width == width && image->height == height) {
+      firstFrame_.Read(cached);
+      return std::move(*image);
     }
   }
   const platform::SvgImage* svg = Find(art);
@@ -151,7 +210,8 @@ platform::Image ArtLibrary::Raster(std::string_view art, int width, int height, 
   platform::Image image = svg->Render(width, height, view).image;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   const std::size_t bytes = image.pixels.size() * sizeof(std::uint32_t);
-  if (!cached.empty() && ms >= keepAfterMs_ && !image.empty() &&
+  // The start's first frame keeps every drawing it makes: what it waits for, the player waits for.
+  if (!cached.empty() && (ms >= keepAfterMs_ || firstFrame_.Open()) && !image.empty() &&
       (keeping_->load() == 0 || keeping_->load() + bytes <= kKeepingBudget)) {
     // Encoding and writing take as long as the drawing did: the worker does them, off the frame.
     *keeping_ += bytes;

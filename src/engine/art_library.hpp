@@ -10,8 +10,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/assets.hpp"
+#include "engine/first_frame_art.hpp"
 #include "platform/svg_raster.hpp"
 
 namespace fh::engine {
@@ -70,11 +73,25 @@ class ArtLibrary {
   [[nodiscard]] platform::Image Raster(std::string_view art, int width, int height,
                                        std::optional<platform::SvgView> view = std::nullopt);
   [[nodiscard]] const std::string& Error() const { return error_; }
+  // The start's first frame: the drawings it read back from the cache the last time are read ahead while the
+  // game boots (ReadAheadFirstFrame), and once it is over (FirstFrameOver) what it read is noted for the next.
+  void ReadAheadFirstFrame();
+  void FirstFrameOver(bool drawn);
 
  private:
   void LoadSlices();
   [[nodiscard]] std::string CachePath(const std::string& resource, int width, int height,
                                       const std::string& part) const;
+
+  // The sizes of all the art, read on the worker a batch at a time once the first frame is over, so that the first
+  // showing of a screen does not parse its pictures for their sizes (a few milliseconds each). A picture that
+  // does not parse is left to Find, which tells why.
+  using SizesRead = std::vector<std::pair<std::string, ArtSize>>;
+  static constexpr std::size_t kSizesBatch = 24;
+  void ReadNextSizes();
+  void TakeSizesRead();
+  std::vector<std::string> sizesToRead_;
+  std::optional<platform::Later<SizesRead>> sizesRead_;
 
   struct Document {
     std::optional<platform::SvgImage> svg;  // none: missing or broken, which is remembered too
@@ -93,6 +110,7 @@ class ArtLibrary {
   double keepAfterMs_;
   std::size_t documentBudget_;
   std::shared_ptr<std::atomic<std::size_t>> keeping_ = std::make_shared<std::atomic<std::size_t>>(0);
+  FirstFrameArt firstFrame_;
 };
 
 }  // namespace fh::engine

@@ -53,6 +53,7 @@ class Sprite : public Node {
   [[nodiscard]] virtual Colour CurrentColour() const { return colour; }
 
  private:
+  bool DrawStrips(DrawList& list, const std::string& art, const ArtSize& svg, Rect box, Colour colour) const;
   std::string art_;
 };
 

@@ -29,13 +29,27 @@ class Writer {
       std::unique_lock lock(mutex_);
       const std::uint64_t number = ++handedOver_;
       if (content) pending_[path] = {*content, number};
-      jobs_.push_back({path, std::move(content), std::move(make), number});
-      if (!worker_.joinable()) {
-        worker_ = std::thread([this] { Work(); });
-        workerId_ = worker_.get_id();
-      }
+      jobs_.push_back({path, std::move(content), std::move(make), {}, number});
+      StartWorker();
     }
     wake_.notify_all();
+  }
+
+  void AddWork(std::function<void()> run) {
+    {
+      std::unique_lock lock(mutex_);
+      lastWork_ = ++handedOver_;
+      jobs_.push_back({{}, std::nullopt, {}, std::move(run), lastWork_});
+      StartWorker();
+    }
+    wake_.notify_all();
+  }
+
+  void FinishWork() {
+    if (std::this_thread::get_id() == workerId_) return;
+    std::unique_lock lock(mutex_);
+    const std::uint64_t upTo = lastWork_;
+    landed_.wait(lock, [&] { return doneUpTo_ >= upTo; });
   }
 
   std::optional<std::string> Pending(const std::string& path) {
@@ -58,12 +72,21 @@ class Writer {
   }
 
  private:
+  // A write (a path with its content, or with what makes it) or a piece of work (`run`).
   struct Job {
     std::string path;
     std::optional<std::string> content;
     std::function<std::optional<std::string>()> make;
+    std::function<void()> run;
     std::uint64_t number = 0;
   };
+
+  // Called with the lock held.
+  void StartWorker() {
+    if (worker_.joinable()) return;
+    worker_ = std::thread([this] { Work(); });
+    workerId_ = worker_.get_id();
+  }
   struct Held {
     std::string content;
     std::uint64_t number = 0;  // the write that holds it
@@ -78,13 +101,21 @@ class Writer {
       jobs_.pop_front();
       busyPath_ = job.path;
       lock.unlock();
-      std::optional<std::string> content = job.content ? std::move(job.content) : job.make ? job.make() : std::nullopt;
-      if (content) (void)WriteFileAtomically(job.path, *content);
+      if (job.run) {
+        job.run();
+      } else {
+        std::optional<std::string> content = job.content ? std::move(job.content)
+                                             : job.make  ? job.make()
+                                                         : std::nullopt;
+        if (content) (void)WriteFileAtomically(job.path, *content);
+      }
+      const std::string path = std::move(job.path);
+      const std::uint64_t number = job.number;
+      job = {};  // what the job held goes before it is counted done
       lock.lock();
       busyPath_.clear();
-      if (auto it = pending_.find(job.path); it != pending_.end() && it->second.number == job.number)
-        pending_.erase(it);
-      doneUpTo_ = job.number;
+      if (auto it = pending_.find(path); it != pending_.end() && it->second.number == number) pending_.erase(it);
+      doneUpTo_ = number;
       landed_.notify_all();
     }
   }
@@ -94,7 +125,7 @@ class Writer {
   std::deque<Job> jobs_;
   std::unordered_map<std::string, Held> pending_;
   std::string busyPath_;
-  std::uint64_t handedOver_ = 0, doneUpTo_ = 0;
+  std::uint64_t handedOver_ = 0, doneUpTo_ = 0, lastWork_ = 0;
   bool stopping_ = false;
   std::thread worker_;
   std::thread::id workerId_;
@@ -114,6 +145,10 @@ void WriteFileAtomicallyLater(const std::string& path, std::string content) {
 void WriteFileAtomicallyLater(const std::string& path, std::function<std::optional<std::string>()> make) {
   TheWriter().Add(path, std::nullopt, std::move(make));
 }
+
+void RunLaterJob(std::function<void()> job) { TheWriter().AddWork(std::move(job)); }
+
+void FinishLaterWork() { TheWriter().FinishWork(); }
 
 std::optional<std::string> PendingWrite(const std::string& path) { return TheWriter().Pending(path); }
 

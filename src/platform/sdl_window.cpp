@@ -13,10 +13,10 @@ namespace fh::platform {
 namespace {
 
 // SDL blends straight alpha on every renderer, the software one included, so images are un-premultiplied here,
-// `count` pixels from `first` on.
-std::vector<std::uint32_t> Straighten(const Image& image, std::size_t first, std::size_t count) {
-  std::vector<std::uint32_t> out(count);
-  for (std::size_t i = 0; i < out.size(); ++i) {
+// `count` pixels from `first` on, into `out`.
+void Straighten(const Image& image, std::size_t first, std::size_t count, std::vector<std::uint32_t>& out) {
+  out.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t p = image.pixels[first + i];
     const std::uint32_t a = p >> 24;
     if (a == 0) {
@@ -30,7 +30,6 @@ std::vector<std::uint32_t> Straighten(const Image& image, std::size_t first, std
     auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
     out[i] = (a << 24) | (un((p >> 16) & 0xff) << 16) | (un((p >> 8) & 0xff) << 8) | un(p & 0xff);
   }
-  return out;
 }
 
 // Rows un-premultiplied and sent at a time: a big picture is not held twice more while it is uploaded.
@@ -51,10 +50,10 @@ class SdlRenderer : public Renderer {
     if (!t) return 0;
     for (int top = 0; top < image.height; top += kUploadRows) {
       const int rows = std::min(kUploadRows, image.height - top);
-      const auto straight = Straighten(image, static_cast<std::size_t>(top) * static_cast<std::size_t>(image.width),
-                                       static_cast<std::size_t>(rows) * static_cast<std::size_t>(image.width));
+      Straighten(image, static_cast<std::size_t>(top) * static_cast<std::size_t>(image.width),
+                 static_cast<std::size_t>(rows) * static_cast<std::size_t>(image.width), band_);
       const SDL_Rect band{0, top, image.width, rows};
-      SDL_UpdateTexture(t, &band, straight.data(), image.width * 4);
+      SDL_UpdateTexture(t, &band, band_.data(), image.width * 4);
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -144,7 +143,7 @@ class SdlRenderer : public Renderer {
     auto px = [](float f) { return static_cast<int>(std::lround(f)); };
     const int x0 = px(std::min(v[0].x, v[1].x)), x1 = px(std::max(v[0].x, v[1].x));
     const int y0 = px(std::min(v[0].y, v[3].y)), y1 = px(std::max(v[0].y, v[3].y));
-    const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     if (dst.w <= 0 || dst.h <= 0) return true;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     if (!t) {
@@ -160,13 +159,34 @@ class SdlRenderer : public Renderer {
                        static_cast<int>(std::lround(t0 * static_cast<float>(th))),
                        std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw)))),
                        std::max(1, static_cast<int>(std::lround((t1 - t0) * static_cast<float>(th))))};
+    ShowUnscaled(src, dst);
     int flip = SDL_FLIP_NONE;
     if ((v[1].x - v[0].x) * (v[1].u - v[0].u) < 0) flip |= SDL_FLIP_HORIZONTAL;
     if ((v[3].y - v[0].y) * (v[3].v - v[0].v) < 0) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(t, byte(v[0].r), byte(v[0].g), byte(v[0].b));
     SDL_SetTextureAlphaMod(t, byte(v[0].a));
-    SDL_RenderCopyEx(r_, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Unflipped, a plain copy: the software renderer makes a turned copy of the whole picture for every
+    // RenderCopyEx, even one turned by nothing.
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopy(r_, t, &src, &dst);
+    else
+      SDL_RenderCopyEx(r_, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
+  }
+
+  // A copy within a pixel of its texture's size is a picture shown at its own pixels whose edges were rounded
+  // apart. Where such a copy reaches past the screen's edge, SDL's software renderer would scale it through a
+  // picture as large as the whole copy, made and freed each time (29 MB a frame for a page of the level map), so
+  // it goes unscaled: the edge moved by that pixel is one past the screen, or the near one when both are.
+  void ShowUnscaled(const SDL_Rect& src, SDL_Rect& dst) const {
+    const int w = Width(), h = Height();
+    auto fit = [](int& at, int& length, int wanted, int screen) {
+      if (length == wanted || std::abs(length - wanted) > 1 || (at >= 0 && at + length <= screen)) return;
+      if (at < 0 && at + length <= screen) at += length - wanted;
+      length = wanted;
+    };
+    fit(dst.x, dst.w, src.w, w);
+    fit(dst.y, dst.h, src.h, h);
   }
 
   Image ReadPixels() override {
@@ -198,6 +218,9 @@ class SdlRenderer : public Renderer {
   bool clipped_ = false;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  // One band of an upload, kept from one upload to the next: made afresh, each band of a large picture was memory
+  // of its own, mapped, touched and unmapped.
+  std::vector<std::uint32_t> band_;
   static constexpr float kTile = 192.0f;
 };
 

@@ -52,6 +52,7 @@ class SvgImage {
 
   std::shared_ptr<RsvgHandle> handle_;
   std::shared_ptr<const std::string> source_;  // the document's text, to draw it in bands
+  std::optional<double> filterReach_;          // how far its filters reach, in its units; none: unknown
   bool absoluteSize_ = false;                  // its width and height are absolute lengths
   std::string name_;
   float width_ = 0.0f;

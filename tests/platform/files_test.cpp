@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/later_writes.hpp"
 
@@ -79,6 +81,27 @@ TEST(Files, WritesLaterReadAtOnceAndLandInOrder) {
   EXPECT_FALSE(ReadWholeFile(drawn, 5));
   WriteFileAtomicallyLater(drawn, std::string(10, 'x'));
   EXPECT_FALSE(ReadWholeFile(drawn, 5));
+  FinishLaterWrites();
+}
+
+// Work handed to the worker is done in its turn among the writes: it finds the write handed over before it on
+// disk, and not the one handed over after it; its outcome is there to pick up once it is done.
+TEST(Files, WorkLaterRunsInItsTurnAmongTheWrites) {
+  TempDir dir;
+  const std::string file = dir.path + "/picture";
+  auto onDisk = [file] {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  WriteFileAtomicallyLater(file, "first");
+  auto seen = RunLater(onDisk);
+  WriteFileAtomicallyLater(file, "second");
+  auto seenAfter = RunLater(onDisk);
+  FinishLaterWork();
+  ASSERT_TRUE(seen.Done());
+  ASSERT_TRUE(seenAfter.Done());
+  EXPECT_EQ(seen.Take(), "first");
+  EXPECT_EQ(seenAfter.Take(), "second");
   FinishLaterWrites();
 }
 

@@ -232,14 +232,21 @@ class Game {
     for (int i = 0; i < n; ++i) out.push_back(Frame(draw));
     return out;
   }
-  std::vector<double> BareFrames(int n) {
-    std::vector<double> out;
+  // The bare loop's frame: the quads of the last frame drawn again, straight onto the renderer.
+  double BareFrame() {
+    const auto t = Clock::now();
+    window_->Recorder().Replay();
+    return MsSince(t);
+  }
+  // `n` whole frames and `n` bare ones of the same quads, taken in turn, so that a load that changes over the run
+  // falls on both alike; their medians.
+  std::pair<double, double> FramesAndBare(int n) {
+    std::vector<double> whole, bare;
     for (int i = 0; i < n; ++i) {
-      const auto t = Clock::now();
-      window_->Recorder().Replay();
-      out.push_back(MsSince(t));
+      whole.push_back(Frame(true));
+      bare.push_back(BareFrame());
     }
-    return out;
+    return {Median(whole), Median(bare)};
   }
 
   // Closes whatever panels the game opened by itself (gifts, prompts), so that a view is measured bare.
@@ -534,8 +541,7 @@ int Figures(const std::string& dataDir, Size size, int frames, bool trace) {
     out["worst_level_start_ms"] = boardStart;
     note(boardStart, "starting level " + std::to_string(busiest));
     game.Frames(10, true);
-    const double board = Median(game.Frames(frames, true));
-    const double boardBare = Median(game.BareFrames(frames));
+    const auto [board, boardBare] = game.FramesAndBare(frames);
     out["board_quads"] = game.Window().Recorder().QuadCount();
     const double boardUpdate = Median(game.Frames(frames, false));
     updates.push_back(boardUpdate);
@@ -555,27 +561,32 @@ int Figures(const std::string& dataDir, Size size, int frames, bool trace) {
     }
     note(game.ShowView("ViewMapFarm"), "showing the full farm");
     game.Frames(10, true);
-    const double farmFrame = Median(game.Frames(frames, true));
-    const double farmBare = Median(game.BareFrames(frames));
+    const auto [farmFrame, farmBare] = game.FramesAndBare(frames);
     out["farm_quads"] = game.Window().Recorder().QuadCount();
     updates.push_back(Median(game.Frames(frames, false)));
     out["farm_frame_ms"] = farmFrame;
     out["farm_bare_ms"] = farmBare;
     frameRatio = std::max(board / std::max(boardBare, 1e-6), farmFrame / std::max(farmBare, 1e-6));
 
-    // The map with 5 open levels, then with 500.
-    auto mapFrame = [&](int open) {
+    // The map with 5 open levels and with 500, in turns of a few frames each, so that a load that changes over
+    // the run falls on both alike.
+    std::vector<double> map5Frames, map500Frames;
+    constexpr int kMapTurns = 4;
+    auto mapTurn = [&](int open, std::vector<double>& into) {
       game::LevelDataManager::Instance().SetOpenLevelsCount(open);
       game.ShowView("ViewMapFarm");
       note(game.ShowView("ViewMap"), "showing the map with " + std::to_string(open) + " open levels");
       game.Frames(10, true);
-      return Median(game.Frames(frames, true));
+      const auto taken = game.Frames(std::max(1, frames / kMapTurns), true);
+      into.insert(into.end(), taken.begin(), taken.end());
+      out[open == 5 ? "map5_quads" : "map500_quads"] = game.Window().Recorder().QuadCount();
     };
-    const double map5 = mapFrame(5);
-    out["map5_quads"] = game.Window().Recorder().QuadCount();
-    updates.push_back(Median(game.Frames(frames, false)));
-    const double map500 = mapFrame(500);
-    out["map500_quads"] = game.Window().Recorder().QuadCount();
+    for (int turn = 0; turn < kMapTurns; ++turn) {
+      mapTurn(5, map5Frames);
+      if (turn == 0) updates.push_back(Median(game.Frames(frames, false)));
+      mapTurn(500, map500Frames);
+    }
+    const double map5 = Median(map5Frames), map500 = Median(map500Frames);
     out["map5_frame_ms"] = map5;
     out["map500_frame_ms"] = map500;
     out["late_ratio"] = map500 / std::max(map5, 1e-6);
@@ -711,7 +722,8 @@ int main(int argc, char** argv) {
   int sessionLevels = 50;
   std::string sizeText;
   int jobs = 3;
-  cli.add_option("--data-dir", dataDir, "Folder for the saved games (default: a new temporary folder)");
+  cli.add_option("--data-dir", dataDir, "Folder for the saved games (default: a new temporary folder)")
+      ->check([](const std::string& dir) { return fh::app::DataDirProblem(dir).value_or(std::string()); });
   cli.add_option("--levels", levels, "Levels to play for the memory figure")->check(CLI::Range(20, 2000));
   cli.add_option("--frames", frames, "Frames measured for each median")->check(CLI::Range(10, 100000));
   cli.add_option("--session-levels", sessionLevels, "Levels played for p99_frame_ms")->check(CLI::Range(1, 2000));

@@ -9,6 +9,7 @@
 #include "game/core/stored_value.hpp"
 #include "game/farm/research_model.hpp"
 #include "platform/files.hpp"
+#include "platform/later_writes.hpp"
 
 namespace fh::game {
 namespace {
@@ -95,7 +96,8 @@ void StoreManagerModel::ManagerSerialize(const std::vector<BoostManager>& list, 
   if (engine::Ctx().dataDir.empty()) return;
   std::vector<engine::Record> records;
   for (const BoostManager& m : list) records.push_back(ToRecord(m));
-  (void)platform::WriteFileAtomically(FilePath(type), engine::WriteRecordList(ManagerClass(), records));
+  // Hiring and assigning happen on taps: the write and its syncs are the worker's, off the frame.
+  platform::WriteFileAtomicallyLater(FilePath(type), engine::WriteRecordList(ManagerClass(), records));
 }
 
 std::optional<std::vector<BoostManager>> StoreManagerModel::StoreManagerReserialize(const std::string& type) {
@@ -233,8 +235,10 @@ const BoostManager* StoreManagerModel::GetUnuseStoreManager(int index) const {
 
 void StoreManagerModel::ClearData() {
   if (engine::Ctx().dataDir.empty()) return;
-  std::remove(FilePath("unsued").c_str());
-  std::remove(FilePath("inuse").c_str());
+  for (const std::string& path : {FilePath("unsued"), FilePath("inuse")}) {
+    platform::FinishLaterWrites(path);  // else a write still on its way would bring the file back
+    std::remove(path.c_str());
+  }
 }
 
 int StoreManagerModel::SortList(const BoostManager& a, const BoostManager& b) {

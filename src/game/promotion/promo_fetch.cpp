@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <future>
 #include <vector>
 
 #include "engine/context.hpp"
@@ -14,6 +12,7 @@
 #include "game/promotion/store_link.hpp"
 #include "platform/files.hpp"
 #include "platform/image_decode.hpp"
+#include "platform/later_writes.hpp"
 
 namespace fh::game::promo {
 namespace {
@@ -28,22 +27,6 @@ std::optional<platform::Image> Decode(std::string_view bytes) {
   limits.maxBytes = kMaxImageBytes;
   limits.maxSide = kMaxImageSide;
   return platform::DecodeImage(bytes, limits);
-}
-
-std::atomic<int> picturesInProgress{0};
-
-// A picture's slow work on a thread of its own; the routine waits for it frame by frame.
-std::future<std::optional<platform::Image>> Beside(std::function<std::optional<platform::Image>()> work) {
-  ++picturesInProgress;
-  return std::async(std::launch::async, [work = std::move(work)] {
-    std::optional<platform::Image> image = work();
-    --picturesInProgress;
-    return image;
-  });
-}
-
-bool Ready(const std::future<std::optional<platform::Image>>& f) {
-  return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 // A cached picture: only a regular file within the size limit is read.
@@ -102,10 +85,11 @@ engine::Routine LoadPicture(std::string id, std::string fileName, std::string ad
   if (!IsSafeStoreId(id) || !engine::HasContext() || engine::Ctx().dataDir.empty()) co_return;
   const std::string dataDir = engine::Ctx().dataDir;
   const std::string path = dataDir + fileName;
-  auto cached = Beside([path] { return ReadCached(path); });
-  engine::WaitUntil readDone{[&cached] { return Ready(cached); }};
+  // The picture's slow work goes to the game's worker; the routine waits for it frame by frame.
+  auto cached = platform::RunLater([path] { return ReadCached(path); });
+  engine::WaitUntil readDone{[&cached] { return cached.Done(); }};
   co_await readDone;
-  if (std::optional<platform::Image> image = cached.get()) {
+  if (std::optional<platform::Image> image = cached.Take()) {
     *out = ImageTexture(std::move(*image));
     co_return;
   }
@@ -113,20 +97,19 @@ engine::Routine LoadPicture(std::string id, std::string fileName, std::string ad
   engine::Routine step4 = Fetch(Trim(address), kMaxImageBytes, &fetched);
   co_await step4;
   if (!fetched.ok) co_return;
-  auto made = Beside([body = std::move(fetched.body), dataDir, path, encoding]() -> std::optional<platform::Image> {
-    std::optional<platform::Image> image = Decode(body);
-    if (!image) return std::nullopt;
-    const std::optional<std::string> encoded =
-        encoding == CacheEncoding::Png ? platform::EncodePng(*image) : platform::EncodeJpeg(*image, 75);
-    if (encoded && !platform::WriteFileAtomically(path, *encoded).has_value()) TrimPictureCache(dataDir);
-    return image;
-  });
-  engine::WaitUntil madeDone{[&made] { return Ready(made); }};
+  auto made =
+      platform::RunLater([body = std::move(fetched.body), dataDir, path, encoding]() -> std::optional<platform::Image> {
+        std::optional<platform::Image> image = Decode(body);
+        if (!image) return std::nullopt;
+        const std::optional<std::string> encoded =
+            encoding == CacheEncoding::Png ? platform::EncodePng(*image) : platform::EncodeJpeg(*image, 75);
+        if (encoded && !platform::WriteFileAtomically(path, *encoded).has_value()) TrimPictureCache(dataDir);
+        return image;
+      });
+  engine::WaitUntil madeDone{[&made] { return made.Done(); }};
   co_await madeDone;
-  if (std::optional<platform::Image> image = made.get()) *out = ImageTexture(std::move(*image));
+  if (std::optional<platform::Image> image = made.Take()) *out = ImageTexture(std::move(*image));
 }
-
-int PicturesInProgress() { return picturesInProgress.load(); }
 
 bool IsCachedPictureName(std::string_view name) {
   return (name.starts_with("icon_ad") && name.ends_with(".png")) ||

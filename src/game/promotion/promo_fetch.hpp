@@ -55,11 +55,10 @@ engine::Routine Fetch(std::string address, std::size_t maxBytes, FetchOutcome* o
 enum class CacheEncoding { Png, Jpeg };
 // The picture of store id `id`: the cached file dataDir + fileName when it decodes, else the download of
 // `address` when it decodes (then written to that file). Nothing when neither works or the id is unsafe.
-// Reading, decoding, encoding and writing run beside the frame loop, which only waits for them.
+// Reading, decoding, encoding and writing run on the game's worker (platform/later_writes.hpp), which the frame
+// loop only waits for.
 engine::Routine LoadPicture(std::string id, std::string fileName, std::string address, CacheEncoding encoding,
                             PromoTexture* out);
-// Pictures being read, decoded or written beside the loop just now.
-[[nodiscard]] int PicturesInProgress();
 // Whether a data-folder file name is one of the promotions' cached pictures.
 [[nodiscard]] bool IsCachedPictureName(std::string_view name);
 // Removes the oldest cached pictures of the folder until the rest hold at most `maxBytes`.

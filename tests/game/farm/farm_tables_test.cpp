@@ -11,6 +11,7 @@
 #include "game/farm/research_model.hpp"
 #include "game/farm/store_manager_model.hpp"
 #include "platform/files.hpp"
+#include "platform/later_writes.hpp"
 
 namespace fh::game {
 namespace {
@@ -48,6 +49,7 @@ class ManagerFilesTest : public FarmFixture {
   }
   void TearDown() override {
     FarmFixture::TearDown();
+    platform::FinishLaterWrites();  // the managers' files land before their folder goes
     std::filesystem::remove_all(dir);
   }
   std::filesystem::path dir;
@@ -67,6 +69,7 @@ TEST_F(ManagerFilesTest, WithoutFilesEveryEffectIsOneAndAnAssignedBoostingManage
   m.leftBoostTime = 5.0f;
   m.hiredCash = "12K";
   StoreManagerModel::ManagerSerialize({m}, "inuse");
+  platform::FinishLaterWrites();  // written off the frame
   EXPECT_TRUE(std::filesystem::exists(dir / "store_manager_list_inuse_0_0_0"));
   StoreManagerModel::Instance().RefreshList();
   EXPECT_FLOAT_EQ(StoreManagerModel::Instance().GetWorkingBoostEffect(3), 7.0f);

@@ -149,16 +149,14 @@ class PromoFixture : public ::testing::Test {
   }
 
   // Frames of the loop: the HTTP client moves along, then the world steps. Real time passes a little too, so
-  // the loopback server gets its turn. A picture being decoded beside the loop is waited for before the next
-  // frame: the game clock here runs far faster than real time, and on a busy machine the decoding thread would
-  // otherwise fall many game seconds behind and make the outcome depend on the machine's load.
+  // the loopback server gets its turn. A picture being decoded on the worker is waited for before the next
+  // frame: the game clock here runs far faster than real time, and on a busy machine the worker would otherwise
+  // fall many game seconds behind and make the outcome depend on the machine's load.
   void Run(float seconds) {
     for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) {
       http.Poll();
       world->Step(kFrame);
-      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (promo::PicturesInProgress() > 0 && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      platform::FinishLaterWork();
       if (http.InFlight() > 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
   }
