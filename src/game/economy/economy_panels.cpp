@@ -4,7 +4,6 @@
 #include "game/economy/ui_booster_panels.hpp"
 #include "game/economy/ui_inventory.hpp"
 #include "game/economy/ui_lives.hpp"
-#include "game/farm/farm_hooks.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
 
 namespace fh::game {
@@ -28,7 +27,6 @@ void LinkEconomyPanels() {
   MapHooks& map = MapHooks::Live();
   map.livesPanelPlayLevel = rememberLevel;
   map.boosterGiftDue = [] { return UIBoosterReceived::IsValid(); };
-  FarmHooks::Live().livesPanelPlayLevel = rememberLevel;
   SystemNotify::Instance().handlers.getOneLife = [] {
     if (UILives* panel = UILives::Instance()) panel->VideoFinishedGetOneLife();
   };

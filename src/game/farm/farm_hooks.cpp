@@ -15,13 +15,6 @@
 
 namespace fh::game {
 
-FarmHooks& FarmHooks::Live() {
-  static FarmHooks hooks;
-  return hooks;
-}
-
-void FarmHooks::Reset() { Live() = FarmHooks{}; }
-
 void InstallFarmHooks() {
   SystemNotify::Handlers& h = SystemNotify::Instance().handlers;
   h.doubleIdleCash = [] {
@@ -32,10 +25,6 @@ void InstallFarmHooks() {
   };
   h.beePackBought = [](int pack) { BeePack::NotifyUserHaveBought(pack); };
   DailyLoginFarmModel::RegisterTick();
-
-  // Out of tools without a life: the lives panel starts the newest level once a life is back.
-  if (!FarmHooks::Live().livesPanelPlayLevel)
-    FarmHooks::Live().livesPanelPlayLevel = [](int level) { UILives::openPlayLevel = level; };
 
   // The farm map's rows of the pop-up chain.
   MapHooks& map = MapHooks::Live();
