@@ -16,20 +16,6 @@
 namespace fh::game {
 
 void InstallEventHooks() {
-  // The power-ups hub's entries of the calendar, the daily win and the timed challenge.
-  PowerUpsHooks& hub = PowerUpsHooks::Live();
-  hub.dailyWinIsValid = [] { return DailyWinModel::Instance().IsValid(); };
-  hub.dailyWinIsCollectSticker = [] { return DailyWinModel::Instance().IsCollectSticker(); };
-  hub.dailyWinFirstWinCount = [] { return DailyWinModel::Instance().GetFirsrtWinCount(); };
-  hub.openDailyWin = [] {
-    UIDailyWin::isGetDailyWin = DailyWinModel::Instance().IsFirstWin();
-    UIManager::Instance().OpenPanel(UIPanelType::UIDailyWin);
-  };
-  hub.dailyLoginGetDailyDay = [] { (void)DailyLoginModel::Instance().GetDailyDay(); };
-  hub.dailyLoginIsValid = [] { return DailyLoginModel::Instance().IsValid(); };
-  hub.dailyLoginIsShow = [] { return DailyLoginModel::Instance().isShowDailyLogin; };
-  hub.upToTheSkyLeftTime = [] { return UpToTheSkyModel::Instance().GetLeftTime(); };
-
   MapHooks& map = MapHooks::Live();
   map.upToTheSky = [] { (void)UpToTheSkyTryToShow(); };
   map.dailyLoginDue = [] { return DailyLoginModel::Instance().IsDue(); };

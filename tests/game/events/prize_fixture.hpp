@@ -21,15 +21,11 @@ class PrizeFixture : public MapsFixture {
     engine::Ctx().host = &host;
     TimeManager::Instance().dateTime = clock.Now();
     TimeManager::Instance().isNetworkTimeReady = true;
-    PowerUpsHooks::Reset();
     InstallPrizeHooks();
     LevelDataManager::Instance().SetOpenLevelsCount(20);
     SetGems(500);
   }
-  void TearDown() override {
-    PowerUpsHooks::Reset();
-    MapsFixture::TearDown();
-  }
+  void TearDown() override { MapsFixture::TearDown(); }
 
   static void SetGems(int gems) {
     DataManager& data = DataManager::Instance();
