@@ -8,6 +8,7 @@
 #include "board_bridge.hpp"
 #include "game/board_tripeaks/board_fixture.hpp"
 #include "game/cardplay/coin_bonus.hpp"
+#include "game/cardplay/free_joker.hpp"
 #include "game/cardplay/game_ui_controller.hpp"
 #include "levelsim.hpp"
 #include "sim_game.hpp"
@@ -119,10 +120,8 @@ class ModelAgreesWithBoard : public game::BoardFixture {
     options.level = c.level;
     options.playTimes = levels.GetLevelPlayTimes(c.level);
     random.Reseed(seed);
-    wins = 0;
-    scoreAtWin = -1;
-    int jokers = def.jokerCardsCount;
-    game::BoardLinks().freeJokersLeft = [&jokers] { return jokers; };
+    // The play screen's free jokers, as many as the level gives.
+    auto& jokers = world.SceneRoot().AddChild<game::FreeJoker>();
     board = &world.SceneRoot().AddChild<SolitairePyramid>();
     world.Step(kStep);
     auto layout = std::make_shared<const Layout>(def);
@@ -135,6 +134,7 @@ class ModelAgreesWithBoard : public game::BoardFixture {
       if (card.type == game::CardType::LuckyRed || card.type == game::CardType::LuckyBlack) ++out.sweeps;
     Frames(1.6f);
     for (int i = 0; i < 200 && !AtRest(*board); ++i) Frames(0.1f);
+    ClosePanels();  // the player reads a level's opening message (level 70 has one) and closes it
     game.Open();
     if (auto d = Difference(game, *board)) out.difference = "after the opening draw: " + *d;
     while (out.difference.empty() && !game.Over() && out.steps < 500) {
@@ -149,7 +149,7 @@ class ModelAgreesWithBoard : public game::BoardFixture {
           TapStock();
           break;
         case Game::Kind::Joker:
-          --jokers;
+          --jokers.count;
           board->AddJokerToReserveCards({0, 0});
           break;
         case Game::Kind::None:
@@ -174,13 +174,15 @@ class ModelAgreesWithBoard : public game::BoardFixture {
     }
     out.boardCardsLeft = static_cast<int>(board->tableCards.size());
     out.boardStockLeft = static_cast<int>(board->leftCards.size());
-    for (int i = 0; i < 300 && wins == 0 && board->IsFinish(); ++i) Frames(0.1f);
+    for (int i = 0; i < 300 && !board->WonWith() && board->IsFinish(); ++i) Frames(0.1f);
     Frames(2.5f);  // the combo coins land
-    out.boardWon = wins > 0;
-    out.boardScore = out.boardWon ? scoreAtWin : board->Score();
-    out.boardStars = out.boardWon ? game::StarProgress::StarsForScore(scoreAtWin) : 0;
+    out.boardWon = board->WonWith().has_value();
+    out.boardScore = board->WonWith().value_or(board->Score());
+    out.boardStars = out.boardWon ? game::StarProgress::StarsForScore(*board->WonWith()) : 0;
     if (!out.boardWon && !board->IsStuck() && out.difference.empty()) out.difference = "the board is not stuck";
     board->Destroy();
+    jokers.Destroy();
+    ClosePanels();  // the out-of-cards offer of a lost game leaves with its level
     world.Step(kStep);
     board = nullptr;
     return out;

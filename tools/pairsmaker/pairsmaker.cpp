@@ -18,7 +18,6 @@
 #include "engine/context.hpp"
 #include "engine/world.hpp"
 #include "game/board_pairs/solitaire_match.hpp"
-#include "game/cardplay/board_hooks.hpp"
 #include "game/core/base_singleton.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/levels/pairs_level.hpp"
@@ -213,9 +212,7 @@ class Player {
     Result result;
     {
       engine::World world;
-      ResetBoardLinks();
       bool won = false;
-      BoardLinks().showGameWin = [&won] { won = true; };
       auto& levels = LevelDataManager::Instance();
       levels.levelSource = [&xml](std::string_view resource, ScrambleForm) -> std::optional<std::string> {
         if (resource.starts_with("InputEn")) return std::nullopt;
@@ -233,7 +230,7 @@ class Player {
       };
       run(2.5f);
       int idle = 0;
-      for (int step = 0; step < 3000 && !won; ++step) {
+      for (int step = 0; step < 3000 && !won && !board.WonWith(); ++step) {
         if (board.IsFinish()) {  // the table is clear: the finish pays the stock and hands the win on
           run(3.0f);
           won = true;
@@ -256,12 +253,11 @@ class Player {
           run(0.35f);
         }
       }
-      result.won = won;
+      result.won = won || board.WonWith().has_value();
       if (!won && std::getenv("PAIRSMAKER_DEBUG")) std::cerr << board.StateJson() << '\n';
       result.score = board.Score();
       board.Destroy();
       world.Step(kFrame);
-      ResetBoardLinks();
       SingletonRegistry::ResetAll();
     }
     engine::UninstallContext();

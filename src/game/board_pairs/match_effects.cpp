@@ -9,7 +9,6 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/board_pairs/solitaire_match.hpp"
-#include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/board_names.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/levels/level_data_manager.hpp"

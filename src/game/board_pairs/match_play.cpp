@@ -8,8 +8,8 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/board_pairs/solitaire_match.hpp"
-#include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/board_names.hpp"
+#include "game/cardplay/board_panels.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/system_porting.hpp"
@@ -128,7 +128,7 @@ void SolitaireMatch::StartLevel() {
   const float cardScale = kCardScaleFactor * levels.pairs().levelScale;
   for (const char* name : {"StockSlot", "WasteSlot", "MatchedSlot"})
     if (Node* slot = Find(name)) slot->size = {130.0f * cardScale, 170.0f * cardScale};
-  if (auto& hooks = BoardLinks(); hooks.resetLevelVideoCards) hooks.resetLevelVideoCards();
+  UIAddMoves::levelVideoAddCardsTimes = 0;
   RefreshDrawOrder();
 }
 
@@ -173,8 +173,7 @@ bool SolitaireMatch::IsTwoCardKindFillable(const CardModel& first, const CardMod
 // --- taps ---
 
 void SolitaireMatch::OnPress(Vec2 world) {
-  auto& hooks = BoardLinks();
-  if (!canGameResponse_ || (hooks.hasPanelShowing && hooks.hasPanelShowing())) return;
+  if (!canGameResponse_ || PanelOverBoard()) return;
   // Cards on their way somewhere are not there to be picked.
   CardController* card = nullptr;
   for (CardController* c : AllCards()) {
@@ -496,8 +495,7 @@ void SolitaireMatch::LandDraw(CardController& card) {
   record->listCards.push_back(card.HandleAs<CardController>());
   if (lucky == CardType::LuckyRed || lucky == CardType::LuckyBlack) {
     const int id = lucky == CardType::LuckyRed ? 361 : 360;
-    if (auto& hooks = BoardLinks(); hooks.openPanel)
-      hooks.openPanel("UITipsLucky", std::string(MultiLanguageSolitaire::GetLanguageStringById(id)) + "!!");
+    OpenBoardPanel(UIPanelType::UITipsLucky, std::string(MultiLanguageSolitaire::GetLanguageStringById(id)) + "!!");
     // The sweep takes the input over from the draw; its end clears the stack, so no record is kept.
     ++sweeps_;
     StartRoutine(LuckySweep(lucky, &card));

@@ -7,8 +7,8 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/board_pairs/solitaire_match.hpp"
-#include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/board_names.hpp"
+#include "game/cardplay/board_panels.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/levels/level_data_manager.hpp"
 
@@ -60,11 +60,8 @@ void SolitaireMatch::CheckGameEnd() {
     return;
   }
   if (!IsStuck()) return;
-  auto& hooks = BoardLinks();
-  constexpr int kLoseALife = 0, kLeftFewCards = 1;
   const int left = static_cast<int>(tableCards.size());
-  if (hooks.setOutOfCardsReason) hooks.setOutOfCardsReason(left < 4 ? kLeftFewCards : kLoseALife, left);
-  if (hooks.openPanel) hooks.openPanel("UIAddMoves", "");
+  OfferMoreCards(left < 4 ? DoubleCheckType::LeftFewCards : DoubleCheckType::LoseALife, left);
 }
 
 Routine SolitaireMatch::DoFinishAnimation() {
@@ -88,7 +85,7 @@ Routine SolitaireMatch::DoFinishAnimation() {
   }
   while (!limbo.empty()) co_await engine::NextFrame{};
   if (coinBonus) coinBonus->SettleCoins();
-  if (BoardLinks().showGameWin) BoardLinks().showGameWin();
+  HandOnWinWith();
 }
 
 // --- hints ---

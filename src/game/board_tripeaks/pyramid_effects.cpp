@@ -7,7 +7,6 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
-#include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/board_names.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/levels/level_data_manager.hpp"

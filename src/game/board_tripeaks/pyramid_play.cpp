@@ -10,8 +10,8 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
-#include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/board_names.hpp"
+#include "game/cardplay/board_panels.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/system_porting.hpp"
@@ -54,7 +54,6 @@ void SolitairePyramid::StartLevel() {
   pyramidCombo.Reset();
   pyramidCombo.maxIndex = 0;
   const int level = levels.CurrentLevel();
-  auto& hooks = BoardLinks();
   SetCanGameResponse(false);
   if (const std::optional<LevelError> error = levels.GenaratePyramidLevelData(level)) {
     // Nothing of the level has begun: no play is counted and no life is at stake.
@@ -62,8 +61,7 @@ void SolitairePyramid::StartLevel() {
     return;
   }
   SystemPorting::EnterLevel(level);
-  if (level == 70 && hooks.openPanel)
-    hooks.openPanel("UIGuide", std::string(MultiLanguageSolitaire::GetLanguageStringById(434)));
+  if (level == 70) OpenBoardPanel(UIPanelType::UIGuide, MultiLanguageSolitaire::GetLanguageStringById(434));
   levels.AddOneLevelPlayTimes(level);
 
   // The boosters chosen before the level (and a retry gift) are taken now and act in the opening routine.
@@ -79,7 +77,7 @@ void SolitairePyramid::StartLevel() {
   for (const char* name : {"StockSlot", "WasteSlot"})
     if (Node* slot = Find(name)) slot->size = {130.0f * cardScale, 170.0f * cardScale};
   RefreshTargets();
-  if (hooks.resetLevelVideoCards) hooks.resetLevelVideoCards();
+  UIAddMoves::levelVideoAddCardsTimes = 0;
   RefreshDrawOrder();
   FitTableToCloth();
 }
@@ -125,8 +123,7 @@ bool SolitairePyramid::IsTwoCardsMatchable(const CardModel& a, const CardModel& 
 }
 
 void SolitairePyramid::OnPress(Vec2 world) {
-  auto& hooks = BoardLinks();
-  if (!canGameResponse_ || (hooks.hasPanelShowing && hooks.hasPanelShowing())) return;
+  if (!canGameResponse_ || PanelOverBoard()) return;
   CardController* card = PickCard(world);
   if (!card) return;
   switch (card->M().location) {
@@ -298,12 +295,10 @@ void SolitairePyramid::LandDraw(CardController& card) {
   reserveCards.push_back(&card);
   ShowLandingDust(card);
   const CardType lucky = card.CheckShowLuckyAnimation();
-  auto& hooks = BoardLinks();
   const bool sweep = lucky == CardType::LuckyRed || lucky == CardType::LuckyBlack;
   if (sweep) {
     const int id = lucky == CardType::LuckyRed ? 361 : 360;
-    if (hooks.openPanel)
-      hooks.openPanel("UITipsLucky", std::string(MultiLanguageSolitaire::GetLanguageStringById(id)) + "!!");
+    OpenBoardPanel(UIPanelType::UITipsLucky, std::string(MultiLanguageSolitaire::GetLanguageStringById(id)) + "!!");
     StartRoutine(LuckySweep(lucky, &card));
   } else {
     SetCanGameResponse(true);

@@ -8,9 +8,10 @@
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
-#include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/board_names.hpp"
+#include "game/cardplay/board_panels.hpp"
 #include "game/cardplay/card_sound.hpp"
+#include "game/cardplay/free_joker.hpp"
 #include "game/levels/level_data_manager.hpp"
 
 namespace fh::game {
@@ -65,20 +66,18 @@ void SolitairePyramid::CheckGameEnd() {
   const bool stuck = IsStuck();
   CheckFinish();
   if (!stuck || isFinish) return;
-  auto& hooks = BoardLinks();
-  if (hooks.freeJokersLeft && hooks.freeJokersLeft() > 0) {
-    if (hooks.showFreeJokerGuide) hooks.showFreeJokerGuide();
+  if (FreeJoker* joker = FreeJoker::Instance(); joker && joker->count > 0) {
+    joker->ShowGuide();
     return;
   }
   // A level without gold cards loses for want of cards, not of gold.
-  constexpr int kLoseALife = 0, kLeftFewGoldCards = 2;
-  int reason = kLoseALife, left = 0;
+  DoubleCheckType reason = DoubleCheckType::LoseALife;
+  int left = 0;
   if (LevelDataManager::Instance().goldCardsCount > 0 && GetTableGoldCardCount() <= 1) {
-    reason = kLeftFewGoldCards;
+    reason = DoubleCheckType::LeftFewGoldCards;
     left = GetTableGoldCardCount();
   }
-  if (hooks.setOutOfCardsReason) hooks.setOutOfCardsReason(reason, left);
-  if (hooks.openPanel) hooks.openPanel("UIAddMoves", "");
+  OfferMoreCards(reason, left);
 }
 
 Routine SolitairePyramid::DoFinishAnimation() {
@@ -107,7 +106,7 @@ Routine SolitairePyramid::DoFinishAnimation() {
   // Every point is in the score before the result is taken: the stock cards' and the coins still flying.
   while (*unpaid > 0 || bombsPending_ > 0 || !limbo.empty()) co_await engine::NextFrame{};
   if (coinBonus) coinBonus->SettleCoins();
-  if (BoardLinks().showGameWin) BoardLinks().showGameWin();
+  HandOnWinWith();
 }
 
 // --- undo ---

@@ -14,10 +14,14 @@
 #include "engine/stage.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
-#include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/board_panels.hpp"
 #include "game/cardplay/card_sound.hpp"
+#include "game/cardplay/panda_booster.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/saturating.hpp"
+#include "game/economy/booster_model.hpp"
+#include "game/economy/ui_booster_panels.hpp"
+#include "game/events/quest_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "platform/random.hpp"
 
@@ -206,19 +210,23 @@ void CardBoard::SetCanGameResponse(bool open) {
   if (buttonCatchAll) buttonCatchAll->SetActive(!open);
 }
 
+void CardBoard::HandOnWinWith() {
+  wonWith_ = Score();
+  HandOnWin();
+}
+
 void CardBoard::SetScore(int score) {
   if (solitareMatchScore) solitareMatchScore->SetScore(score);
 }
 
 void CardBoard::Update(float /*dt*/) {
   RefreshDrawOrder();
-  auto& hooks = BoardLinks();
-  const bool panel = hooks.hasPanelShowing && hooks.hasPanelShowing();
+  const bool panel = PanelOverBoard();
   if (engine::World::Current().BackPressedThisFrame() && canGameResponse_ && !panel) {
     if (GameSwitches::isTestMode) {
       TestWin();
-    } else if (LevelDataManager::Instance().GuidSteps() <= 0 && hooks.openPanel) {
-      hooks.openPanel("UISetting", "");
+    } else if (LevelDataManager::Instance().GuidSteps() <= 0) {
+      OpenBoardPanel(UIPanelType::UISetting);
     }
   }
   if (!canGameResponse_ || panel) return;
@@ -270,7 +278,6 @@ void CardBoard::UseFireworks(Vec2 startPos) {
 
 Routine CardBoard::FireworksRoutine(Vec2 startPos) {
   const BusyMark busy(*this);
-  constexpr int kFireworksBooster = 4;
   constexpr int kShots = 5;
   int fired = 0;
   canTip = false;
@@ -304,7 +311,7 @@ Routine CardBoard::FireworksRoutine(Vec2 startPos) {
   }
   --fireworksLaunching_;
   if (fired == 0) {
-    if (BoardLinks().boosterChangeCount) BoardLinks().boosterChangeCount(kFireworksBooster, 1, true);
+    BoosterModel::Instance().ChangeCount(BoosterType::Fireworks, 1, true);  // a sweep that hit nothing gives it back
     canTip = true;
     HoldForSweep("fireworks", false);
     co_return;
@@ -537,22 +544,20 @@ void CardBoard::CheckVineRemove() {
 
 void CardBoard::NotifyQuestCardedRemoveTable(const CardController& card) {
   const CardModel& m = card.M();
-  auto& hooks = BoardLinks();
-  // Quest goals: J 0, Q 1, K 2, A 3, then the suits 4 to 7.
-  auto quest = [&hooks](int type) {
-    if (hooks.notifyQuest) hooks.notifyQuest(type, 1);
-  };
-  if (m.number == 11) quest(0);
-  if (m.number == 1) quest(3);
-  if (m.number == 12) quest(1);
-  if (m.number == 13) quest(2);
+  auto quest = [](QuestType type) { QuestModel::Instance().NotifyQuestNewProgress(type, 1); };
+  if (m.number == 11) quest(QuestType::CollectCardJ);
+  if (m.number == 1) quest(QuestType::CollectCardA);
+  if (m.number == 12) quest(QuestType::CollectCardQ);
+  if (m.number == 13) quest(QuestType::CollectCardK);
   const int kind = static_cast<int>(m.cardKind);
   if (kind >= 0 && kind <= 3) {
-    quest(4 + kind);
+    // The suits' goals follow the suits' order (spade, heart, club, diamond).
+    quest(static_cast<QuestType>(static_cast<int>(QuestType::CollectCardSpade) + kind));
     const auto& levels = LevelDataManager::Instance();
     const auto& amounts =
         levels.isPyrimad ? levels.pyramid().pandaBoosterAddAmount : levels.pairs().pandaBoosterAddAmount;
-    if (hooks.chargePanda) hooks.chargePanda(kind, amounts[static_cast<std::size_t>(kind)]);
+    if (PandaBooster* panda = PandaBooster::OfKind(kind))
+      panda->SetProgress(panda->Progress() + amounts[static_cast<std::size_t>(kind)]);
   }
 }
 
@@ -753,33 +758,27 @@ Routine CardBoard::InsertIntoStockCoroutine(std::shared_ptr<CardModel> model) {
 }
 
 CardBoard::PreLevelBoosters CardBoard::TakePreLevelBoosters(int levelTurnOverCount) {
-  // Booster types as the economy numbers them, and the retry gift's reward kinds.
-  constexpr int kTurnover = 0, kAdd3Cards = 1, kAddJoker = 2;
+  // The retry gift's reward kinds (GameItem values).
   constexpr int kGiftTurnover = 4, kGiftAdd3 = 5, kGiftJoker = 6;
-  auto& h = BoardLinks();
-  auto checked = [&h](int b) { return h.boosterIsChecked && h.boosterIsChecked(b); };
-  auto unlimited = [&h](int b) { return h.boosterUnlimitedLeft ? h.boosterUnlimitedLeft(b) : 0; };
-  auto takeOne = [&h](int b) {
-    if (h.boosterChangeCount) h.boosterChangeCount(b, -1, true);
-  };
+  BoosterModel& boosters = BoosterModel::Instance();
+  auto unlimited = [&boosters](BoosterType b) { return boosters.GetUnlimitedLeftTime(b); };
+  auto takeOne = [&boosters](BoosterType b) { boosters.ChangeCount(b, -1, true); };
   PreLevelBoosters use;
-  const bool joker = checked(kAddJoker), add3 = checked(kAdd3Cards);
-  if (joker && unlimited(kAddJoker) <= 0) takeOne(kAddJoker);
-  if (add3 && unlimited(kAdd3Cards) <= 0) takeOne(kAdd3Cards);
-  use.joker = joker || unlimited(kAddJoker) > 0;
-  use.add3 = add3 || unlimited(kAdd3Cards) > 0;
+  const bool joker = boosters.IsChecked(BoosterType::AddJoker), add3 = boosters.IsChecked(BoosterType::Add3Cards);
+  if (joker && unlimited(BoosterType::AddJoker) <= 0) takeOne(BoosterType::AddJoker);
+  if (add3 && unlimited(BoosterType::Add3Cards) <= 0) takeOne(BoosterType::Add3Cards);
+  use.joker = joker || unlimited(BoosterType::AddJoker) > 0;
+  use.add3 = add3 || unlimited(BoosterType::Add3Cards) > 0;
   use.turnOver = levelTurnOverCount;
-  if (checked(kTurnover)) {
-    takeOne(kTurnover);
+  if (boosters.IsChecked(BoosterType::Turnover)) {
+    takeOne(BoosterType::Turnover);
     ++use.turnOver;
   }
-  if (unlimited(kTurnover) > 0) ++use.turnOver;
-  if (h.takeRetryGift) {
-    const int gift = h.takeRetryGift();
-    if (gift == kGiftTurnover) ++use.turnOver;
-    if (gift == kGiftAdd3) use.add3 = true;
-    if (gift == kGiftJoker) use.joker = true;
-  }
+  if (unlimited(BoosterType::Turnover) > 0) ++use.turnOver;
+  const int gift = UIRetryBooster::TakeGift();
+  if (gift == kGiftTurnover) ++use.turnOver;
+  if (gift == kGiftAdd3) use.add3 = true;
+  if (gift == kGiftJoker) use.joker = true;
   return use;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,8 @@ class CardBoard : public engine::Node {
   // Opening is refused once the level is won.
   void SetCanGameResponse(bool open);
   [[nodiscard]] bool IsFinish() const { return isFinish; }
+  // The score the level was won with, once the board has handed the win on to the play screen.
+  [[nodiscard]] std::optional<int> WonWith() const { return wonWith_; }
   // An effect is still under way: cards on their way between piles, a sweep or fireworks running, cards still
   // to come into the stock, a face-up pass still to turn the table. The piles and faces are final only once it
   // is false, which a won level's input gate does not tell.
@@ -177,6 +180,8 @@ class CardBoard : public engine::Node {
   [[nodiscard]] virtual std::vector<CardController*> NextUsefulTaps() const { return {}; }
 
  protected:
+  // Every point is in the score: the win goes on to the play screen.
+  void HandOnWinWith();
   // Draws the whole board a little smaller, about its foot, when the table's top row would rise past the far
   // hem of the picnic cloth in this window; a layout that fits is left at full size.
   void FitTableToCloth();
@@ -252,6 +257,7 @@ class CardBoard : public engine::Node {
   };
 
  private:
+  std::optional<int> wonWith_;
   engine::Routine FireworksRoutine(engine::Vec2 startPos);
   void Later(float delay, std::function<void()> step);
 

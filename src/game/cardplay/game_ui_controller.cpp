@@ -5,15 +5,21 @@
 
 #include "engine/tween.hpp"
 #include "game/cardplay/booster_buttons.hpp"
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/ui_add_moves.hpp"
 #include "game/cardplay/ui_game_end.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/core/utility.hpp"
+#include "game/events/daily_win_model.hpp"
+#include "game/events/quest_model.hpp"
+#include "game/events/quest_pass_levels_model.hpp"
+#include "game/events/up_to_the_sky_model.hpp"
+#include "game/events/weekly_race_model.hpp"
+#include "game/farm/farm_guide.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/scene_pieces.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_setting.hpp"
 #include "game/ui/ui_sound.hpp"
 
 namespace fh::game {
@@ -171,26 +177,26 @@ void GameUIController::RefreshTime() {
 
 void GameUIController::OnButtonSettingTadped() {
   PlayUiEffect("button_taped");
-  LevelFlowHooks::Live().prepareSettingsInLevel();
+  UISetting::currentType = BottomViewType::ViewSolitairePyramid;  // it leads on to the quit panel
   UIManager::Instance().OpenPanel(UIPanelType::UISetting);
 }
 
 void GameUIController::ShowGameWin() {
   UIManager& ui = UIManager::Instance();
   if (auto* offer = ui.GetPanel(UIPanelType::UIAddMoves); offer && offer->isActive) offer->OnCloseAnimationFinshied();
-  LevelFlowHooks::Live().addPassLevelCounters();
+  QuestPassLevelsModel::Instance().AddWin();
+  UpToTheSkyModel::Instance().NotifyLevelPass(true);
   // The stars kept are at least those of the final score, even while the bar is still lighting one.
   int stars = StarProgress::StarsForScore(Levels().CurrentScore());
   if (StarProgress* bar = starProgress.Get()) stars = std::max(stars, bar->starCount);
   BottomViewsManager* views = BottomViewsManager::Instance();
   if (views) engine::World::Current().Invoke(*views, kDelayPopPanel, [stars] { DelayPopPanel(stars); });
   if (views) views->ChangeView(BottomViewType::ViewFinish);
-  LevelFlowHooks::Live().notifyQuest(kQuestWinGames, 1);
+  QuestModel::Instance().NotifyQuestNewProgress(QuestType::WinGames, 1);
 }
 
 void DelayPopPanel(int stars) {
-  auto& hooks = LevelFlowHooks::Live();
-  if (!hooks.dailyWinIsFirstWin()) hooks.dailyWinSetFirstWin(true);
+  if (DailyWinModel& daily = DailyWinModel::Instance(); !daily.IsFirstWin()) daily.SetFirstWin(true);
   auto& levels = Levels();
   const int level = levels.CurrentLevel();
   SystemPorting::WinLevel(level);
@@ -207,11 +213,11 @@ void DelayPopPanel(int stars) {
     } else {
       ui.OpenPanel(UIPanelType::UILevelCompleted);
     }
-    hooks.weeklyRaceNotifyPassNewLevel();
+    WeeklyRaceModel::Instance().NotifyPassNewLevel();
   } else {
     ui.OpenPanel(UIPanelType::UIGameEnd);
   }
-  if (!hooks.farmGuideFlag(kGuideSickleReady)) hooks.setFarmGuideFlag(kGuideSickleReady, true);
+  if (!FarmGuide::IsReadyUseSickle()) FarmGuide::SetFlag(FarmGuideFlags::kUseSickleReady, true);
 }
 
 }  // namespace fh::game

@@ -3,12 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/booster_buttons.hpp"
 #include "game/cardplay/card_board.hpp"
 #include "game/cardplay/free_joker.hpp"
 #include "game/cardplay/game_ui_controller.hpp"
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/panda_booster.hpp"
 #include "game/cardplay/tally.hpp"
 #include "game/cardplay/ui_add_moves.hpp"
@@ -22,6 +20,7 @@
 #include "game/economy/game_items.hpp"
 #include "game/economy/piggy_bank_model.hpp"
 #include "game/economy/ui_break_heart.hpp"
+#include "game/events/quest_model.hpp"
 #include "game/farm/shelf_views.hpp"
 #include "game/farm/shelves_model.hpp"
 #include "game/farm/shovel_item_model.hpp"
@@ -35,24 +34,6 @@
 #include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
-namespace {
-
-BoosterType Booster(int value) { return static_cast<BoosterType>(value); }
-
-void OpenForBoard(std::string_view panel, const std::string& text) {
-  if (panel == "UISetting") {
-    if (GameUIController* hud = GameUIController::Instance()) hud->OnButtonSettingTadped();
-    return;
-  }
-  const std::optional<UIPanelType> type = PanelTypeFromName(panel);
-  if (!type) return;
-  if (*type == UIPanelType::UIGuide) UIGuide::contentString = text;
-  if (*type == UIPanelType::UITipsLucky) UITipsLucky::contentString = text;
-  if (*type == UIPanelType::UITips) UITips::contentString = text;
-  UIManager::Instance().OpenPanel(*type);
-}
-
-}  // namespace
 
 void RegisterLevelFlowClasses(engine::Templates& t) {
   t.Register<GameUIController>("GameUIController");
@@ -83,34 +64,6 @@ void RegisterLevelFlowClasses(engine::Templates& t) {
 }
 
 void LinkLevelFlow() {
-  BoardHooks& b = BoardLinks();
-  b.openPanel = OpenForBoard;
-  b.hasPanelShowing = [] { return UIManager::Instance().HasPanelShowing(); };
-  b.boosterIsChecked = [](int v) { return BoosterModel::Instance().IsChecked(Booster(v)); };
-  b.boosterUnlimitedLeft = [](int v) { return BoosterModel::Instance().GetUnlimitedLeftTime(Booster(v)); };
-  b.boosterChangeCount = [](int v, int change, bool bonus) {
-    return BoosterModel::Instance().ChangeCount(Booster(v), change, bonus);
-  };
-  b.freeJokersLeft = [] {
-    FreeJoker* joker = FreeJoker::Instance();
-    return joker ? joker->count : 0;
-  };
-  b.showFreeJokerGuide = [] {
-    if (FreeJoker* joker = FreeJoker::Instance()) joker->ShowGuide();
-  };
-  b.setOutOfCardsReason = [](int reason, int left) {
-    UIAddMoves::doubleCheckType = static_cast<DoubleCheckType>(reason);
-    UIAddMoves::leftCards = left;
-  };
-  b.resetLevelVideoCards = [] { UIAddMoves::levelVideoAddCardsTimes = 0; };
-  b.showGameWin = [] {
-    if (GameUIController* hud = GameUIController::Instance()) hud->ShowGameWin();
-  };
-  b.notifyQuest = [](int type, int amount) { LevelFlowHooks::Live().notifyQuest(type, amount); };
-  b.chargePanda = [](int kind, int amount) {
-    if (PandaBooster* panda = PandaBooster::OfKind(kind)) panda->SetProgress(panda->Progress() + amount);
-  };
-
   SystemNotify::Handlers& h = SystemNotify::Instance().handlers;
   h.winDoublePoints = [] {
     if (UIGameEnd* end = UIGameEnd::Instance()) end->VideoFinishedWinDoublePoints();
@@ -131,14 +84,6 @@ void LinkLevelFlow() {
   MapHooks& map = MapHooks::Live();
   map.shovelCheckAction = [] { return &ShovelItemModel::Instance().actionCheckChanged; };
   map.shovelChecked = [] { return ShovelItemModel::Instance().IsChecked(); };
-
-  PiggyBankModel::queuePiggyPanel = [] { ViewFinishController::AddWinPanels(UIPanelType::UIPiggyBank); };
-  UILevelUP::leaveWinQueue = [] { ViewFinishController::RemoveWinPanels(UIPanelType::UILevelUp); };
-  // The tally's rank fragments land while the maps and their badges are hidden.
-  UserLevelModel::rankGained = [] {
-    if (!UserLevel::AnyShowing()) ViewFinishController::AddWinPanels(UIPanelType::UILevelUp);
-  };
-  ShelvesModel::questProgress = [](int type, int amount) { LevelFlowHooks::Live().notifyQuest(type, amount); };
 }
 
 }  // namespace fh::game

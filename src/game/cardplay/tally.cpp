@@ -7,12 +7,12 @@
 #include "engine/sprite.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/saturating.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/piggy_bank_model.hpp"
 #include "game/economy/points_model.hpp"
+#include "game/farm/farm_land_items.hpp"
 #include "game/farm/pick_item_model.hpp"
 #include "game/farm/shelf_views.hpp"
 #include "game/farm/shelves_model.hpp"
@@ -65,7 +65,7 @@ void AddTools(int number) {
 
 void AddFarmCash(int cycles) {
   DataManager& data = DataManager::Instance();
-  data.ChangeCash(data.GetCurrentCashType(), LevelFlowHooks::Live().farmTotalOutput() * static_cast<float>(cycles));
+  data.ChangeCash(data.GetCurrentCashType(), FarmLandItems::GetTotalOutPut() * static_cast<float>(cycles));
 }
 
 }  // namespace

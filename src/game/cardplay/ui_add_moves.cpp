@@ -5,7 +5,6 @@
 #include "engine/context.hpp"
 #include "engine/tween.hpp"
 #include "game/cardplay/card_board.hpp"
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/ui_game_end.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/saturating.hpp"
@@ -14,12 +13,14 @@
 #include "game/core/system_porting.hpp"
 #include "game/core/utility.hpp"
 #include "game/economy/lives_model.hpp"
+#include "game/events/prize_wheel_models.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_text.hpp"
+#include "game/wiring/ui_calls.hpp"
 #include "platform/system_clock.hpp"
 
 namespace fh::game {
@@ -112,10 +113,9 @@ void UIAddMoves::OnEnter() {
   RefreshContent();
   // The wheel's countdown moves on while the offer is open.
   auto self = HandleAs<UIAddMoves>();
-  if (const auto& subscribe = LevelFlowHooks::Live().subscribeWinMovesWheel)
-    wheelChanged_ = subscribe([self] {
-      if (UIAddMoves* panel = self.Get()) panel->RefreshContent();
-    });
+  wheelChanged_ = WinMovesWheelModel::actioStatusChanged.Subscribe([self] {
+    if (UIAddMoves* panel = self.Get()) panel->RefreshContent();
+  });
 }
 
 void UIAddMoves::EndCountDown() {
@@ -133,16 +133,16 @@ void UIAddMoves::OnExit() {
 }
 
 void UIAddMoves::RefreshContent() {
-  auto& hooks = LevelFlowHooks::Live();
+  const WinMovesWheelModel& wheelModel = WinMovesWheelModel::Instance();
   engine::Button* wheel = buttonWinMoves_.Get();
   engine::Label* next = textNextFreeSpin_.Get();
   if (!wheel || !next) return;
-  if (!hooks.winMovesWheelIsValid()) {
+  if (!wheelModel.IsValid()) {
     wheel->SetEnabled(false);
     next->SetActive(false);
     return;
   }
-  const int s = hooks.winMovesWheelNextSpin();
+  const int s = wheelModel.GetNextSpinTime();
   next->SetActive(s > 0);
   if (s > 0) next->SetText(Utility::GetWatchString(static_cast<float>(s)) + " " + TextOf(kTextNextSpin));
   wheel->SetEnabled(true);
@@ -185,7 +185,7 @@ void UIAddMoves::OnButtonEndGameTaped() {
   if (!check) return;
   if (!check->ActiveSelf()) {
     check->SetActive(true);
-    if (bottomAds) bottomAds(false);
+    wiring::ShowBottomAds(false);
     const bool life = doubleCheckType == DoubleCheckType::LoseALife;
     if (engine::Node* n = textLoseALife_.Get()) n->SetActive(life);
     if (engine::Node* n = textClose_.Get()) n->SetActive(!life);

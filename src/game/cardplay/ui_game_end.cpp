@@ -6,18 +6,20 @@
 #include "engine/sprite.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/ui_play.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/points_model.hpp"
+#include "game/farm/farm_land_items.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/scene_pieces.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
+#include "game/wiring/ui_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -27,7 +29,7 @@ LevelDataManager& Levels() { return LevelDataManager::Instance(); }
 void AddFarmCash() {
   DataManager& data = DataManager::Instance();
   data.ChangeCash(data.GetCurrentCashType(),
-                  LevelFlowHooks::Live().farmTotalOutput() * static_cast<float>(UIGameEnd::kCashCycles));
+                  FarmLandItems::GetTotalOutPut() * static_cast<float>(UIGameEnd::kCashCycles));
 }
 
 void SwitchTo(BottomViewType view) {
@@ -74,7 +76,7 @@ void UIGameEnd::OnEnter() {
     if (engine::Node* retry = failed->Find("ButtonRetry")) retry->position.x = kCentreRight;
     if (engine::Node* map = failed->Find("ButtonMap")) map->position.x = -kCentreRight;
   }
-  if (bottomAds) bottomAds(false);
+  wiring::ShowBottomAds(false);
   // Whether the videos can be asked for is decided once, at opening.
   const bool ready = SystemNotify::Instance().isVideoReady;
   SetVideoButton(ButtonFailedClaim.Get(), ready);
@@ -123,7 +125,7 @@ void UIGameEnd::WinFinishNotify() {
     RefreshContent();
     return;
   }
-  LevelFlowHooks::Live().mapShowPlayAtEnd();
+  ViewMapController::shouldShowPlay = true;
   OnButtonNextTaped();
 }
 
@@ -140,7 +142,7 @@ void UIGameEnd::OnButtonNextTaped() {
 void UIGameEnd::OnButtonRetryTaped() {
   PlayUiEffect("button_taped");
   OnCloseAnimationFinshied();
-  LevelFlowHooks::Live().mapShowPlayAtEnd();
+  ViewMapController::shouldShowPlay = true;
   UIPlay::isRetry = true;
   SwitchTo(LastMap());
 }
@@ -171,7 +173,7 @@ void UIGameEnd::OnCloseAnimationFinshied() {
   UIPanelSingleton::OnCloseAnimationFinshied();
   if (shouldCheckPopUp) {
     shouldCheckPopUp = false;
-    LevelFlowHooks::Live().mapCheckPopUp();
+    ViewMapController::CheckPopUp();
   }
 }
 

@@ -4,14 +4,16 @@
 
 #include "engine/context.hpp"
 #include "game/cardplay/booster_buttons.hpp"
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/lives_model.hpp"
 #include "game/economy/ui_lives.hpp"
+#include "game/events/quest_model.hpp"
+#include "game/farm/farm_guide.hpp"
 #include "game/farm/shovel_item_model.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/ui_manager.hpp"
@@ -52,16 +54,15 @@ void PlayCurrentItem::RefreshContent() {
 }
 
 void PlayCurrentItem::Play() {
-  auto& hooks = LevelFlowHooks::Live();
   // The farm tutorial's sickle step comes first once it is due.
-  if (hooks.farmGuideFlag(kGuideSickleReady) && !hooks.farmGuideFlag(kGuideUseSickle)) return;
+  if (FarmGuide::IsReadyUseSickle() && !FarmGuide::FinishUseSickle()) return;
   PlayUiEffect("button_taped");
   auto& levels = Levels();
   SystemPorting::SendProgress(3);
   if (levels.OpenLevelsCount() == 3) SystemPorting::SendProgress(10);
-  if (!hooks.farmGuideFlag(kGuidePlayFirstGame)) {
-    hooks.setFarmGuideFlag(kGuidePlayFirstGame, true);
-    hooks.mapCheckPopUp();
+  if (!FarmGuide::FinishPlayFirstGame()) {
+    FarmGuide::SetFlag(FarmGuideFlags::kPlayFirstGame, true);
+    ViewMapController::CheckPopUp();
   }
   levels.SetCurrentLevel(levels.OpenLevelsCount());
   auto& lives = LivesModel::Instance();
@@ -107,7 +108,7 @@ void UIPlay::OnButtonPlayTaped() {
   OnCloseAnimationFinshied();
   if (BottomViewsManager* views = BottomViewsManager::Instance())
     views->ChangeView(BottomViewType::ViewSolitairePyramid);
-  LevelFlowHooks::Live().notifyQuest(kQuestPlayGames, 1);
+  QuestModel::Instance().NotifyQuestNewProgress(QuestType::PlayGames, 1);
 }
 
 void UIPlay::OnButtonRetryTaped() {

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/tween.hpp"
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/ui_game_end.hpp"
 #include "game/economy/booster_model.hpp"
 #include "game/economy/ui_booster_panels.hpp"
+#include "game/events/daily_win_model.hpp"
+#include "game/events/weekly_race_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
@@ -41,7 +42,6 @@ void ViewFinishController::OnEnable() {
 void ViewFinishController::OnDisable() { listWinOpenPanels.clear(); }
 
 void ViewFinishController::CheckPopUp() {
-  auto& hooks = LevelFlowHooks::Live();
   const int booster = BoosterModel::Instance().GetNewBooster();
   if (booster != -1 && !isNewBoosterChecked) {
     isNewBoosterChecked = true;
@@ -54,12 +54,13 @@ void ViewFinishController::CheckPopUp() {
     OpenMarked(UIPanelType::UINameInput);
     return;
   }
-  if (hooks.weeklyRaceIsValid() && !isWeeklyChecked) {
+  if (WeeklyRaceModel::Instance().IsValid() && !isWeeklyChecked) {
     isWeeklyChecked = true;
     OpenMarked(UIPanelType::UIWeeklyRace);
     return;
   }
-  if (!isDailyWinEndChecked && hooks.dailyWinIsValid() && hooks.dailyWinIsDailyFirstWin()) {
+  if (DailyWinModel& daily = DailyWinModel::Instance();
+      !isDailyWinEndChecked && daily.IsValid() && daily.IsDailyFirstWin()) {
     isDailyWinEndChecked = true;
     OpenMarked(UIPanelType::UIDailyWinEnd);
     return;

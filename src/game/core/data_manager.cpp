@@ -5,11 +5,11 @@
 #include <iostream>
 
 #include "engine/context.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/core/data_util.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
+#include "game/wiring/core_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -56,7 +56,7 @@ DataManager::DataManager() {
   if (version == kEarlyVersion && ReadInt("has_run1") != kRunMarker) {
     WriteInt("has_run1", kRunMarker);
     WriteText("cash_count", kFirstRun.cash);
-    Hooks().setPickCount(kFirstRun.picks);
+    wiring::SetPickCount(kFirstRun.picks);
   }
   StartTimes(SaturatingAdd(StartTimes(), 1));
 }
@@ -67,19 +67,19 @@ void DataManager::ApplyFirstRun() {
   WriteInt("gems_count", kFirstRun.gems);
   WriteInt("version", kCurrentVersion);
   WriteText("cash_count", kFirstRun.cash);
-  Hooks().setPickCount(kFirstRun.picks);
-  Hooks().addBonusUndoBoosters(kFirstRun.undoBoosters);
-  Hooks().setSickleCount(kFirstRun.sickles);
-  Hooks().setShovelCount(kFirstRun.shovels);
+  wiring::SetPickCount(kFirstRun.picks);
+  wiring::AddBonusUndoBoosters(kFirstRun.undoBoosters);
+  wiring::SetSickleCount(kFirstRun.sickles);
+  wiring::SetShovelCount(kFirstRun.shovels);
 }
 
 void DataManager::ApplyTestAmounts() {
   WriteInt("gold_count", kTestAmounts.coins);
   WriteInt("gems_count", kTestAmounts.gems);
   WriteText("cash_count", kTestAmounts.cash);
-  Hooks().setShovelCount(kTestAmounts.shovels);
-  Hooks().setPickCount(kTestAmounts.picks);
-  Hooks().setSickleCount(kTestAmounts.sickles);
+  wiring::SetShovelCount(kTestAmounts.shovels);
+  wiring::SetPickCount(kTestAmounts.picks);
+  wiring::SetSickleCount(kTestAmounts.sickles);
 }
 
 int DataManager::StartTimes() { return startTimes = ReadInt("start_times"); }
@@ -96,7 +96,7 @@ int DataManager::GetPointsCount() const { return ReadCount("points_count"); }
 bool DataManager::ChangeCount(const char* key, int delta, bool opensStore, Action<>& changed) {
   const std::int64_t sum = static_cast<std::int64_t>(ReadCount(key)) + delta;
   if (sum < 0) {
-    if (opensStore) Hooks().openStore();
+    if (opensStore) wiring::OpenStoreForRefusedCharge();
     return false;
   }
   WriteInt(key, sum > INT_MAX ? INT_MAX : static_cast<int>(sum));
@@ -104,11 +104,7 @@ bool DataManager::ChangeCount(const char* key, int delta, bool opensStore, Actio
   return true;
 }
 
-bool DataManager::ChangeCoinsCount(int delta) {
-  // The sound goes with the attempt, so a refused charge is heard too.
-  if (delta < 0) Hooks().playEffect("spend_coins");
-  return ChangeCount("gold_count", delta, true, actionCoinsChange);
-}
+bool DataManager::ChangeCoinsCount(int delta) { return ChangeCount("gold_count", delta, true, actionCoinsChange); }
 bool DataManager::ChangeGemsCount(int delta) { return ChangeCount("gems_count", delta, true, actionGemsChange); }
 bool DataManager::ChangePointsCount(int delta) { return ChangeCount("points_count", delta, false, actionPointsChange); }
 

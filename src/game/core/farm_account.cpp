@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "game/core/core_hooks.hpp"
+#include "engine/context.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/stored_value.hpp"
+#include "game/wiring/core_calls.hpp"
 
 namespace fh::game {
 namespace {
 
-constexpr int kBlueResearch = 1;
 constexpr int kResearchUnblockItem = 0;
 constexpr int kResearchPrestigeItem = 4;
 constexpr float kSecondsPerHour = 3600.0f;
@@ -105,7 +105,7 @@ void DataManager::SetBarrierStatus(int index, int status) {
 }
 
 float DataManager::ResearchFactor(int item) const {
-  return 1.0f - Hooks().researchBonusPercent(kBlueResearch, item) / 100.0f;
+  return 1.0f - wiring::ResearchBonusPercent(ResearchType::Blue, item) / 100.0f;
 }
 
 float DataManager::GetUnblockTotalTime(int index) const {
@@ -116,7 +116,7 @@ float DataManager::GetUnblockTotalTime(int index) const {
 float DataManager::GetUnblockLeftTime(int index) const {
   const std::string suffix = GetPrefsAddString() + std::to_string(index);
   const platform::Ticks end = ReadInstant("s_unblock_time_" + suffix) + ReadLength("t_unblock_time_" + suffix);
-  const platform::Ticks now = Hooks().gameNow();
+  const platform::Ticks now = engine::Ctx().clock->Now();
   if (end <= now) return 0.0f;
   return static_cast<float>(static_cast<double>(end - now) / platform::kTicksPerSecond);
 }
@@ -128,7 +128,7 @@ void DataManager::StartUnblockTime(int index) {
   if (GetUnblockLeftTime(index) != 0.0f) {
     WriteLength("t_unblock_time_" + suffix, ReadLength("t_unblock_time_" + suffix) + wait);
   } else {
-    WriteInstant("s_unblock_time_" + suffix, Hooks().gameNow());
+    WriteInstant("s_unblock_time_" + suffix, engine::Ctx().clock->Now());
     WriteLength("t_unblock_time_" + suffix, wait);
   }
 }

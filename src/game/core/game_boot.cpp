@@ -54,7 +54,6 @@ std::optional<std::string> Boot(const Settings& settings) {
   engine::Label::TextLookup() = [](int id) { return std::string(MultiLanguageSolitaire::GetLanguageStringById(id)); };
   engine::Label::TextLanguage() = [] { return std::string(LanguageTag(Language::currentLanguage)); };
   Language::languageChangeAction.Add([] { engine::Label::TextsChanged(); });
-  UIBigAd::quitApplication = [] { RequestQuit(); };  // the promotion's exit button leaves the game
   if (auto* templates = engine::Ctx().templates) {
     RegisterTemplateClasses(*templates);
     SetTemplateHooks(*templates);

@@ -6,6 +6,7 @@
 #include "game/core/stored_value.hpp"
 #include "game/farm/farm_clock.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/ui/ui_manager.hpp"
 
 namespace fh::game {
 namespace {
@@ -51,7 +52,7 @@ int AllPacksModel::CheckAllPack() {
       if (ReadInt(key) == 1) continue;
       WriteInt(key, 1);
       AdPackTime(static_cast<AllPackType>(i));
-      if (openPanel) openPanel();
+      UIManager::Instance().OpenPanel(UIPanelType::UIAllPacks);
       return i;
     }
   }

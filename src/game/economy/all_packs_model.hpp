@@ -29,9 +29,6 @@ class AllPacksModel : public BaseSingleton<AllPacksModel> {
   static constexpr std::array<int, kPackCount> everyFailedTimes = {10, 15, 25};
   static constexpr std::array<int, kPackCount> enterStoreTimes = {3, 6, 9};
 
-  // Opens the offer panel; set by the store's wiring (unset: a pack's window opens without a panel).
-  static inline std::function<void()> openPanel;
-
   // Runs the triggers: the first that holds opens or extends its pack's window, opens the panel and gives the
   // pack (0 to 2); -1 when nothing opened.
   int CheckAllPack();

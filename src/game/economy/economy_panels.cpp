@@ -1,11 +1,9 @@
 #include "game/economy/economy_panels.hpp"
 
-#include "game/cardplay/board_hooks.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/economy/ui_booster_panels.hpp"
 #include "game/economy/ui_inventory.hpp"
 #include "game/economy/ui_lives.hpp"
-#include "game/farm/farm_hooks.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
 
 namespace fh::game {
@@ -29,11 +27,9 @@ void LinkEconomyPanels() {
   MapHooks& map = MapHooks::Live();
   map.livesPanelPlayLevel = rememberLevel;
   map.boosterGiftDue = [] { return UIBoosterReceived::IsValid(); };
-  FarmHooks::Live().livesPanelPlayLevel = rememberLevel;
   SystemNotify::Instance().handlers.getOneLife = [] {
     if (UILives* panel = UILives::Instance()) panel->VideoFinishedGetOneLife();
   };
-  BoardLinks().takeRetryGift = [] { return UIRetryBooster::TakeGift(); };
 }
 
 }  // namespace fh::game

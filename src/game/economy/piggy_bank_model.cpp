@@ -6,6 +6,7 @@
 #include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/wiring/economy_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -14,9 +15,7 @@ constexpr const char* kGems = "piggy_gems";
 constexpr const char* kIndex = "piggy_Index";
 constexpr std::string_view kNewPiggy = "new_piggy";
 
-void QueuePanel() {
-  if (PiggyBankModel::queuePiggyPanel) PiggyBankModel::queuePiggyPanel();
-}
+void QueuePanel() { wiring::QueueWinPanel(UIPanelType::UIPiggyBank); }
 
 }  // namespace
 

@@ -24,9 +24,6 @@ class PiggyBankModel : public BaseSingleton<PiggyBankModel> {
   // Gems of the k-th star of one tally.
   static constexpr std::array<int, 6> starGems = {10, 20, 40, 20, 40, 80};
 
-  // Queues the piggy panel after the won level; set by the finish view (unset: nothing is queued).
-  static inline std::function<void()> queuePiggyPanel;
-
   Action<> changeAction;
   int currentGems = 0;
   int piggyIndex = 0;

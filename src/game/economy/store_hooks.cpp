@@ -1,6 +1,5 @@
 #include "game/economy/store_hooks.hpp"
 
-#include "game/core/core_hooks.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/economy/all_packs_model.hpp"
 #include "game/economy/free_coins.hpp"
@@ -24,14 +23,8 @@ void InstallStoreHooks() {
   h.moreGemsChest = [] {
     if (UIGemsTreasueBox* panel = UIGemsTreasueBox::Instance()) panel->VideoFinished();
   };
-  // A coin or gem charge the wallet refuses opens the store.
-  Hooks().openStore = [] { UIManager::Instance().OpenPanel(UIPanelType::UIStore); };
 
-  AllPacksModel::openPanel = [] { UIManager::Instance().OpenPanel(UIPanelType::UIAllPacks); };
   MapHooks::Live().offerPackOpened = [] { return AllPacksModel::Instance().CheckAllPack() >= 0; };
-  BeePack::packLeftTime = [](BeePackType type) {
-    return AllPacksModel::Instance().GetPackLeftTime(static_cast<AllPackType>(type));
-  };
 }
 
 void RegisterStoreClasses(engine::Templates& t) {

@@ -5,12 +5,11 @@
 
 #include "engine/context.hpp"
 #include "engine/handle_calls.hpp"
-#include "game/cardplay/level_flow_hooks.hpp"
-#include "game/cardplay/view_finish_controller.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_porting.hpp"
+#include "game/events/quest_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
@@ -20,6 +19,7 @@
 #include "game/ui/ui_successful.hpp"
 #include "game/ui/ui_templates.hpp"
 #include "game/ui/ui_text.hpp"
+#include "game/wiring/economy_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -126,7 +126,7 @@ void UIBoosterUnlock::OnCloseAnimationFinshied() {
   UIBasePanel::OnCloseAnimationFinshied();
   if (!shouldCheckPopUp) return;
   shouldCheckPopUp = false;
-  ViewFinishController::CheckPopUp();
+  wiring::RunFinishChain();
 }
 
 // --- the one-time gift ---
@@ -193,7 +193,7 @@ void UIRetryBooster::OnButtonOkTaped() {
   PlayUiEffect("button_taped");
   OnCloseAnimationFinshied();
   if (GameSwitches::openLevel != 0) LevelDataManager::Instance().SetCurrentLevel(GameSwitches::openLevel);
-  LevelFlowHooks::Live().notifyQuest(kQuestPlayGames, 1);
+  QuestModel::Instance().NotifyQuestNewProgress(QuestType::PlayGames, 1);
   if (BottomViewsManager* views = BottomViewsManager::Instance())
     views->ChangeView(BottomViewType::ViewSolitairePyramid);
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/handle_calls.hpp"
-#include "game/cardplay/ui_play.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/remote_tuning.hpp"
 #include "game/core/saturating.hpp"

@@ -4,7 +4,6 @@
 
 #include "engine/handle_calls.hpp"
 #include "engine/world.hpp"
-#include "game/cardplay/view_finish_controller.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/economy/piggy_bank_model.hpp"
 #include "game/economy/purchase_request.hpp"
@@ -12,6 +11,7 @@
 #include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_successful.hpp"
 #include "game/ui/ui_text.hpp"
+#include "game/wiring/economy_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -92,7 +92,7 @@ void UIPiggyBank::OnButtonCollectTaped() {
 void UIPiggyBank::OnCloseAnimationFinshied() {
   UIPanelSingleton::OnCloseAnimationFinshied();
   buttonPulse_.Stop(buttonCollect.Get());
-  ViewFinishController::RemoveWinPanels(UIPanelType::UIPiggyBank);
+  wiring::RemoveWinPanel(UIPanelType::UIPiggyBank);
 }
 
 void PiggyItem::OnBind() {

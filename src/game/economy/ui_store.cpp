@@ -16,6 +16,7 @@
 #include "game/ui/ui_successful.hpp"
 #include "game/ui/ui_text.hpp"
 #include "game/ui/ui_tips.hpp"
+#include "game/wiring/ui_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -121,7 +122,7 @@ void UIStore::FillTile(const Tile& tile) {
 
 void UIStore::OnEnter() {
   UIBasePanel::OnEnter();
-  if (bottomAds) bottomAds(false);  // the store keeps the bottom promotion strip away
+  wiring::ShowBottomAds(false);  // the store keeps the bottom promotion strip away
   for (std::size_t i = 0; i < storeItems.size(); ++i) {
     const bool first = i == static_cast<std::size_t>(kFirstTiles[0]) || i == static_cast<std::size_t>(kFirstTiles[1]);
     engine::Show(storeItems[i].node, first);
@@ -188,7 +189,7 @@ void UIStore::OnCloseAnimationFinshied() {
 
 void UIPurchaseSuccessful::OnEnter() {
   UIBasePanel::OnEnter();
-  if (bottomAds) bottomAds(false);  // it stands over the store, which keeps the strip away
+  wiring::ShowBottomAds(false);  // it stands over the store, which keeps the strip away
   PlayUiEffect("successful");
 }
 

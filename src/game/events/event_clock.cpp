@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "engine/context.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/levels/level_data_manager.hpp"
@@ -11,7 +10,6 @@
 namespace fh::game::events {
 
 platform::Ticks GameNow() {
-  if (Hooks().gameNow) return Hooks().gameNow();
   return DeviceNow();
 }
 

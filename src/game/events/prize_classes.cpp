@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/events/event_items.hpp"
 #include "game/events/pinball_field.hpp"
 #include "game/events/prize_wheel_models.hpp"
@@ -25,14 +24,6 @@ void RegisterPrizeClasses(engine::Templates& t) {
   RegisterPinballClasses(t);
 }
 
-void InstallPrizeHooks() {
-  RegisterPrizeTicks();
-  LevelFlowHooks& flow = LevelFlowHooks::Live();
-  flow.winMovesWheelIsValid = [] { return WinMovesWheelModel::Instance().IsValid(); };
-  flow.winMovesWheelNextSpin = [] { return WinMovesWheelModel::Instance().GetNextSpinTime(); };
-  flow.subscribeWinMovesWheel = [](std::function<void()> changed) {
-    return WinMovesWheelModel::actioStatusChanged.Subscribe(std::move(changed));
-  };
-}
+void InstallPrizeHooks() { RegisterPrizeTicks(); }
 
 }  // namespace fh::game

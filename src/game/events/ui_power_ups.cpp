@@ -3,10 +3,11 @@
 #include <string>
 
 #include "engine/handle_calls.hpp"
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/events/daily_login_model.hpp"
 #include "game/events/daily_win_model.hpp"
 #include "game/events/prize_wheel_models.hpp"
+#include "game/events/ui_daily_win.hpp"
+#include "game/events/up_to_the_sky_model.hpp"
 #include "game/farm/daily_login_farm_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
@@ -21,22 +22,6 @@ constexpr int kTextStickerToday = 212, kTextStickerHint = 199, kTextLevel = 59;
 constexpr engine::Colour kGrey{0.7f, 0.7f, 0.7f, 1.0f};
 constexpr engine::Colour kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-PowerUpsHooks StandIns() {
-  PowerUpsHooks h;
-  h.dailyWinIsValid = [] {
-    const auto& flow = LevelFlowHooks::Live();
-    return flow.dailyWinIsValid && flow.dailyWinIsValid();
-  };
-  h.dailyWinIsCollectSticker = [] { return false; };
-  h.dailyWinFirstWinCount = [] { return 0; };
-  h.openDailyWin = [] { UIManager::Instance().OpenPanel(UIPanelType::UIDailyWin); };
-  h.dailyLoginGetDailyDay = [] {};
-  h.dailyLoginIsValid = [] { return false; };
-  h.dailyLoginIsShow = [] { return false; };
-  h.upToTheSkyLeftTime = [] { return 0; };
-  return h;
-}
-
 void SetSlot(const engine::Handle<engine::Button>& button, bool on) {
   if (engine::Button* b = button.Get()) {
     b->SetEnabled(on);
@@ -45,13 +30,6 @@ void SetSlot(const engine::Handle<engine::Button>& button, bool on) {
 }
 
 }  // namespace
-
-PowerUpsHooks& PowerUpsHooks::Live() {
-  static PowerUpsHooks hooks = StandIns();
-  return hooks;
-}
-
-void PowerUpsHooks::Reset() { Live() = StandIns(); }
 
 int UIPowerUps::ReadyCount() {
   int n = 0;
@@ -136,38 +114,39 @@ void UIPowerUps::ShowLocked() {
 }
 
 void UIPowerUps::RefreshContent() {
-  PowerUpsHooks& h = PowerUpsHooks::Live();
+  DailyWinModel& daily = DailyWinModel::Instance();
+  DailyLoginModel& login = DailyLoginModel::Instance();
   engine::Show(DailyBoosterWheel, DailyBoosterWheelModel::Instance().IsValid());
-  const bool win = h.dailyWinIsValid();
+  const bool win = daily.IsValid();
   engine::Show(DailyWin, win);
   if (engine::Label* hint = dailyWinText.Get()) {
-    const int id = h.dailyWinIsCollectSticker() ? kTextStickerToday : kTextStickerHint;
+    const int id = daily.IsCollectSticker() ? kTextStickerToday : kTextStickerHint;
     hint->textId = id;
     hint->SetText(std::string(MultiLanguageSolitaire::GetLanguageStringById(id)));
   }
   SetSlot(slotButtons[1], win);
-  const int stickers = win ? h.dailyWinFirstWinCount() : 0;
+  const int stickers = win ? daily.GetFirsrtWinCount() : 0;
   for (int i = 0; i < kStickers; ++i) engine::Show(dailyWinStickers[static_cast<std::size_t>(i)], i < stickers);
-  const bool calendar = h.dailyLoginIsValid();
+  const bool calendar = login.IsValid();
   engine::Show(DailyTreatCalender, calendar);
-  SetSlot(slotButtons[2], calendar && h.dailyLoginIsShow());
-  engine::Show(objUpToTheSky, h.upToTheSkyLeftTime() > 0);
+  SetSlot(slotButtons[2], calendar && login.isShowDailyLogin);
+  engine::Show(objUpToTheSky, UpToTheSkyModel::Instance().GetLeftTime() > 0);
   ShowLocked();
 }
 
 void UIPowerUps::OpenBoosterWheel() { PlayUiEffect("button_taped"); }
 
 void UIPowerUps::OpenDailyWinPenal() {
-  PowerUpsHooks& h = PowerUpsHooks::Live();
-  h.dailyLoginGetDailyDay();
-  if (!h.dailyWinIsValid()) return;
+  (void)DailyLoginModel::Instance().GetDailyDay();  // brings the calendar up to date
+  DailyWinModel& daily = DailyWinModel::Instance();
+  if (!daily.IsValid()) return;
   PlayUiEffect("button_taped");
-  h.openDailyWin();
+  UIDailyWin::isGetDailyWin = daily.IsFirstWin();
+  UIManager::Instance().OpenPanel(UIPanelType::UIDailyWin);
 }
 
 void UIPowerUps::OpenDailyLoginPanel() {
-  PowerUpsHooks& h = PowerUpsHooks::Live();
-  if (!h.dailyLoginIsShow()) return;
+  if (!DailyLoginModel::Instance().isShowDailyLogin) return;
   PlayUiEffect("button_taped");
   UIManager::Instance().OpenPanel(UIPanelType::UIDailyLogin);
 }

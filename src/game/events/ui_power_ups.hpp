@@ -2,32 +2,14 @@
 // the login calendar, the jackpot, the free gift that leads to the lucky wheel, and the timed challenge,
 // which never runs). It keeps nothing of its own: each entry asks its event's model every time it shows.
 //
-// The daily win, the calendar and the challenge are built elsewhere; the hub reaches them through
-// PowerUpsHooks, whose stand-ins read the level screens' daily-win hooks and otherwise report the event as
-// not there.
 #pragma once
 #include <array>
-#include <functional>
 
 #include "engine/button.hpp"
 #include "engine/label.hpp"
 #include "game/ui/ui_base_panel.hpp"
 
 namespace fh::game {
-
-struct PowerUpsHooks {
-  std::function<bool()> dailyWinIsValid;
-  std::function<bool()> dailyWinIsCollectSticker;  // today's sticker is on the card already
-  std::function<int()> dailyWinFirstWinCount;      // stickers on the card, 0 to 6
-  std::function<void()> openDailyWin;              // sets what the daily-win panel shows and opens it
-  std::function<void()> dailyLoginGetDailyDay;     // brings the calendar up to date
-  std::function<bool()> dailyLoginIsValid;
-  std::function<bool()> dailyLoginIsShow;  // a calendar reward is waiting
-  std::function<int()> upToTheSkyLeftTime;
-
-  static PowerUpsHooks& Live();
-  static void Reset();
-};
 
 class UIPowerUps : public UIBasePanel {
  public:

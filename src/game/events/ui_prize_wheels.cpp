@@ -5,7 +5,6 @@
 #include "engine/context.hpp"
 #include "engine/handle_calls.hpp"
 #include "engine/tween.hpp"
-#include "game/cardplay/card_board.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/saturating.hpp"
 #include "game/core/system_porting.hpp"
@@ -17,6 +16,7 @@
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_text.hpp"
+#include "game/wiring/events_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -183,8 +183,8 @@ void UIWinMovesWheel::OnEnter() {
 }
 
 bool UIWinMovesWheel::PlayOnPending() const {
-  CardBoard* board = CardBoard::InPlay();
-  return board && playOnBoard_.Get() == board;
+  const engine::Handle<engine::Node> board = wiring::BoardInPlay();
+  return board.Get() && playOnBoard_.Get() == board.Get();
 }
 
 void UIWinMovesWheel::RefreshContent() {
@@ -217,7 +217,7 @@ void UIWinMovesWheel::OnButtonSpinTaped() {
 void UIWinMovesWheel::OnResult(int rewardId) {
   SetSpinLook(false);
   if (rewardId % 2 == 1) {
-    if (CardBoard* board = CardBoard::InPlay()) playOnBoard_ = board->GetHandle();
+    playOnBoard_ = wiring::BoardInPlay();
     engine::Show(objPlayOn, true);
     PlayUiEffect("successful");
   } else {
@@ -236,7 +236,7 @@ void UIWinMovesWheel::OnButtonPlayOnTaped() {
   playOnBoard_ = {};
   engine::Show(objPlayOn, false);
   PlayUiEffect("button_taped");
-  if (CardBoard* board = CardBoard::InPlay()) board->AddCardsToLeftCards(kPlayOnCards);
+  wiring::AddCardsToBoardInPlay(kPlayOnCards);
   shouldCheckPopUp = true;
   Close();
 }

@@ -241,7 +241,9 @@ void QuestPassLevels::OnButtonCollect3LevelsTaped() {
   auto& model = QuestPassLevelsModel::Instance();
   if (model.PassLevels3() < QuestPassLevelsModel::kThree) return;
   // The counter goes back only once the gem chests are on screen, so the reward cannot be lost.
-  if (!openGemsChests || !openGemsChests()) return;
+  UIManager& ui = UIManager::Instance();
+  ui.OpenPanel(UIPanelType::UIGemsTreasueBox);
+  if (!ui.IsOpen(UIPanelType::UIGemsTreasueBox)) return;
   model.SetPassLevels3(0);
   RefreshContent();
   RefreshMapButton();
@@ -336,14 +338,14 @@ void UIDoublePoints::OnBind() {
 void UIDoublePoints::TryShow() {
   const int n = ReadCount("double_points_try_times");
   AddToCount("double_points_try_times");
-  const bool ready = videoReady && videoReady();
-  if (events::TestMode() || (ready && events::OpenLevels() > 5 && n % 3 == 0))
-    UIManager::Instance().OpenPanel(UIPanelType::UIDoublePoints);
+  (void)n;
+  // The offer stands on a rewarded video of its own, which no part of the game offers: it shows only in test
+  // mode.
+  if (events::TestMode()) UIManager::Instance().OpenPanel(UIPanelType::UIDoublePoints);
 }
 
 void UIDoublePoints::OnButtonWatchTaped() {
   PlayUiEffect("button_tapped");
-  if (requestVideo) requestVideo();
   Close();
 }
 

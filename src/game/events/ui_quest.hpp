@@ -47,9 +47,6 @@ class QuestPassLevels : public engine::Controller {
   void OnButtonCollectTaped();
 
   float passLevels = 3.0f;
-  // The three-win reward's gem chests panel: opens it and answers whether it opened (it belongs to the free
-  // rewards; unset, the reward waits).
-  static inline std::function<bool()> openGemsChests;
 
  protected:
   void OnEnable() override;
@@ -115,9 +112,6 @@ class UIDoublePoints : public UIBasePanel {
   // Nothing in the game asks; counts the consideration and opens the offer by its rule.
   static void TryShow();
   void OnButtonWatchTaped();
-  // Reports whether a rewarded video is ready; unset: none is.
-  static inline std::function<bool()> videoReady;
-  static inline std::function<void()> requestVideo;
 };
 
 }  // namespace fh::game

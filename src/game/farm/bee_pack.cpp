@@ -7,6 +7,7 @@
 #include "game/core/saturating.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/core/utility.hpp"
+#include "game/economy/all_packs_model.hpp"
 #include "game/economy/booster_model.hpp"
 #include "game/economy/lives_model.hpp"
 #include "game/economy/purchase_request.hpp"
@@ -87,8 +88,8 @@ void BeePack::RefreshContent() {
   }
   for (int i = 0; i < 2; ++i)
     engine::SetText(textPrrice[static_cast<std::size_t>(i)], std::string("$") + prices[k][static_cast<std::size_t>(i)]);
-  if (packLeftTime) {
-    const int left = packLeftTime(type);
+  {
+    const int left = AllPacksModel::Instance().GetPackLeftTime(static_cast<AllPackType>(type));
     if (left > 0) engine::SetText(textLeftTime, Utility::GetWatchString(static_cast<float>(left)));
   }
 }

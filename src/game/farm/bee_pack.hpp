@@ -24,9 +24,6 @@ class BeePack : public engine::Controller {
   static constexpr std::array<std::array<const char*, 2>, kPacks> prices = {
       {{"39.99", "5.99"}, {"19.99", "2.99"}, {"10.99", "0.99"}}};
 
-  // The offer window's seconds left of a pack; the offer packs put theirs in. Unset: the label stays.
-  static inline std::function<int(BeePackType)> packLeftTime;
-
   BeePack() : Controller("BeePack") {}
   BeePackType type = BeePackType::Big;
 

@@ -2,9 +2,6 @@
 #include "game/farm/farm_hooks.hpp"
 #include "game/economy/ui_lives.hpp"
 
-#include "game/cardplay/level_flow_hooks.hpp"
-#include "game/cardplay/ui_play.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/farm/bee_pack.hpp"
 #include "game/farm/daily_login_farm_model.hpp"
@@ -18,13 +15,6 @@
 
 namespace fh::game {
 
-FarmHooks& FarmHooks::Live() {
-  static FarmHooks hooks;
-  return hooks;
-}
-
-void FarmHooks::Reset() { Live() = FarmHooks{}; }
-
 void InstallFarmHooks() {
   SystemNotify::Handlers& h = SystemNotify::Instance().handlers;
   h.doubleIdleCash = [] {
@@ -34,21 +24,7 @@ void InstallFarmHooks() {
     if (UIMakeItRain* panel = UIMakeItRain::Instance()) panel->VideoFinished();
   };
   h.beePackBought = [](int pack) { BeePack::NotifyUserHaveBought(pack); };
-  Hooks().researchBonusPercent = [](int colour, int item) {
-    return ResearchModel::Instance().CurrentPercentage(colour, item);
-  };
   DailyLoginFarmModel::RegisterTick();
-
-  // The screens around a level: the farm's output per cycle, and the tutorial's flags through the guide, so a
-  // step marked done there ends on the farm view as well.
-  LevelFlowHooks& flow = LevelFlowHooks::Live();
-  flow.farmTotalOutput = [] { return FarmLandItems::GetTotalOutPut(); };
-  flow.farmGuideFlag = [](const char* key) { return FarmGuideFlags::Get(key); };
-  flow.setFarmGuideFlag = [](const char* key, bool on) { FarmGuide::SetFlag(key, on); };
-
-  // Out of tools without a life: the lives panel starts the newest level once a life is back.
-  if (!FarmHooks::Live().livesPanelPlayLevel)
-    FarmHooks::Live().livesPanelPlayLevel = [](int level) { UILives::openPlayLevel = level; };
 
   // The farm map's rows of the pop-up chain.
   MapHooks& map = MapHooks::Live();

@@ -11,9 +11,9 @@
 #include "game/core/stored_value.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/economy/lives_model.hpp"
+#include "game/economy/ui_lives.hpp"
 #include "game/farm/farm_clock.hpp"
 #include "game/farm/farm_guide.hpp"
-#include "game/farm/farm_hooks.hpp"
 #include "game/farm/farm_land.hpp"
 #include "game/farm/farm_land_items.hpp"
 #include "game/farm/farm_land_model.hpp"
@@ -306,7 +306,7 @@ void UIOutOfTools::OnButtonPlayTaped() {
       views->ChangeView(BottomViewType::ViewSolitairePyramid);
     }
   } else {
-    if (FarmHooks::Live().livesPanelPlayLevel) FarmHooks::Live().livesPanelPlayLevel(levels.OpenLevelsCount());
+    UILives::openPlayLevel = levels.OpenLevelsCount();  // started once a life is back
     UIManager::Instance().OpenPanel(UIPanelType::UILives);
   }
 }

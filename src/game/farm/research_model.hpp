@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "game/core/base_singleton.hpp"
+#include "game/farm/research_type.hpp"
 
 namespace fh::game {
-
-enum class ResearchType { Green = 0, Blue = 1, Red = 2 };
 
 class ResearchModel : public BaseSingleton<ResearchModel> {
  public:

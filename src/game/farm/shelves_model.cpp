@@ -1,6 +1,7 @@
 #include "game/farm/shelves_model.hpp"
 
 #include "game/core/stored_value.hpp"
+#include "game/events/quest_model.hpp"
 
 namespace fh::game {
 namespace {
@@ -165,7 +166,7 @@ int ShelvesModel::AddExp(int expToAdd) {
     SetCurrenteExp(cur + taken);
     expChangeAction.Raise();
   }
-  if (expToAdd > 0 && questProgress) questProgress(kEarnPointsQuest, expToAdd);
+  if (expToAdd > 0) QuestModel::Instance().NotifyQuestNewProgress(QuestType::EarnPoints, expToAdd);
   return taken;
 }
 

@@ -50,10 +50,6 @@ class ShelvesModel : public BaseSingleton<ShelvesModel> {
   static constexpr int kStartShelves = 5;
   static constexpr int kExpFactor = 20;       // every base requirement is multiplied by this
   static constexpr int kCycleExtra = 400000;  // added to every step for each completed cycle
-  static constexpr int kEarnPointsQuest = 10;
-
-  // Reports points poured in as quest progress (the quest type, the amount); unset: not reported.
-  static inline std::function<void(int questType, int amount)> questProgress;
 
   int curShelfIndex = 0;
   int shelfItemIndex = 0;

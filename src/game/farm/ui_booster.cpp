@@ -17,6 +17,7 @@
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_text.hpp"
+#include "game/wiring/ui_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -172,7 +173,7 @@ void UIBooster::BuildRows() {
 void UIBooster::OnEnter() {
   UIBasePanel::OnEnter();
   BuildRows();
-  if (bottomAds) bottomAds(false);
+  wiring::ShowBottomAds(false);
   RefreshContent();
 }
 

@@ -14,11 +14,11 @@
 #include "game/core/saturating.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/core/utility.hpp"
-#include "game/farm/farm_hooks.hpp"
 #include "game/farm/farm_land_items.hpp"
 #include "game/farm/farm_view_util.hpp"
 #include "game/farm/pick_item_model.hpp"
 #include "game/farm/shovel_item_model.hpp"
+#include "game/promotion/ui_big_ad.hpp"
 #include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_sound.hpp"
 
@@ -96,7 +96,8 @@ void UIIdleSeeds::OnEnter() {
 }
 
 void UIIdleSeeds::Update(float) {
-  const bool startAd = FarmHooks::Live().startAdShowing && FarmHooks::Live().startAdShowing();
+  const StartAd* start = StartAd::Instance();
+  const bool startAd = start && start->IsShow();
   engine::Show(objCoin, !startAd);
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/saturating.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/levels/level_random.hpp"
+#include "game/wiring/level_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -68,7 +69,7 @@ const ChestRewards& LevelRow(int chestIndex) {
 }
 
 void Grant(const ChestRewards& rewards) {
-  for (const Reward& reward : rewards) LevelHooks::Live().addItem(reward.item, reward.count);
+  for (const Reward& reward : rewards) wiring::GrantReward(reward.item, reward.count);
 }
 
 }  // namespace

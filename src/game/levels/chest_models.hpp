@@ -6,7 +6,7 @@
 
 #include "game/core/action.hpp"
 #include "game/core/base_singleton.hpp"
-#include "game/levels/level_hooks.hpp"
+#include "game/economy/game_item.hpp"
 
 namespace fh::game {
 

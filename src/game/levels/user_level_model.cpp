@@ -2,8 +2,8 @@
 
 #include "game/core/stored_value.hpp"
 #include "game/economy/lives_model.hpp"
-#include "game/levels/level_hooks.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
+#include "game/wiring/level_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -55,7 +55,7 @@ void UserLevelModel::AddExp(int exp) {
     ++level_;
     WriteInt(kLevelKey, level_);
     acionLevelChanged.Raise();
-    if (rankGained) rankGained();
+    wiring::RankGained();  // after the listeners
     exp -= need;
   }
   UpdatePer();
@@ -89,7 +89,7 @@ void UserLevelModel::SetFrameIndex(int index) {
 void UserLevelModel::ClaimLevelUpReward() {
   LivesModel& lives = LivesModel::Instance();
   lives.AddLives(lives.MaxLives());
-  LevelHooks::Live().addSickles(1);
+  wiring::AddSickles(1);
 }
 
 }  // namespace fh::game

@@ -44,11 +44,8 @@ class UserLevelModel : public BaseSingleton<UserLevelModel> {
   // The level-up reward: full lives and one sickle.
   static void ClaimLevelUpReward();
 
-  Action<> acionExpChanged;    // after every gain
-  Action<> acionLevelChanged;  // once per rank gained
-  // Also told of every rank gained, after the listeners: the game's way to the level-up panel when no badge
-  // is on screen to listen.
-  static inline std::function<void()> rankGained;
+  Action<> acionExpChanged;           // after every gain
+  Action<> acionLevelChanged;         // once per rank gained
   Action<> actionAvatarFrameChanged;  // an avatar or frame was chosen
 
  private:

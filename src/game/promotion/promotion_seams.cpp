@@ -3,7 +3,6 @@
 #include "engine/template.hpp"
 #include "engine/world.hpp"
 #include "game/core/system_notify.hpp"
-#include "game/farm/farm_hooks.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
 #include "game/promotion/ad_manager.hpp"
 #include "game/promotion/bottom_ads.hpp"
@@ -16,15 +15,6 @@
 namespace fh::game {
 
 void promo::ConnectSceneViews() {
-  UIBasePanel::bottomAds = [](bool show) {
-    BottomAds* strip = BottomAds::Instance();
-    if (!strip) return;
-    if (show) {
-      strip->Show();
-    } else {
-      strip->Hide();
-    }
-  };
   PanelHooks& hooks = PanelHooks::Live();
   hooks.tryShowBigAd = [](bool isShowExit) { return UIBigAd::TryToShow(isShowExit); };
   // The farm map's chain row of the full-screen promotion.
@@ -33,11 +23,6 @@ void promo::ConnectSceneViews() {
   hooks.leftAdUrl = [] {
     const AdManager* manager = AdManager::Instance();
     return manager ? manager->leftAdUrl : std::vector<std::string>{};
-  };
-  // The offline-earnings panel hides its coin picture while the start-up promotion covers the scene.
-  FarmHooks::Live().startAdShowing = [] {
-    const StartAd* start = StartAd::Instance();
-    return start && start->IsShow();
   };
   SystemNotify::Instance().handlers.countGiftVideo = [] {
     VideoGiftItem::SetVideoWatchTimesToday(VideoGiftItem::VideoWatchTimesToday() + 1);

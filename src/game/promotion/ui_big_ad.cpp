@@ -3,6 +3,7 @@
 #include "engine/label.hpp"
 #include "engine/stage.hpp"
 #include "engine/world.hpp"
+#include "game/core/scenes.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/levels/level_data_manager.hpp"
@@ -66,11 +67,7 @@ void UIBigAd::OnButtonDownloadTaped() {
 
 void UIBigAd::OnButtonExitTaped() {
   PlayUiEffect("button_taped");
-  if (quitApplication) {
-    quitApplication();
-  } else {
-    SystemPorting::SendMesseageToAndroid(SystemPorting::ANDROID_MSG_QUIT);
-  }
+  RequestQuit();  // the promotion's exit button leaves the game
 }
 
 void UIBigAd::OnCloseAnimationFinshied() {

@@ -22,8 +22,6 @@ class UIBigAd : public UIBasePanel {
   UIBigAd() : UIBasePanel("UIBigAd") {}
 
   static inline bool isShowExitButton = false;
-  // Quits the application; the game's start sets it (the desktop closes its window).
-  static inline std::function<void()> quitApplication;
 
   static bool TryToShow(bool isShowExit);
 

@@ -4,6 +4,7 @@
 #include "engine/stage.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
+#include "game/wiring/ui_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -42,7 +43,7 @@ void UIBasePanel::Init() {
 }
 
 void UIBasePanel::OnEnter() {
-  if (bottomAds) bottomAds(true);
+  wiring::ShowBottomAds(true);
   PlayUiEffect("dailog_enter");
   SetActive(true);
   if (auto* handler = finishHandler_.Get()) handler->CoverParts(false);
@@ -52,7 +53,7 @@ void UIBasePanel::OnEnter() {
 }
 
 void UIBasePanel::OnExit() {
-  if (bottomAds) bottomAds(false);
+  wiring::ShowBottomAds(false);
   PlayUiEffect("dailog_exit");
   isActive = false;
   CancelCloseTimer();

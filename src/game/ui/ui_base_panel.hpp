@@ -32,9 +32,6 @@ class UIBasePanel : public engine::Controller {
  public:
   explicit UIBasePanel(std::string name = {}) : Controller(std::move(name)) {}
 
-  // The bottom promotion strip that shows while a panel is open; set by the promotion subsystem.
-  static inline std::function<void(bool show)> bottomAds;
-
   engine::Handle<engine::Animator> animator;  // looked up again at every opening
   bool isActive = false;                      // from OnEnter to OnExit
   bool shouldCheckPopUp = false;              // set by a pop-up chain; the panel's close step runs the chain again

@@ -1,5 +1,5 @@
 // A pairs board on a world of its own, with its level file and fixed deal served from memory, a seeded random
-// source and board links that record what the board asks of the game around it.
+// source; what the board asks of the game around it is read where it lands.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,13 +12,10 @@
 #include "engine/context.hpp"
 #include "engine/world.hpp"
 #include "game/board_pairs/solitaire_match.hpp"
-#include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/base_singleton.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/levels/level_data_manager.hpp"
-#include "game/levels/level_hooks.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
 #include "platform/system_clock.hpp"

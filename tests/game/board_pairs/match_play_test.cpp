@@ -217,8 +217,8 @@ TEST_F(MatchFixture, TheLastPairsPointsAreInTheScoreWhenTheLevelIsWon) {
   EXPECT_TRUE(board->IsFinish());
   EXPECT_FALSE(board->CanGameResponse());
   Run(5.0f);
-  ASSERT_EQ(wins, 1);
-  EXPECT_EQ(scoreAtWin, 10 + 9 * 10) << "the black pair and ten points a stock card";
+  ASSERT_TRUE(board->WonWith().has_value());
+  EXPECT_EQ(ScoreAtWin(), 10 + 9 * 10) << "the black pair and ten points a stock card";
   board->Release("start");
   EXPECT_FALSE(board->CanGameResponse()) << "nothing opens the board after the win";
 }
@@ -237,15 +237,15 @@ TEST_F(MatchFixture, TheLossCheckWaitsForTheFireworksAndBombsDropTheSelection) {
     TapStock();
     Run(0.5f);
   }
-  ASSERT_EQ(panels, std::vector<std::string>{"UIAddMoves"});
-  panels.clear();
+  ASSERT_EQ(Panels(), std::vector<std::string>{"UIAddMoves"});
+  ClosePanels();
   Tap(Table(2));
   board->UseFireworks({500, -300});
   Run(0.8f);
   EXPECT_EQ(board->currentSelectCard, nullptr);
   board->CheckGameEnd();
   Run(4.0f);
-  EXPECT_TRUE(panels.empty()) << "the check waited and found the table cleared";
+  EXPECT_TRUE(Panels().empty()) << "the check waited and found the table cleared";
   EXPECT_TRUE(board->IsFinish()) << "all three cards were blown to the stock";
 }
 
@@ -256,9 +256,9 @@ TEST_F(MatchFixture, AStuckBoardOpensTheOutOfCardsOffer) {
     Run(0.5f);
   }
   ASSERT_TRUE(board->leftCards.empty());
-  ASSERT_EQ(panels, std::vector<std::string>{"UIAddMoves"});
-  EXPECT_EQ(outReason, 1);
-  EXPECT_EQ(outLeft, 3);
+  ASSERT_EQ(Panels(), std::vector<std::string>{"UIAddMoves"});
+  EXPECT_EQ(OutReason(), DoubleCheckType::LeftFewCards);
+  EXPECT_EQ(OutLeft(), 3);
 }
 
 // Fault 5: a triangle merge during a draw leaves the draw's hold on input; halves merge once.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "board_fixture.hpp"
+#include "game/economy/booster_model.hpp"
+#include "game/economy/ui_booster_panels.hpp"
 
 namespace fh::game {
 namespace {
@@ -16,21 +16,18 @@ FixtureLevel Peak(std::vector<int> table, std::vector<int> stock) {
 }
 
 TEST_F(BoardFixture, PreLevelBoostersAddAJokerThreeCardsAndOneLuckyCardBeforeTheOpeningDraw) {
-  std::map<int, int> taken;
-  auto& links = BoardLinks();
-  links.boosterIsChecked = [](int b) { return b == 0 || b == 1 || b == 2; };
-  links.boosterUnlimitedLeft = [](int b) { return b == 0 ? 600 : 0; };  // turn-over also under unlimited time
-  links.boosterChangeCount = [&taken](int b, int change, bool) {
-    taken[b] += change;
-    return true;
-  };
-  int gift = 5;  // a retry gift of three cards on top
-  links.takeRetryGift = [&gift] { return std::exchange(gift, -1); };
+  BoosterModel& boosters = BoosterModel::Instance();
+  for (BoosterType b : {BoosterType::Turnover, BoosterType::Add3Cards, BoosterType::AddJoker}) {
+    boosters.ChangeCount(b, 2, false);
+    boosters.SetChecked(b, true);
+  }
+  boosters.AddUnlimitedTime(BoosterType::Turnover, 600);  // turn-over also under unlimited time
+  UIRetryBooster::boosterType = 5;                        // a retry gift of three cards on top
   Start(Peak({0, 1, 2, 3, 4, 5}, {6, 7, 8}), false);
-  EXPECT_EQ(taken[0], -1) << "a selected turn-over booster is always taken";
-  EXPECT_EQ(taken[1], -1);
-  EXPECT_EQ(taken[2], -1);
-  EXPECT_EQ(gift, -1) << "the gift is used once";
+  EXPECT_EQ(boosters.GetCount(BoosterType::Turnover), 1) << "a selected turn-over booster is always taken";
+  EXPECT_EQ(boosters.GetCount(BoosterType::Add3Cards), 1);
+  EXPECT_EQ(boosters.GetCount(BoosterType::AddJoker), 1);
+  EXPECT_EQ(UIRetryBooster::boosterType, UIRetryBooster::kNone) << "the gift is used once";
   Run(1.2f);
   EXPECT_TRUE(board->reserveCards.empty());
   Run(3.5f);

@@ -71,8 +71,8 @@ TEST_F(BoardFixture, ALuckySweepTakesItsColourRemovesItselfAndOnlyThenChecksForA
   Run(0.25f);
   EXPECT_EQ(board->WasteTop(), &lucky);
   EXPECT_FALSE(board->CanGameResponse());
-  ASSERT_FALSE(panels.empty());
-  EXPECT_EQ(panels.back(), "UITipsLucky");
+  ASSERT_FALSE(Panels().empty());
+  EXPECT_EQ(Panels().back(), "UITipsLucky");
   // A joker lands on the waste during the sweep's opening pause; the sweep still takes the lucky card itself.
   board->AddJokerToReserveCards({0, -100});
   Run(2.0f);
@@ -83,7 +83,7 @@ TEST_F(BoardFixture, ALuckySweepTakesItsColourRemovesItselfAndOnlyThenChecksForA
   EXPECT_TRUE(Contains(board->tableCards, &Table(1)));
   EXPECT_FALSE(Table(2).M().Has(CardTop::VineGreen)) << "the moss left with its heart, so the vines fall";
   EXPECT_TRUE(board->CanGameResponse());
-  for (const auto& p : panels)
+  for (const auto& p : Panels())
     EXPECT_NE(p, "UIAddMoves") << "no loss check ran before the sweep had refilled the stock";
   ExpectPilesSound();
 }

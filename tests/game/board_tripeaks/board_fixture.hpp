@@ -1,5 +1,5 @@
 // A tri-peaks board on a world of its own, with level files served from memory, a seeded random source and
-// board links that record what the board asks of the game around it.
+// the panel stack and the board's own record of what it asked of the game around it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,13 +13,10 @@
 #include "engine/context.hpp"
 #include "engine/world.hpp"
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
-#include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/base_singleton.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/levels/level_data_manager.hpp"
-#include "game/levels/level_hooks.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
 #include "platform/system_clock.hpp"

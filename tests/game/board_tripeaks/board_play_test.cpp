@@ -93,7 +93,6 @@ TEST_F(BoardFixture, ALevelThatCannotBeReadSendsThePlayerBack) {
   huge.layers = 16;
   huge.rows.assign(16 * 99, std::vector<int>(99, 1));
   for (const std::string& file : {std::string("<LevelData><map>1</map>"), huge.Xml()}) {
-    sentBack = 0;
     StartBoard(kLevel, file);
     Run(0.5f);
     ExpectSentBackUnstarted(kLevel);
@@ -152,7 +151,7 @@ TEST_F(BoardFixture, ARefusedCardsShakeCoversNoNeighbour) {
   Tap(Table(5));
   Run(0.7f);
   EXPECT_TRUE(Table(3).M().isFaceUp) << "nothing lies over it";
-  for (const auto& p : panels) EXPECT_NE(p, "UIAddMoves") << "the 9 plays on the 8: the level is not lost";
+  for (const auto& p : Panels()) EXPECT_NE(p, "UIAddMoves") << "the 9 plays on the 8: the level is not lost";
   Tap(Table(3));
   EXPECT_EQ(board->tableCards.size(), 4u);
 }
@@ -200,9 +199,9 @@ TEST_F(BoardFixture, UndoOfADrawPutsTheCardBackFaceDown) {
 TEST_F(BoardFixture, ALevelWithoutGoldIsLostForWantOfCardsAndWonWhenCleared) {
   Start(Peak({0, 1, 2, 3, 4, 5}, {10}));  // waste J: nothing plays, and the stock is empty
   Run(0.1f);
-  EXPECT_EQ(outReason, 0) << "LoseALife, not 'no gold cards left'";
-  ASSERT_FALSE(panels.empty());
-  EXPECT_EQ(panels.back(), "UIAddMoves");
+  EXPECT_EQ(OutReason(), DoubleCheckType::LoseALife) << "not 'no gold cards left'";
+  ASSERT_FALSE(Panels().empty());
+  EXPECT_EQ(Panels().back(), "UIAddMoves");
 }
 
 TEST_F(BoardFixture, TheFinishPaysEveryPointBeforeTheWinFlowAndInputStaysShut) {
@@ -219,10 +218,10 @@ TEST_F(BoardFixture, TheFinishPaysEveryPointBeforeTheWinFlowAndInputStaysShut) {
   board->SetCanGameResponse(true);
   EXPECT_FALSE(board->CanGameResponse()) << "input never reopens once the level is won";
   Run(6.0f);
-  EXPECT_EQ(wins, 1);
+  ASSERT_TRUE(board->WonWith().has_value());
   const int stockLeft = 6, tableLeft = 3;
-  EXPECT_EQ(scoreAtWin, 1000 + 1500 + 2000 + 500 * (stockLeft + tableLeft));
-  EXPECT_EQ(board->Score(), scoreAtWin) << "nothing is paid after the win flow";
+  EXPECT_EQ(ScoreAtWin(), 1000 + 1500 + 2000 + 500 * (stockLeft + tableLeft));
+  EXPECT_EQ(board->Score(), ScoreAtWin()) << "nothing is paid after the win flow";
 }
 
 TEST_F(BoardFixture, TheDriverSeesThePilesAsJson) {

@@ -1,5 +1,6 @@
-// A board of either mode on a world of its own: a seeded random source, a virtual clock, the source assets, and
-// board links that record what the board asks of the game around it (panels, the out-of-cards reason, the win).
+// A board of either mode on a world of its own: a seeded random source, a virtual clock and the source assets.
+// What the board asks of the game around it is read where it lands: the panel stack, the out-of-cards offer's
+// reason, the score the win was handed on with, and the log line of a level that cannot be played.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,14 +12,13 @@
 #include "engine/assets.hpp"
 #include "engine/context.hpp"
 #include "engine/world.hpp"
-#include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/board_panels.hpp"
 #include "game/cardplay/card_board.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/base_singleton.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/levels/level_data_manager.hpp"
-#include "game/levels/level_hooks.hpp"
+#include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_templates.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
@@ -38,33 +38,17 @@ class BoardWorldFixture : public ::testing::Test {
     ctx.random = &random;
     ctx.assets = &assets;
     engine::InstallContext(ctx);
-    // The board builds its pop-ups from the template library, and making the library links the level flow
-    // into the board: made first, its links give way to this fixture's own.
+    // The board builds its pop-ups and the panels it opens from the template library.
     (void)UiTemplates();
-    ResetCoreHooks();
-    LevelHooks::Reset();
-    ResetBoardLinks();
-    auto& links = BoardLinks();
-    links.openPanel = [this](std::string_view panel, const std::string&) { panels.emplace_back(panel); };
-    links.setOutOfCardsReason = [this](int reason, int left) {
-      outReason = reason;
-      outLeft = left;
-    };
-    links.levelCannotBePlayed = [this] { ++sentBack; };
-    links.showGameWin = [this] {
-      ++wins;
-      scoreAtWin = board->Score();
-    };
+    UIAddMoves::doubleCheckType = DoubleCheckType::LoseALife;
+    UIAddMoves::leftCards = -1;
     CardSoundListener() = [this](std::string_view clip) { sounds.emplace_back(clip); };
   }
   void TearDown() override {
     if (board) board->Destroy();
     world.Step(kFrame);
     CardSoundListener() = nullptr;
-    ResetBoardLinks();
     SingletonRegistry::ResetAll();
-    LevelHooks::Reset();
-    ResetCoreHooks();
     GameSwitches::ResetAll();
     engine::UninstallContext();
   }
@@ -77,14 +61,36 @@ class BoardWorldFixture : public ::testing::Test {
       return file;
     };
     levels.SetCurrentLevel(level);
+    testing::internal::CaptureStderr();
     board = &world.SceneRoot().template AddChild<Board>();
+    log_ += testing::internal::GetCapturedStderr();
     return *board;
   }
 
-  // The level could not be dealt: the board started nothing, counted no play and asked once to send the player
-  // back.
+  // The open panels' names, bottom first.
+  [[nodiscard]] std::vector<std::string> Panels() const {
+    std::vector<std::string> names;
+    if (!UIManager::Exists()) return names;
+    for (UIPanelType type : UIManager::Instance().OpenPanels()) names.emplace_back(PanelTypeName(type));
+    return names;
+  }
+  void ClosePanels() {
+    while (UIManager::Exists() && !UIManager::Instance().OpenPanels().empty()) UIManager::Instance().ClosePanel();
+  }
+  // The out-of-cards offer's reason and the gold cards it names, as the board left them for the panel.
+  [[nodiscard]] DoubleCheckType OutReason() const { return UIAddMoves::doubleCheckType; }
+  [[nodiscard]] int OutLeft() const { return UIAddMoves::leftCards; }
+  // The score the board handed the win on with; -1 before.
+  [[nodiscard]] int ScoreAtWin() const { return board->WonWith().value_or(-1); }
+
+  // The level could not be dealt: the board started nothing, counted no play and said once, in the log, that
+  // the level cannot be played (the player goes back to the map with a message).
   void ExpectSentBackUnstarted(int level) {
-    EXPECT_EQ(sentBack, 1);
+    const std::string line = "level " + std::to_string(level) + " cannot be played";
+    std::size_t said = 0;
+    for (std::size_t at = log_.find(line); at != std::string::npos; at = log_.find(line, at + 1)) ++said;
+    EXPECT_EQ(said, 1u) << log_;
+    log_.clear();
     EXPECT_TRUE(board->tableCards.empty());
     EXPECT_TRUE(board->leftCards.empty());
     EXPECT_FALSE(board->CanGameResponse());
@@ -140,9 +146,8 @@ class BoardWorldFixture : public ::testing::Test {
   platform::Random random{20270104};
   engine::World world;
   Board* board = nullptr;
-  std::vector<std::string> panels;
   std::vector<std::string> sounds;
-  int outReason = -1, outLeft = -1, wins = 0, scoreAtWin = -1, sentBack = 0;
+  std::string log_;
 };
 
 }  // namespace fh::game

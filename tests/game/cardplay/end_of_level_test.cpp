@@ -82,11 +82,11 @@ TEST_F(EndOfLevel, ACountUpStepsByAtLeastOne) {
 }
 
 TEST_F(EndOfLevel, AutomaticNextUpToEightOpenLevelsAndTheCountedStateAbove) {
-  for (int open : {8, 9}) {
+  // The counted state first: the automatic next leaves the maps showing.
+  for (int open : {9, 8}) {
     store.SetInt("open_level_count", open);
     store.SetInt("points_count", 0);
-    bool showPlay = false;
-    LevelFlowHooks::Live().mapShowPlayAtEnd = [&] { showPlay = true; };
+    ViewMapController::shouldShowPlay = false;
     OpenWon(4, 1, 2);
     levels().SetCurrentPoints(500);
     Run(0.8f + 2.1f + 0.3f);
@@ -94,13 +94,13 @@ TEST_F(EndOfLevel, AutomaticNextUpToEightOpenLevelsAndTheCountedStateAbove) {
     Run(6.0f);  // the points still counting up follow in a second batch
     if (open == 8) {
       EXPECT_FALSE(ui().IsOpen(UIPanelType::UIGameEnd));
-      EXPECT_TRUE(showPlay);
+      EXPECT_TRUE(ViewMapController::shouldShowPlay);
       EXPECT_EQ(levels().CurrentLevel(), 5);
       EXPECT_EQ(store.GetInt("progress6", 0), 1);
     } else {
       EXPECT_TRUE(ui().IsOpen(UIPanelType::UIGameEnd));
       EXPECT_EQ(UIGameEnd::type, UIGameEnd::kCounted);
-      EXPECT_FALSE(showPlay);
+      EXPECT_FALSE(ViewMapController::shouldShowPlay);
       UIGameEnd::Instance()->OnButtonNextTaped();
     }
     Run(1.5f);
@@ -109,8 +109,8 @@ TEST_F(EndOfLevel, AutomaticNextUpToEightOpenLevelsAndTheCountedStateAbove) {
 
 // Mended: the last level has no next one, and closing leaves no mark that runs the map chain later.
 TEST_F(EndOfLevel, NextStopsAtTheLastLevelAndLeavesNoStrayMark) {
-  int chains = 0;
-  LevelFlowHooks::Live().mapCheckPopUp = [&] { ++chains; };
+  // A run of the maps' chain would open the play panel.
+  ViewMapController::shouldShowPlay = true;
   store.SetInt("open_level_count", 501);
   OpenWon(500, 3, 3);
   UIGameEnd::Instance()->OnButtonNextTaped();
@@ -120,7 +120,8 @@ TEST_F(EndOfLevel, NextStopsAtTheLastLevelAndLeavesNoStrayMark) {
   UIGameEnd::type = UIGameEnd::kFailed;
   ui().OpenPanel(UIPanelType::UIGameEnd);
   UIGameEnd::Instance()->OnButtonFailedCloseTaped();
-  EXPECT_EQ(chains, 0);
+  Run(1.0f);
+  EXPECT_FALSE(ui().IsOpen(UIPanelType::UIPlay)) << "no chain ran";
 }
 
 TEST_F(EndOfLevel, TheVideoRewardsPayOnceEach) {

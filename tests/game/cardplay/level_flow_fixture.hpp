@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "../ui/ui_fixture.hpp"
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/level_flow_links.hpp"
 #include "game/cardplay/ui_add_moves.hpp"
 #include "game/cardplay/ui_game_end.hpp"
@@ -16,6 +15,7 @@
 #include "game/core/system_notify.hpp"
 #include "game/farm/shelf_views.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
 #include "platform/recording_host.hpp"
 
 namespace fh::game {
@@ -27,7 +27,6 @@ class LevelFlowFixture : public UiFixture {
     engine::Context ctx = engine::Ctx();
     ctx.host = &host;
     engine::InstallContext(ctx);
-    LevelFlowHooks::Reset();
     LinkLevelFlow();
     ViewFinishController::ResetStatics();
     (void)DataManager::Instance();  // the first-run grants come first, as at start-up
@@ -43,8 +42,8 @@ class LevelFlowFixture : public UiFixture {
   void TearDown() override {
     // The views' disable steps still reach the store: let them run while it is there.
     world.SceneRoot().SetActive(false);
-    LevelFlowHooks::Reset();
     ViewFinishController::ResetStatics();
+    ViewMapController::shouldShowPlay = false;
     ShelvesController::actionGrowFinish.Clear();
     UiFixture::TearDown();
   }

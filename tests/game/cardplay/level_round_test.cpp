@@ -14,9 +14,11 @@
 #include "game/cardplay/ui_play.hpp"
 #include "game/cardplay/ui_quit_level.hpp"
 #include "game/cardplay/undo_ctrl.hpp"
+#include "game/core/time_manager.hpp"
 #include "game/economy/booster_model.hpp"
 #include "game/economy/lives_model.hpp"
 #include "game/economy/ui_booster_panels.hpp"
+#include "game/events/prize_wheel_models.hpp"
 #include "game/farm/shovel_item_model.hpp"
 #include "level_flow_fixture.hpp"
 
@@ -134,7 +136,6 @@ TEST_F(LevelRound, TheFinishQueueShowsOnePanelAtATime) {
 }
 
 TEST_F(LevelRound, TheFinishChainTakesEachMemberOncePerShowing) {
-  LevelFlowHooks::Live().weeklyRaceIsValid = [] { return true; };
   store.SetInt("open_level_count", 6);
   store.SetInt("booster_showed_Wild", 0);
   ViewFinishController::CheckPopUp();
@@ -145,6 +146,9 @@ TEST_F(LevelRound, TheFinishChainTakesEachMemberOncePerShowing) {
   Run(1.0f);  // the closing animation, then the chain again
   EXPECT_TRUE(ViewFinishController::isNameInputChecked);
   EXPECT_EQ(Stack(), std::vector<T>{T::UINameInput});
+  // The weekly race is open from level 19 on, with the network's time.
+  store.SetInt("open_level_count", 19);
+  TimeManager::Instance().isNetworkTimeReady = true;
   ui().GetPanel(T::UINameInput)->OnCloseAnimationFinshied();  // its close runs the chain again
   EXPECT_TRUE(ViewFinishController::isWeeklyChecked);
   ASSERT_TRUE(ui().IsOpen(T::UIWeeklyRace));
@@ -213,9 +217,12 @@ float CentreX(const engine::Node& n) { return ScreenBox(n).x + ScreenBox(n).w / 
 // fits whole, clear of the give-up button and of the confirmation over it.
 TEST_F(LevelRound, TheOfferKeepsItsWheelWaitWholeAndClearOfGivingUp) {
   EnterLevel();
-  LevelFlowHooks& flow = LevelFlowHooks::Live();
-  flow.winMovesWheelIsValid = [] { return true; };
-  flow.winMovesWheelNextSpin = [] { return 169186; };  // 46:59:46
+  // The wheel is open with the network's time, and its next free spin is 46:59:46 away on the game clock.
+  TimeManager& time = TimeManager::Instance();
+  time.isNetworkTimeReady = true;
+  time.dateTime = clock.Now();
+  WinMovesWheelModel::Instance().SaveSpinTime();
+  time.dateTime += (WinMovesWheelModel::kPeriod - 169186) * platform::kTicksPerSecond;
   for (const bool video : {false, true}) {
     SCOPED_TRACE(video);
     SystemNotify::Instance().isVideoReady = video;

@@ -5,6 +5,10 @@
 #include <climits>
 
 #include "core_fixture.hpp"
+#include "game/economy/booster_model.hpp"
+#include "game/farm/pick_item_model.hpp"
+#include "game/farm/shovel_item_model.hpp"
+#include "game/farm/sickle_item_model.hpp"
 
 namespace fh::game {
 namespace {
@@ -57,21 +61,25 @@ TEST_F(DataManagerTest, EarlyInstallsGetTheFarmStartOnce) {
 
 TEST_F(DataManagerTest, TestModeSetsLargeAmountsAtEveryLaunch) {
   GameSwitches::isTestMode = true;
-  std::vector<std::string> grants;
-  Hooks().setShovelCount = [&](int n) { grants.push_back("shovel " + std::to_string(n)); };
-  Hooks().setPickCount = [&](int n) { grants.push_back("pick " + std::to_string(n)); };
-  Hooks().setSickleCount = [&](int n) { grants.push_back("sickle " + std::to_string(n)); };
   DataManager& dm = Launch();
   EXPECT_EQ(dm.GetCoinsCount(), 10000);
   EXPECT_EQ(dm.GetGemsCount(), 10000);
   EXPECT_EQ(store.GetString("cash_count", ""), "1M");
-  EXPECT_EQ(grants,
-            (std::vector<std::string>{"pick 1", "sickle 1", "shovel 1", "shovel 300", "pick 300", "sickle 50"}));
+  // The first run's tools, then the test amounts over them.
+  auto tools = [this] {
+    return std::vector<int>{store.GetInt("shovel_count", 0), store.GetInt("pick_count", 0),
+                            store.GetInt("Sickle_count", 0)};
+  };
+  EXPECT_EQ(tools(), (std::vector<int>{300, 300, 50}));
+  EXPECT_EQ(BoosterModel::Instance().GetCount(BoosterType::Undo), 3) << "the first run's undo boosters";
   store.SetInt("gold_count", 3);
-  grants.clear();
+  ShovelItemModel::Instance().SetCount(1);
+  PickItemModel::Instance().SetCount(2);
+  SickleItemModel::Instance().SetCount(3);
   Launch();
   EXPECT_EQ(store.GetInt("gold_count", 0), 10000);
-  EXPECT_EQ(grants, (std::vector<std::string>{"shovel 300", "pick 300", "sickle 50"}));
+  EXPECT_EQ(tools(), (std::vector<int>{300, 300, 50})) << "at every launch";
+  EXPECT_EQ(BoosterModel::Instance().GetCount(BoosterType::Undo), 3) << "the first run's grant is not repeated";
 }
 
 TEST_F(DataManagerTest, IntegerChanges) {
@@ -84,27 +92,24 @@ TEST_F(DataManagerTest, IntegerChanges) {
   store.SetInt("points_count", 5);
 
   EXPECT_FALSE(dm.ChangeCoinsCount(-5));
-  EXPECT_EQ(calls, (std::vector<std::string>{"sound spend_coins", "store"}));
+  EXPECT_TRUE(StoreOpened()) << "a refused charge opens the store";
   EXPECT_EQ(dm.GetCoinsCount(), 3);
   EXPECT_EQ(coins, 0);
 
-  calls.clear();
   EXPECT_TRUE(dm.ChangeCoinsCount(-3));
-  EXPECT_EQ(calls, (std::vector<std::string>{"sound spend_coins"}));
+  EXPECT_FALSE(StoreOpened());
   EXPECT_EQ(dm.GetCoinsCount(), 0);
   EXPECT_EQ(coins, 1);
 
-  calls.clear();
   EXPECT_TRUE(dm.ChangeCoinsCount(10));
-  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(StoreOpened());
   EXPECT_TRUE(dm.ChangeGemsCount(0));
   EXPECT_EQ(gems, 1);
   EXPECT_FALSE(dm.ChangeGemsCount(-101));
-  EXPECT_EQ(calls, (std::vector<std::string>{"store"}));
+  EXPECT_TRUE(StoreOpened());
 
-  calls.clear();
   EXPECT_FALSE(dm.ChangePointsCount(-10));
-  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(StoreOpened()) << "points are not sold";
   EXPECT_EQ(points, 0);
   EXPECT_EQ(dm.GetPointsCount(), 5);
 }

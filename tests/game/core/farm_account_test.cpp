@@ -33,9 +33,10 @@ TEST_F(FarmAccount, PrestigeTables) {
   EXPECT_EQ(dm.GetBuidingPrestigeTimes(0, 1), 90);
   EXPECT_EQ(dm.GetBuidingNextPrestigeTimes(0, 1), -1);
   EXPECT_EQ(dm.GetBuidingPrestigeCashString(0, 1), std::nullopt);
-  Hooks().researchBonusPercent = [](int colour, int item) { return colour == 1 && item == 4 ? 50.0f : 0.0f; };
   dm.SetBuidingPrestige(0, 4, 0);
-  EXPECT_EQ(dm.GetBuidingPrestigeCashString(0, 4), "490am");
+  EXPECT_EQ(dm.GetBuidingPrestigeCashString(0, 4), "980am");
+  store.SetInt("research_item_level_1_4", 1);  // the blue prestige research at its first level: 15 % off
+  EXPECT_EQ(dm.GetBuidingPrestigeCashString(0, 4), "833am");
   EXPECT_FALSE(dm.IsPrestigeCoinsAdded(0, 1, 2));
   dm.SetPrestigeCoinsAdded(0, 1, 2);
   EXPECT_EQ(store.GetInt("prestige_coins_0_1_2", 0), 1);

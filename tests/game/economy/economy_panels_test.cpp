@@ -4,10 +4,8 @@
 #include "../cardplay/level_flow_fixture.hpp"
 #include "engine/button.hpp"
 #include "engine/label.hpp"
-#include "game/cardplay/board_hooks.hpp"
 #include "game/cardplay/booster_buttons.hpp"
 #include "game/core/audio_manager.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/core/remote_tuning.hpp"
 #include "game/economy/booster_model.hpp"
 #include "game/economy/economy_panels.hpp"
@@ -29,16 +27,12 @@ class EconomyPanels : public LevelFlowFixture {
   void SetUp() override {
     LevelFlowFixture::SetUp();
     LinkEconomyPanels();
-    Hooks().openStore = [this] { ++storeOpened; };
     UILives::openPlayLevel = -1;
     UIRetryBooster::boosterType = UIRetryBooster::kNone;
     store.SetInt("open_level_count", 20);
     SystemNotify::SetGameSceneReady(true);
   }
-  void TearDown() override {
-    ResetCoreHooks();
-    LevelFlowFixture::TearDown();
-  }
+  void TearDown() override { LevelFlowFixture::TearDown(); }
   LivesModel& lives() { return LivesModel::Instance(); }
   BoosterModel& boosters() { return BoosterModel::Instance(); }
   int Gems() { return store.GetInt("gems_count", 0); }
@@ -61,7 +55,13 @@ class EconomyPanels : public LevelFlowFixture {
   }
   // Lets a success panel go by itself.
   void Settle() { Run(2.5f); }
-  int storeOpened = 0;
+  // The wallet opened the store; the player closes it again.
+  bool StoreOpened() {
+    UIBasePanel* shop = ui().GetPanel(UIPanelType::UIStore);
+    if (!shop || !ui().IsOpen(UIPanelType::UIStore)) return false;
+    ui().ClosePanel(*shop);
+    return true;
+  }
 };
 
 // --- the lives panel ---
@@ -113,7 +113,7 @@ TEST_F(EconomyPanels, EachPurchaseChargesOnceGrantsAndConfirmsAndARefusalChanges
   panel.OnButtonBuyRefillTaped();
   EXPECT_EQ(Gems(), 98);
   EXPECT_EQ(lives().CurrentLives(), 3);
-  EXPECT_EQ(storeOpened, 1) << "the wallet opens the store";
+  EXPECT_TRUE(StoreOpened()) << "the wallet opens the store";
   EXPECT_FALSE(ui().IsOpen(T::UISuccessful));
 
   SetGems(1000);
@@ -256,7 +256,7 @@ TEST_F(EconomyPanels, TheBoosterShopSellsMarkedPacksForGemsOnly) {
   shop->OnButtonBuyTaped(4);
   EXPECT_EQ(Gems(), 2299);
   EXPECT_EQ(boosters().GetCount(BoosterType::Fireworks), 0);
-  EXPECT_EQ(storeOpened, 1);
+  EXPECT_TRUE(StoreOpened());
   EXPECT_FALSE(ui().IsOpen(T::UISuccessful));
 }
 
@@ -317,7 +317,7 @@ TEST_F(EconomyPanels, TheRetryVideoGivesOneRandomPreLevelBoosterTheBoardTakesOnc
   EXPECT_FALSE(ui().IsOpen(T::UIRetryBooster));
   Run(2.0f);
   EXPECT_EQ(views->currentType, BottomViewType::ViewSolitairePyramid);
-  EXPECT_EQ(BoardLinks().takeRetryGift(), UIRetryBooster::kNone) << "the board took it as it was built";
+  EXPECT_EQ(UIRetryBooster::TakeGift(), UIRetryBooster::kNone) << "the board took it as it was built";
 }
 
 // --- the pre-level booster button ---
@@ -332,7 +332,7 @@ TEST_F(EconomyPanels, APreLevelButtonIsLockedShowsItsWindowAndBuysOnlyWithEnough
   auto& turnover = In<BoosterItemSolitaireMatch>(T::UIPlay, boosters + "Turnover");
   SetGems(40);
   turnover.OnButtonBoosterTyped();
-  EXPECT_EQ(storeOpened, 1);
+  EXPECT_TRUE(StoreOpened());
   EXPECT_EQ(this->boosters().GetCount(BoosterType::Turnover), 0);
   EXPECT_FALSE(this->boosters().IsChecked(BoosterType::Turnover));
   SetGems(100);

@@ -1,7 +1,10 @@
 #include "economy_fixture.hpp"
+#include "game/cardplay/view_finish_controller.hpp"
 #include "game/core/remote_tuning.hpp"
 #include "game/economy/piggy_bank_model.hpp"
 #include "game/economy/points_model.hpp"
+
+#include <algorithm>
 
 namespace fh::game {
 namespace {
@@ -12,15 +15,19 @@ class Piggy : public EconomyFixture {
  protected:
   void SetUp() override {
     EconomyFixture::SetUp();
-    PiggyBankModel::queuePiggyPanel = [this] { ++queued; };
+    ViewFinishController::ResetStatics();
     OpenLevels(7);
   }
   void TearDown() override {
-    PiggyBankModel::queuePiggyPanel = nullptr;
+    ViewFinishController::ResetStatics();
     EconomyFixture::TearDown();
   }
   PiggyBankModel& piggy() { return PiggyBankModel::Instance(); }
-  int queued = 0;
+  // The piggy panels waiting in the finish view's queue of win panels.
+  static long Queued() {
+    const auto& queue = ViewFinishController::listWinOpenPanels;
+    return std::count(queue.begin(), queue.end(), UIPanelType::UIPiggyBank);
+  }
 };
 
 TEST_F(Piggy, StatusByOpenLevelsAndAmount) {
@@ -51,12 +58,12 @@ TEST_F(Piggy, FillingClampsAndQueuesThePanelOnEachThreshold) {
   piggy().changeAction.Add([&] { ++changes; });
   store.SetInt("piggy_gems", 240);
   EXPECT_TRUE(piggy().AddGems(20));
-  EXPECT_EQ(queued, 1);
+  EXPECT_EQ(Queued(), 1);
   store.SetInt("piggy_gems", 460);
   EXPECT_TRUE(piggy().AddGems(40));
-  EXPECT_EQ(queued, 2);
+  EXPECT_EQ(Queued(), 2);
   EXPECT_FALSE(piggy().AddGems(10));
-  EXPECT_EQ(queued, 2);
+  EXPECT_EQ(Queued(), 2);
   EXPECT_EQ(changes, 2);
   store.SetInt("piggy_gems", 490);
   EXPECT_TRUE(piggy().AddGems(20));

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include "../cardplay/level_flow_fixture.hpp"
 
-#include "game/core/core_hooks.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/economy/all_packs_model.hpp"
@@ -37,9 +36,6 @@ class Store : public LevelFlowFixture {
   void TearDown() override {
     MapHooks::Reset();
     PanelHooks::Reset();
-    ResetCoreHooks();
-    AllPacksModel::openPanel = nullptr;
-    BeePack::packLeftTime = nullptr;
     LevelFlowFixture::TearDown();
   }
   static void Advance(double seconds) {

@@ -10,7 +10,6 @@
 #include "engine/context.hpp"
 #include "engine/record_file.hpp"
 #include "game/core/base_singleton.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/economy/booster_model.hpp"
@@ -49,14 +48,12 @@ class Events : public ::testing::Test {
     ctx.random = &random;
     ctx.dataDir = dir.string();
     engine::InstallContext(ctx);
-    ResetCoreHooks();
     events::networkTimeForTests = [this] { return network; };
     QuestModel::catalogueSource = nullptr;
   }
   void TearDown() override {
     SingletonRegistry::ResetAll();
     GameSwitches::ResetAll();
-    ResetCoreHooks();
     events::networkTimeForTests = nullptr;
     QuestModel::catalogueSource = nullptr;
     engine::UninstallContext();

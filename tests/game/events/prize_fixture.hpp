@@ -5,7 +5,6 @@
 
 #include "engine/button.hpp"
 #include "game/cardplay/fake_board.hpp"
-#include "game/cardplay/level_flow_hooks.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/events/prize_classes.hpp"
@@ -22,17 +21,11 @@ class PrizeFixture : public MapsFixture {
     engine::Ctx().host = &host;
     TimeManager::Instance().dateTime = clock.Now();
     TimeManager::Instance().isNetworkTimeReady = true;
-    LevelFlowHooks::Reset();
-    PowerUpsHooks::Reset();
     InstallPrizeHooks();
     LevelDataManager::Instance().SetOpenLevelsCount(20);
     SetGems(500);
   }
-  void TearDown() override {
-    LevelFlowHooks::Reset();
-    PowerUpsHooks::Reset();
-    MapsFixture::TearDown();
-  }
+  void TearDown() override { MapsFixture::TearDown(); }
 
   static void SetGems(int gems) {
     DataManager& data = DataManager::Instance();

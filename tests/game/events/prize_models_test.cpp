@@ -125,7 +125,6 @@ TEST_F(PrizeModels, TheDailyWheelIsDueAtMidnightAndWaitsForTheNetworkTime) {
   moves.SaveSpinTime();
   Advance(100);
   EXPECT_EQ(moves.GetNextSpinTime(), WinMovesWheelModel::kPeriod - 100);
-  EXPECT_EQ(LevelFlowHooks::Live().winMovesWheelNextSpin(), WinMovesWheelModel::kPeriod - 100);
   Advance(-200);
   EXPECT_EQ(moves.GetNextSpinTime(), -1) << "a clock set back";
 }

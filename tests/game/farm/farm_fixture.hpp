@@ -5,7 +5,6 @@
 #include "engine/assets.hpp"
 #include "engine/context.hpp"
 #include "game/core/base_singleton.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/core/data_util.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/time_manager.hpp"
@@ -24,7 +23,6 @@ class FarmFixture : public ::testing::Test {
     ctx.assets = &assets;
     ctx.random = &random;
     engine::InstallContext(ctx);
-    ResetCoreHooks();
     ASSERT_FALSE(DataUtil::GetLayerData().has_value());
     SetClock(platform::TicksFromCivil(2027, 1, 4, 9, 0, 0));
     TimeManager::Instance().isNetworkTimeReady = true;
@@ -32,7 +30,6 @@ class FarmFixture : public ::testing::Test {
   void TearDown() override {
     SingletonRegistry::ResetAll();
     GameSwitches::ResetAll();
-    ResetCoreHooks();
     engine::UninstallContext();
   }
 

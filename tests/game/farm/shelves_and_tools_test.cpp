@@ -1,4 +1,5 @@
 #include "../economy/economy_fixture.hpp"
+#include "game/events/quest_model.hpp"
 #include "game/farm/pick_item_model.hpp"
 #include "game/farm/shelves_model.hpp"
 #include "game/farm/shovel_item_model.hpp"
@@ -11,16 +12,22 @@ class Shelves : public EconomyFixture {
  protected:
   void SetUp() override {
     EconomyFixture::SetUp();
-    ShelvesModel::questProgress = [this](int type, int amount) { quests.push_back({type, amount}); };
+    // A running quest of points poured in, from level 9 on, counts what the shelves report.
+    OpenLevels(9);
+    QuestModel::catalogueSource = [] {
+      return std::optional<std::string>(
+          "<QuestData><Quest0><QuestType>EarnPoints</QuestType><BonusType>Gems</BonusType><Time>10</Time>"
+          "<Count>1000000</Count><BonusValue>5</BonusValue></Quest0></QuestData>");
+    };
     model().Init();
   }
   void TearDown() override {
-    ShelvesModel::questProgress = nullptr;
+    QuestModel::catalogueSource = nullptr;
     EconomyFixture::TearDown();
   }
+  static int Reported() { return QuestModel::GetQuestProgress(0); }
   ShelvesModel& model() { return ShelvesModel::Instance(); }
   void Fill() { model().AddExp(model().GetUpgradeLeftExp()); }
-  std::vector<std::pair<int, int>> quests;
 };
 
 TEST_F(Shelves, AFreshGamePoursUpToTheStepAndReportsTheWholeAmount) {
@@ -31,10 +38,10 @@ TEST_F(Shelves, AFreshGamePoursUpToTheStepAndReportsTheWholeAmount) {
   EXPECT_EQ(model().AddExp(25000), 20000);
   EXPECT_EQ(store.GetInt("shelves_cur_exp_", 0), 20000);
   EXPECT_EQ(raised, 1);
-  EXPECT_EQ(quests, (std::vector<std::pair<int, int>>{{10, 25000}}));
+  EXPECT_EQ(Reported(), 25000) << "the whole amount counts for the quest";
   EXPECT_EQ(model().AddExp(500), 0) << "full: nothing taken, nothing raised";
   EXPECT_EQ(raised, 1);
-  EXPECT_EQ(quests.size(), 2u);
+  EXPECT_EQ(Reported(), 25500);
   EXPECT_FLOAT_EQ(model().GetCurrentPer(), 1.0f);
 }
 
@@ -43,7 +50,7 @@ TEST_F(Shelves, AddingNothingRaisesButReportsNothing) {
   model().expChangeAction.Add([&] { ++raised; });
   EXPECT_EQ(model().AddExp(0), 0);
   EXPECT_EQ(raised, 1);
-  EXPECT_TRUE(quests.empty());
+  EXPECT_EQ(Reported(), 0);
 }
 
 TEST_F(Shelves, StepsItemsAndShelvesFollowOneAnother) {

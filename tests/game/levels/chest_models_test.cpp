@@ -13,6 +13,7 @@ namespace {
 using Chests = LevelsFixture;
 
 TEST_F(Chests, ALevelChestOpensOnceOnItsOwnLevelAndCanBeMissed) {
+  ledger.Start();
   auto& chests = LevelChestModel::Instance();
   int opened = 0;
   chests.actionChestOpened.Add([&] { ++opened; });
@@ -21,15 +22,17 @@ TEST_F(Chests, ALevelChestOpensOnceOnItsOwnLevelAndCanBeMissed) {
   EXPECT_FALSE(chests.CanOpen(31));
   EXPECT_EQ(LevelChestModel::NextChestLevel(31), 40);
   EXPECT_FALSE(chests.Claim(31));
-  EXPECT_TRUE(granted.empty());
+  EXPECT_TRUE(ledger.Granted().empty());
 
   ASSERT_TRUE(chests.Claim(30));  // chest 3 is row 3: 20 gems, a Wild, an Add3Cards
-  EXPECT_EQ(granted, (std::vector<Reward>{{GameItem::Gems, 20}, {GameItem::Wild, 1}, {GameItem::Add3Cards, 1}}));
+  EXPECT_EQ(ledger.Granted(),
+            GrantLedger::Sum(std::vector<Reward>{{GameItem::Gems, 20}, {GameItem::Wild, 1}, {GameItem::Add3Cards, 1}}));
   EXPECT_EQ(store.GetInt("level_chest_opened_3", 0), 1);
   EXPECT_EQ(opened, 1);
   EXPECT_FALSE(chests.CanOpen(30));
   EXPECT_FALSE(chests.Claim(30));
-  EXPECT_EQ(granted.size(), 3u);
+  EXPECT_EQ(ledger.Granted(),
+            GrantLedger::Sum(std::vector<Reward>{{GameItem::Gems, 20}, {GameItem::Wild, 1}, {GameItem::Add3Cards, 1}}));
 
   // Rows repeat every 43 chests.
   EXPECT_EQ(chests.Rewards(4), (ChestRewards{{{GameItem::Gems, 20}, {GameItem::Add3Cards, 1}, {GameItem::Gems, 25}}}));
@@ -40,6 +43,7 @@ TEST_F(Chests, ALevelChestOpensOnceOnItsOwnLevelAndCanBeMissed) {
 }
 
 TEST_F(Chests, TheStarChestFillsToTwentyAndThenStartsAgain) {
+  ledger.Start();
   auto& chest = StarChestModel::Instance();
   int stars = 0, changes = 0;
   chest.actionStarChanged.Add([&] { ++stars; });
@@ -59,18 +63,21 @@ TEST_F(Chests, TheStarChestFillsToTwentyAndThenStartsAgain) {
   EXPECT_EQ(stars, 20);
 
   ASSERT_TRUE(chest.Claim());
-  EXPECT_EQ(granted, (std::vector<Reward>{{GameItem::Gems, 25}, {GameItem::Wild, 1}, {GameItem::Gems, 30}}));
+  EXPECT_EQ(ledger.Granted(),
+            GrantLedger::Sum(std::vector<Reward>{{GameItem::Gems, 25}, {GameItem::Wild, 1}, {GameItem::Gems, 30}}));
   EXPECT_EQ(chest.GetStarCount(), 0);
   EXPECT_EQ(chest.GetChestIndex(), 1);
   EXPECT_EQ(changes, 1);
   EXPECT_FALSE(chest.Claim());  // the second claim of the same chest finds it empty
-  EXPECT_EQ(granted.size(), 3u);
+  EXPECT_EQ(ledger.Granted(),
+            GrantLedger::Sum(std::vector<Reward>{{GameItem::Gems, 25}, {GameItem::Wild, 1}, {GameItem::Gems, 30}}));
 
   store.SetInt("star_chest_index", 9);
   EXPECT_EQ(chest.Rewards(), (ChestRewards{{{GameItem::Gems, 40}, {GameItem::Undo, 1}, {GameItem::Gems, 23}}}));
 }
 
 TEST_F(Chests, LaterStarChestsAreDrawnOnceSoWhatIsShownIsWhatIsGranted) {
+  ledger.Start();
   store.SetInt("star_chest_index", 10);
   store.SetInt("star_chest_star_count", 20);
   auto& chest = StarChestModel::Instance();
@@ -88,7 +95,7 @@ TEST_F(Chests, LaterStarChestsAreDrawnOnceSoWhatIsShownIsWhatIsGranted) {
   auto& again = StarChestModel::Instance();
   EXPECT_EQ(again.Rewards(), shown);
   ASSERT_TRUE(again.Claim());
-  EXPECT_EQ(granted, std::vector<Reward>(shown.begin(), shown.end()));
+  EXPECT_EQ(ledger.Granted(), GrantLedger::Sum(shown));
 
   // The next chest draws its own.
   std::set<int> amounts;

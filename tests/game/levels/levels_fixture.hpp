@@ -1,5 +1,5 @@
 // The level models on an in-memory store, a virtual clock, a seeded random source, level files served from
-// memory and a data folder of their own; reward grants are recorded.
+// memory, a data folder and a world of their own (a rank gained queues the level-up panel in it).
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets.hpp"
 #include "engine/context.hpp"
+#include "engine/world.hpp"
 #include "game/core/base_singleton.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/levels/level_data_manager.hpp"
-#include "game/levels/level_hooks.hpp"
+#include "grant_ledger.hpp"
 #include "platform/later_writes.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
@@ -34,15 +35,11 @@ class LevelsFixture : public ::testing::Test {
     ctx.clock = &clock;
     ctx.random = &random;
     ctx.dataDir = dataDir.string();
+    ctx.assets = &assets;
     engine::InstallContext(ctx);
-    ResetCoreHooks();
-    LevelHooks::Reset();
-    LevelHooks::Live().addItem = [this](GameItem item, int count) { granted.push_back({item, count}); };
   }
   void TearDown() override {
     SingletonRegistry::ResetAll();
-    LevelHooks::Reset();
-    ResetCoreHooks();
     engine::UninstallContext();
     platform::FinishLaterWrites();  // the rivals' files land before their folder goes
     std::filesystem::remove_all(dataDir);
@@ -64,7 +61,9 @@ class LevelsFixture : public ::testing::Test {
   platform::Random random{20270104};
   std::filesystem::path dataDir;
   std::map<std::string, std::string> files;
-  std::vector<Reward> granted;
+  GrantLedger ledger;  // the rewards granted since its start
+  engine::Assets assets{{FH_SOURCE_ASSETS}};
+  engine::World world;
 };
 
 }  // namespace fh::game

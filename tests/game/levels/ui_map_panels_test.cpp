@@ -88,6 +88,7 @@ TEST_F(MapPanels, TheRankListPutsThePlayerAmongTheRivalsAndKeepsThemAcrossOpenin
 }
 
 TEST_F(MapPanels, ChestsOpenOnlyWhenDueAndGrantWhatTheyShow) {
+  ledger.Start();
   Show(V::ViewMapFarm);
   Run(0.1f);
   auto& level =
@@ -111,18 +112,18 @@ TEST_F(MapPanels, ChestsOpenOnlyWhenDueAndGrantWhatTheyShow) {
   EXPECT_EQ(chest.Shown(), LevelChestModel::Instance().Rewards(3));
   chest.OnButtonClaimTaped();
   chest.OnButtonClaimTaped();  // a second tap grants nothing more
-  EXPECT_EQ(granted, std::vector<Reward>(chest.Shown().begin(), chest.Shown().end()));
+  EXPECT_EQ(ledger.Granted(), GrantLedger::Sum(chest.Shown()));
   EXPECT_TRUE(LevelChestModel::Instance().IsOpened(3));
   EXPECT_FALSE(level.objOpen->ActiveSelf());
   Run(1.0f);
 
   // The ten-win reward pays the current level's chest again, though it is marked opened.
-  granted.clear();
+  ledger.Start();
   UIChestOpen::chestType = UIChestOpen::kLevelChest;
   UIChestOpen::passReward = true;
   ui().OpenPanel(P::UIChestOpen);
   chest.OnButtonClaimTaped();
-  EXPECT_EQ(granted, std::vector<Reward>(chest.Shown().begin(), chest.Shown().end()));
+  EXPECT_EQ(ledger.Granted(), GrantLedger::Sum(chest.Shown()));
   Run(1.0f);
 
   // A chest whose level was left unopened is missed.
@@ -137,12 +138,12 @@ TEST_F(MapPanels, ChestsOpenOnlyWhenDueAndGrantWhatTheyShow) {
   EXPECT_TRUE(stars.objOpen->ActiveSelf());
   EXPECT_TRUE(stars.onlyOneGuide->ActiveSelf());
   EXPECT_EQ(OnlyOneGuide::count, 1);
-  granted.clear();
+  ledger.Start();
   stars.OnButtonOpenTaped();
   EXPECT_FALSE(stars.onlyOneGuide->ActiveSelf());
   chest.OnButtonClaimTaped();
   chest.OnButtonClaimTaped();
-  EXPECT_TRUE(granted.empty()) << "paid when the gems have landed";
+  EXPECT_TRUE(ledger.Granted().empty()) << "paid when the gems have landed";
   Run(0.5f);
   // While the gems fly the star chest does not open a second time.
   UIChestOpen::chestType = UIChestOpen::kStarChest;
@@ -150,7 +151,7 @@ TEST_F(MapPanels, ChestsOpenOnlyWhenDueAndGrantWhatTheyShow) {
   Run(0.1f);
   EXPECT_FALSE(ui().IsOpen(P::UIChestOpen));
   Run(1.4f);
-  EXPECT_EQ(granted.size(), 3u);
+  EXPECT_EQ(ledger.Granted(), GrantLedger::Sum(chest.Shown()));
   EXPECT_EQ(StarChestModel::Instance().GetStarCount(), 0);
   EXPECT_EQ(StarChestModel::Instance().GetChestIndex(), 1);
   EXPECT_EQ(stars.textCurrentMaxStars->Text(), "0/20");

@@ -13,9 +13,7 @@
 #include "engine/context.hpp"
 #include "engine/world.hpp"
 #include "game/core/base_singleton.hpp"
-#include "game/core/core_hooks.hpp"
 #include "game/levels/level_data_manager.hpp"
-#include "game/levels/level_hooks.hpp"
 #include "game/levels/ui/level_map.hpp"
 #include "game/levels/ui/map_farm.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
@@ -23,6 +21,7 @@
 #include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_tips.hpp"
+#include "grant_ledger.hpp"
 #include "platform/later_writes.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
@@ -48,9 +47,6 @@ class MapsFixture : public ::testing::Test {
     ctx.random = &random;
     ctx.dataDir = (dir / "data").string();
     engine::InstallContext(ctx);
-    ResetCoreHooks();
-    LevelHooks::Reset();
-    LevelHooks::Live().addItem = [this](GameItem item, int count) { granted.push_back({item, count}); };
     MapHooks::Reset();
     PanelHooks::Reset();
     ViewMapController::shouldShowPlay = false;
@@ -64,8 +60,6 @@ class MapsFixture : public ::testing::Test {
     ViewMapController::shouldShowPlay = false;
     OnlyOneGuide::count = 0;
     SingletonRegistry::ResetAll();
-    LevelHooks::Reset();
-    ResetCoreHooks();
     engine::UninstallContext();
     platform::FinishLaterWrites();  // the rivals' files land before their folder goes
     std::filesystem::remove_all(dir);
@@ -106,7 +100,7 @@ class MapsFixture : public ::testing::Test {
   platform::Random random{7};
   engine::World world;
   BottomViewsManager* views = nullptr;
-  std::vector<Reward> granted;
+  GrantLedger ledger;  // the rewards granted since its start
 };
 
 }  // namespace fh::game

@@ -16,7 +16,6 @@
 #include "engine/world.hpp"
 #include "game/core/base_singleton.hpp"
 #include "game/core/settings.hpp"
-#include "game/farm/farm_hooks.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/promotion/ad_manager.hpp"
 #include "game/promotion/big_ad.hpp"
@@ -115,8 +114,6 @@ class PromoFixture : public ::testing::Test {
   void TearDown() override {
     Shutdown();
     PanelHooks::Reset();
-    FarmHooks::Reset();
-    UIBasePanel::bottomAds = nullptr;
     CurrentSettings() = Settings{};
     promo::CurrentFeedSettings() = promo::FeedSettings{};
     platform::FinishLaterWrites();  // the kept pictures land before their folder goes

@@ -4,7 +4,6 @@
 #include "game/core/data_manager.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/system_notify.hpp"
-#include "game/farm/farm_hooks.hpp"
 #include "game/promotion/ui_more_games.hpp"
 #include "game/promotion/video_buttons.hpp"
 #include "game/ui/ui_panel_type.hpp"
@@ -189,12 +188,11 @@ TEST_F(PromotionRules, StripStaysOffTheScreenWhileAnUndimmedPanelIsTheNewest) {
   EXPECT_EQ(strip->Status(), -1);
 }
 
-// The farm's offline-earnings panel asks through its hook whether the start-up picture covers the scene.
+// The farm's offline-earnings panel asks the start-up picture whether it covers the scene.
 TEST_F(PromotionRules, FarmSeesTheStartUpPictureWhileItShows) {
-  const auto& showing = FarmHooks::Live().startAdShowing;
-  ASSERT_TRUE(showing);
   StartAd* start = StartAd::Instance();
   ASSERT_NE(start, nullptr);
+  auto showing = [start] { return start->IsShow(); };
   engine::Node* raw = start->rawImage.Get();
   ASSERT_NE(raw, nullptr);
   raw->SetActive(false);

@@ -12,6 +12,8 @@
 #include "game/levels/level_data_manager.hpp"
 #include "game/levels/level_random.hpp"
 #include "game/ui/ui_sound.hpp"
+#include "game/wiring/level_calls.hpp"
+#include "game/wiring/map_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -223,8 +225,8 @@ void UIChestOpen::OnButtonClaimTaped() {
   } else if (pass_) {
     // The ten-win chest: the rewards the cards showed, whatever the chest's own mark says.
     const int chest = LevelChestModel::ChestOfLevel(LevelDataManager::Instance().CurrentLevel());
-    if (passPaid) passPaid();
-    for (const Reward& r : shown_) LevelHooks::Live().addItem(r.item, r.count);
+    wiring::TenWinChestPaid();
+    for (const Reward& r : shown_) wiring::GrantReward(r.item, r.count);
     LevelChestModel::Instance().SetOpened(chest);
     PlayUiEffect("successful");
   } else {

@@ -12,7 +12,7 @@
 
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
-#include "game/levels/level_hooks.hpp"
+#include "game/economy/game_item.hpp"
 #include "game/ui/ui_base_panel.hpp"
 
 namespace fh::game {
@@ -34,9 +34,8 @@ class UIChestOpen : public UIPanelSingleton<UIChestOpen> {
  public:
   static constexpr int kLevelChest = 0;
   static constexpr int kStarChest = 1;
-  static inline int chestType = kLevelChest;     // set by the opener
-  static inline bool passReward = false;         // set by the ten-win reward; cleared at the claim
-  static inline std::function<void()> passPaid;  // the ten-win reward was paid (clears its debt)
+  static inline int chestType = kLevelChest;  // set by the opener
+  static inline bool passReward = false;      // set by the ten-win reward; cleared at the claim
   static constexpr int kGems = 8;
   static constexpr float kGemGap = 0.05f, kGemFlight = 1.4833f;
   // The star chest's gems are on their way; its rewards follow when they land.

@@ -9,6 +9,7 @@
 #include "game/core/audio_manager.hpp"
 #include "game/levels/user_level_model.hpp"
 #include "game/ui/ui_sound.hpp"
+#include "game/wiring/map_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -80,7 +81,7 @@ void UILevelUP::OnButtonClaimTaped() {
 
 void UILevelUP::OnCloseAnimationFinshied() {
   UIPanelSingleton::OnCloseAnimationFinshied();
-  if (leaveWinQueue) leaveWinQueue();
+  wiring::LevelUpLeavesWinQueue();
 }
 
 }  // namespace fh::game

@@ -17,9 +17,6 @@ class UILevelUP : public UIPanelSingleton<UILevelUP> {
   static constexpr float kFillSeconds = 1.1f;
   static constexpr int kTextNewFrameAt = 84;
 
-  // Takes the panel off the finish view's queue of win panels once that queue exists.
-  static inline std::function<void()> leaveWinQueue;
-
   UILevelUP() : UIPanelSingleton("UILevelUp") {}
 
   engine::Handle<engine::Label> textLevel;

@@ -106,10 +106,7 @@ void UserLevel::Refresh() {
   }
 }
 
-void UserLevel::OnLevelChanged() {
-  if (queueLevelUp) return queueLevelUp();
-  UIManager::Instance().OpenPanel(UIPanelType::UILevelUp);
-}
+void UserLevel::OnLevelChanged() { UIManager::Instance().OpenPanel(UIPanelType::UILevelUp); }
 
 void UserLevel::OnButtonRankTaped() {
   PlayUiEffect("button_taped");

@@ -51,9 +51,6 @@ class UserLevel : public engine::Controller {
 
   // The first badge that woke and still lives.
   [[nodiscard]] static UserLevel* Instance() { return slot().Get(); }
-  // How a gained rank reaches the level-up panel: the finish view's queue of win panels once it exists;
-  // unset, the panel opens at once.
-  static inline std::function<void()> queueLevelUp;
   // True while some badge is enabled and so answers a gained rank itself.
   [[nodiscard]] static bool AnyShowing() { return enabledCount_ > 0; }
 
