@@ -265,6 +265,11 @@ void World::KillTween(TweenId id) {
     if (t->id == id.Value()) t->killed = true;
 }
 
+std::size_t World::TweenCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed; }));
+}
+
 void World::KillTweens(const Node& owner) {
   for (auto& t : tweens_)
     if (t->owner.Get() == &owner) t->killed = true;

@@ -122,6 +122,8 @@ class World {
   TweenId AddTween(const Node& owner, TweenSpec spec);
   void KillTween(TweenId id);
   void KillTweens(const Node& owner);
+  // The tweens running (a kept panel opened again must not leave its last opening's loops running).
+  [[nodiscard]] std::size_t TweenCount() const;
   [[nodiscard]] bool IsTweening(TweenId id) const;
 
   // Nodes marked by Node::Destroy, taken from their parents and freed at the end of the frame.

@@ -41,8 +41,12 @@ BottomViewType LastMap() {
   return views ? views->MapView() : BottomViewType::ViewMapFarm;
 }
 
+// The panel is kept between openings: the last opening's endless punch goes before a new one starts, or each
+// level ended would leave one more running.
 void SetVideoButton(engine::Button* button, bool ready) {
   if (!button) return;
+  engine::World::Current().KillTweens(*button);
+  button->scale = {1, 1};
   button->SetEnabled(ready);
   if (ready) engine::Play(*button, engine::Punch(*button, {0.08f, 0.08f}, 0.6f).Looped(-1));
 }

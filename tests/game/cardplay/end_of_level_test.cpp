@@ -1,7 +1,11 @@
+#include <vector>
+
 #include "engine/button.hpp"
+#include "engine/world.hpp"
 #include "game/cardplay/tally.hpp"
 #include "game/cardplay/ui_game_end.hpp"
 #include "game/core/data_manager.hpp"
+#include "game/core/system_notify.hpp"
 #include "game/farm/shelves_model.hpp"
 #include "level_flow_fixture.hpp"
 
@@ -138,6 +142,23 @@ TEST_F(EndOfLevel, TheVideoRewardsPayOnceEach) {
   Run(3.0f);
   EXPECT_EQ(data.GetPointsCount(), 0);
   EXPECT_EQ(ShelvesModel::Instance().GetCurrenteExp(), 1200) << "and they reached the shelf";
+}
+
+// Mended: the kept panel started one more endless punch on its video button at each opening, so a player's
+// tweens grew by one with every level ended.
+TEST_F(EndOfLevel, OpeningTheKeptPanelAgainLeavesNoMoreTweensRunning) {
+  SystemNotify::Instance().isVideoReady = true;
+  std::vector<std::size_t> running;
+  for (int opening = 0; opening < 4; ++opening) {
+    levels().SetCurrentLevel(7);
+    UIGameEnd::type = UIGameEnd::kFailed;
+    ui().OpenPanel(UIPanelType::UIGameEnd);
+    Run(1.0f);
+    ui().ClosePanel();
+    Run(1.0f);
+    running.push_back(engine::World::Current().TweenCount());
+  }
+  EXPECT_EQ(running.back(), running[1]);
 }
 
 }  // namespace
