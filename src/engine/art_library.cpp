@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iomanip>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -44,6 +45,17 @@ std::string OpenCache(const std::string& cacheDir) {
   if (total > kCacheCap) fs::remove_all(dir, ec);
   fs::create_directories(dir, ec);
   return ec ? std::string() : dir.string();
+}
+
+// The art file's length and time, which change when the art does; empty when it is not there.
+std::string StampOf(const Assets& assets, const std::string& resource) {
+  const auto path = assets.Find(resource);
+  if (!path) return {};
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(*path, ec);
+  const auto time = std::filesystem::last_write_time(*path, ec);
+  if (ec) return {};
+  return std::to_string(bytes) + "#" + std::to_string(time.time_since_epoch().count());
 }
 
 // A drawing kept in the cache, read back; none when it is not there or does not decode.
@@ -115,6 +127,11 @@ const platform::SvgImage* ArtLibrary::Find(std::string_view art) {
 void ArtLibrary::FirstFrameOver(bool drawn) {
   firstFrame_.FrameOver(drawn);
   if (!sizesToRead_.empty() || sizesRead_) return;
+  // The sizes the start screen needed, so that the next start's boot reads them from the cache folder.
+  if (!keptSizes_) ReadKeptSizes();
+  for (const auto& [resource, size] : sizes_)
+    if (size && !keptSizes_->contains(resource)) sizesToKeep_.emplace_back(resource, *size);
+  KeepSizes();
   // Every picture under art/ in the asset folders, as Find would pick it: the first folder that has it.
   std::set<std::string> seen;
   for (const auto& root : assets_.Roots()) {
@@ -123,7 +140,8 @@ void ArtLibrary::FirstFrameOver(bool drawn) {
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
       if (!it->is_regular_file(ec) || it->path().extension() != ".svg") continue;
       std::string resource = std::filesystem::relative(it->path(), root, ec).generic_string();
-      if (!ec && !sizes_.contains(resource) && seen.insert(resource).second)
+      if (!keptSizes_) ReadKeptSizes();
+      if (!ec && !sizes_.contains(resource) && !keptSizes_->contains(resource) && seen.insert(resource).second)
         sizesToRead_.push_back(std::move(resource));
     }
   }
@@ -141,7 +159,7 @@ void ArtLibrary::ReadNextSizes() {
       const std::optional<std::string> text = assets.Read(resource);
       if (!text) continue;
       const platform::SvgLoad load = platform::SvgImage::FromText(*text, resource);
-      if (load.svg) sizes.emplace_back(resource, ArtSize{load.svg->Width(), load.svg->Height()});
+      if (load.svg) sizes.push_back({resource, ArtSize{load.svg->Width(), load.svg->Height()}});
     }
     return sizes;
   });
@@ -149,9 +167,50 @@ void ArtLibrary::ReadNextSizes() {
 
 void ArtLibrary::TakeSizesRead() {
   if (!sizesRead_ || !sizesRead_->Done()) return;
-  for (auto& [resource, size] : sizesRead_->Take()) sizes_.try_emplace(std::move(resource), size);
+  for (auto& [resource, size] : sizesRead_->Take()) {
+    sizes_.try_emplace(resource, size);
+    sizesToKeep_.emplace_back(std::move(resource), size);
+  }
   sizesRead_.reset();
   ReadNextSizes();
+  if (!sizesRead_) KeepSizes();
+}
+
+// One picture's size a line: its resource, the art file's length and time, its width and height.
+void ArtLibrary::ReadKeptSizes() {
+  keptSizes_.emplace();
+  if (cacheDir_.empty()) return;
+  const std::optional<std::string> text = platform::ReadWholeFile(cacheDir_ + "/sizes.txt", 1u << 20);
+  if (!text) return;
+  std::istringstream lines(*text);
+  lines.imbue(std::locale::classic());
+  std::string resource, stamp;
+  KeptSize kept;
+  while (lines >> resource >> stamp >> kept.size.width >> kept.size.height) {
+    kept.stamp = stamp;
+    (*keptSizes_)[resource] = kept;
+  }
+}
+
+std::string ArtLibrary::Stamp(const std::string& resource) const { return StampOf(assets_, resource); }
+
+// The sizes this start read are kept for the next with those kept before: those read so far are stamped on the
+// worker, those kept before keep the stamp they had.
+void ArtLibrary::KeepSizes() {
+  if (cacheDir_.empty() || sizesToKeep_.empty()) return;
+  if (!keptSizes_) ReadKeptSizes();
+  for (auto& [resource, size] : sizesToKeep_) (*keptSizes_)[resource] = KeptSize{{}, size};
+  sizesToKeep_.clear();
+  platform::WriteFileAtomicallyLater(
+      cacheDir_ + "/sizes.txt", [assets = assets_, sizes = *keptSizes_]() -> std::optional<std::string> {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << std::setprecision(9);  // a float read back as it was
+        for (const auto& [resource, kept] : sizes)
+          if (const std::string stamp = kept.stamp.empty() ? StampOf(assets, resource) : kept.stamp; !stamp.empty())
+            out << resource << ' ' << stamp << ' ' << kept.size.width << ' ' << kept.size.height << '\n';
+        return out.str();
+      });
 }
 
 void ArtLibrary::Drop(const std::string& resource) {
@@ -173,6 +232,11 @@ std::optional<ArtSize> ArtLibrary::Size(std::string_view art) {
   TakeSizesRead();
   const std::string resource = ResourceName(art);
   if (auto it = sizes_.find(resource); it != sizes_.end()) return it->second;
+  if (!keptSizes_) ReadKeptSizes();
+  if (auto it = keptSizes_->find(resource); it != keptSizes_->end()) {
+    if (it->second.stamp.empty() || it->second.stamp == Stamp(resource)) return sizes_[resource] = it->second.size;
+    keptSizes_->erase(it);  // the art changed: parsed again below, and kept anew
+  }
   (void)Find(art);
   return sizes_[resource];
 }
@@ -186,14 +250,10 @@ std::string ArtLibrary::ViewName(const platform::SvgView& view) {
 // What names a drawing in the cache: the art, its size and part, and the art file's length and time, so that
 // changed art is drawn afresh. Empty when there is no cache or no such art.
 std::string ArtLibrary::CacheStamp(const std::string& resource, int width, int height, const std::string& part) const {
-  const auto path = assets_.Find(resource);
-  if (cacheDir_.empty() || !path) return {};
-  std::error_code ec;
-  const auto bytes = std::filesystem::file_size(*path, ec);
-  const auto time = std::filesystem::last_write_time(*path, ec);
-  if (ec) return {};
-  return resource + "@" + std::to_string(width) + "x" + std::to_string(height) + part + "#" + std::to_string(bytes) +
-         "#" + std::to_string(time.time_since_epoch().count());
+  if (cacheDir_.empty()) return {};
+  const std::string fileStamp = StampOf(assets_, resource);
+  if (fileStamp.empty()) return {};
+  return resource + "@" + std::to_string(width) + "x" + std::to_string(height) + part + "#" + fileStamp;
 }
 
 std::string ArtLibrary::CacheFile(const std::string& stamp) const {

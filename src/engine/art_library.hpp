@@ -120,6 +120,17 @@ class ArtLibrary {
   void TakeSizesRead();
   std::vector<std::string> sizesToRead_;
   std::optional<platform::Later<SizesRead>> sizesRead_;
+  // The sizes read so are kept in the cache folder for the next start, stamped with the art file's length and
+  // time; a kept size is taken only while its file is unchanged.
+  struct KeptSize {
+    std::string stamp;
+    ArtSize size;
+  };
+  void ReadKeptSizes();
+  void KeepSizes();
+  [[nodiscard]] std::string Stamp(const std::string& resource) const;
+  std::optional<std::unordered_map<std::string, KeptSize>> keptSizes_;
+  SizesRead sizesToKeep_;
 
   struct Document {
     std::optional<platform::SvgImage> svg;  // none: missing or broken, which is remembered too

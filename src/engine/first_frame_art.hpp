@@ -38,11 +38,18 @@ class FirstFrameArt {
  private:
   std::string listPath_;
   std::vector<std::string> listed_, read_;
-  // A drawing being read ahead; whoever claims it first, the worker or the frame, reads it.
+  // A drawing being read ahead; whoever claims it first, the worker or the frame, reads it. The frame reads one
+  // from the end of the list while it waits for the worker to finish another.
   struct Ahead {
+    std::string path;
     std::shared_ptr<std::atomic<bool>> claimed;
+    std::optional<std::optional<platform::Image>> readByFrame;
     platform::Later<std::optional<platform::Image>> image;
   };
+  // The last drawing of the list that nobody has begun, claimed for the frame; none when there is none.
+  Ahead* LastNotBegun();
+  std::function<std::optional<platform::Image>(const std::string&)> readFn_;
+  std::vector<std::string> order_;  // the paths read ahead, in the order the frame wants them
   std::unordered_map<std::string, Ahead> ahead_;
   bool over_ = false;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "engine/art_library.hpp"
 #include "engine/assets.hpp"
@@ -67,8 +68,11 @@ TEST(ArtCache, FirstFrameFindsItsDrawingsReadAhead) {
 
   platform::Image drawn;
   start(true, [&](ArtLibrary& art) { drawn = art.Raster("dot", 40, 20); });
-  ASSERT_EQ(std::distance(std::filesystem::directory_iterator(cache), {}), 1);  // kept, though quick
-  const auto kept = std::filesystem::directory_iterator(cache)->path();
+  std::vector<std::filesystem::path> drawings;
+  for (const auto& e : std::filesystem::directory_iterator(cache))
+    if (e.path().extension() == ".png") drawings.push_back(e.path());
+  ASSERT_EQ(drawings.size(), 1u);  // kept, though quick
+  const auto kept = drawings.front();
   start(true, [&](ArtLibrary& art) { EXPECT_EQ(art.Raster("dot", 40, 20).pixels, drawn.pixels); });
   std::ifstream list(std::filesystem::path(cache) / "first-frame.txt");
   std::string listed;
@@ -93,7 +97,8 @@ TEST(ArtCache, SizesAreReadOnTheWorkerAfterTheFirstFrame) {
   std::filesystem::create_directories(root / "art" / "deep");
   std::filesystem::rename(root / "art" / "dot.svg", root / "art" / "deep" / "dot.svg");
   std::ofstream(root / "art" / "broken.svg") << "not a picture";
-  ArtLibrary art(Assets({root}));
+  const std::string cache = (root / "cache").string();
+  ArtLibrary art(Assets({root}), cache);
   art.FirstFrameOver(true);
   platform::FinishLaterWork();
   const auto size = art.Size("art/deep/dot.svg");
@@ -103,6 +108,16 @@ TEST(ArtCache, SizesAreReadOnTheWorkerAfterTheFirstFrame) {
   EXPECT_EQ(art.DocumentBytes(), 0u);
   EXPECT_FALSE(art.Size("broken"));
   EXPECT_FALSE(art.Error().empty());
+  platform::FinishLaterWrites();
+
+  // The next start knows the sizes before its first frame, while the art is unchanged.
+  ArtLibrary next(Assets({root}), cache);
+  EXPECT_EQ(next.Size("art/deep/dot.svg")->width, 40);
+  EXPECT_EQ(next.DocumentBytes(), 0u);
+  std::ofstream(root / "art" / "deep" / "dot.svg", std::ios::trunc)
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="10"/>)";
+  ArtLibrary changed(Assets({root}), cache);
+  EXPECT_EQ(changed.Size("art/deep/dot.svg")->width, 30);
   std::filesystem::remove_all(root);
 }
 
