@@ -29,6 +29,12 @@ std::string EnvironmentLocale() {
 
 }  // namespace
 
+std::optional<std::string> DataDirProblem(std::string_view dataDir) {
+  if (dataDir.empty() || dataDir.front() != '-') return std::nullopt;
+  return "the data folder \"" + std::string(dataDir) + "\" begins with '-' like an option; write ./" +
+         std::string(dataDir) + " for a folder of that name";
+}
+
 Application::Application(Options options, std::unique_ptr<platform::Window> window,
                          std::unique_ptr<platform::DeviceClock> clock, std::unique_ptr<platform::Host> host)
     : options_(std::move(options)), window_(std::move(window)), clock_(std::move(clock)), host_(std::move(host)) {
@@ -38,6 +44,8 @@ Application::Application(Options options, std::unique_ptr<platform::Window> wind
 Application::~Application() { Stop(); }
 
 std::optional<std::string> Application::Start() {
+  // Nothing is written before the options are known to be sound.
+  if (auto problem = DataDirProblem(options_.dataDir)) return *problem;
   dataDir_ = platform::ResolveDataDir(options_.dataDir);
   // A write beyond a file-size limit must fail like a write to a full disk, to be reported and tried again,
   // rather than end the process by its signal.
@@ -64,8 +72,8 @@ std::optional<std::string> Application::Start() {
   random_ = std::make_unique<platform::Random>(seed);
   assets_ = std::make_unique<engine::Assets>(engine::Assets::Standard(options_.assets));
   if (!audio_) {  // the device stays open across a restart
-    audio_ = options_.silent ? std::make_unique<platform::SilentAudio>(platform::ReaderOf(*assets_))
-                             : platform::OpenAudio(*assets_);
+    audio_ = options_.silent ? std::make_unique<platform::SilentAudio>(engine::ReaderOf(*assets_))
+                             : engine::OpenAudio(*assets_);
   }
   templates_ = std::make_unique<engine::Templates>(*assets_);
   textures_ = std::make_unique<engine::TextureCache>(&window_->GetRenderer());

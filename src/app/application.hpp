@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/assets.hpp"
 #include "engine/audio.hpp"
@@ -36,6 +37,11 @@ struct Options {
   std::string locale;         // empty: from the environment
   bool silent = false;        // no audio device at all (the driver)
 };
+
+// Why a data folder cannot be used, or nothing when it can. A name that begins with '-' is an option that was
+// mistyped or left without its value ("--data-dir --help"): the game would make a folder of that name wherever
+// it was started, so it is refused, and a folder that really is named so is written "./-name".
+[[nodiscard]] std::optional<std::string> DataDirProblem(std::string_view dataDir);
 
 class Application {
  public:

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   CLI::App cli{"Fernhollow: tri-peaks solitaire on a farm in a ferny valley"};
   std::string size = "1280x720";
   std::string assets;
-  cli.add_option("--data-dir", options.dataDir, "Folder for the saved game (default: $XDG_DATA_HOME/fernhollow)");
+  cli.add_option("--data-dir", options.dataDir, "Folder for the saved game (default: $XDG_DATA_HOME/fernhollow)")
+      ->check([](const std::string& dir) { return fh::app::DataDirProblem(dir).value_or(std::string()); });
   cli.add_option("--size", size, "Window size in pixels, WxH")->check([](const std::string& s) {
     int w = 0, h = 0;
     return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w >= 320 && h >= 240 ? std::string() : "expected WxH";

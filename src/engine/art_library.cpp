@@ -235,14 +235,17 @@ std::string ArtLibrary::ViewName(const platform::SvgView& view) {
   return text;
 }
 
-// The cache file of a drawing: named by the art, its size and the art file's length and time, so that changed
-// art is drawn afresh.
-std::string ArtLibrary::CachePath(const std::string& resource, int width, int height, const std::string& part) const {
+// What names a drawing in the cache: the art, its size and part, and the art file's length and time, so that
+// changed art is drawn afresh. Empty when there is no cache or no such art.
+std::string ArtLibrary::CacheStamp(const std::string& resource, int width, int height, const std::string& part) const {
   if (cacheDir_.empty()) return {};
   const std::string fileStamp = StampOf(assets_, resource);
   if (fileStamp.empty()) return {};
-  const std::string stamp =
-      resource + "@" + std::to_string(width) + "x" + std::to_string(height) + part + "#" + fileStamp;
+  return resource + "@" + std::to_string(width) + "x" + std::to_string(height) + part + "#" + fileStamp;
+}
+
+std::string ArtLibrary::CacheFile(const std::string& stamp) const {
+  if (stamp.empty()) return {};
   char name[32];
   std::snprintf(name, sizeof name, "%016llx.png", static_cast<unsigned long long>(Fnv1a(stamp)));
   return cacheDir_ + "/" + name;
@@ -250,39 +253,73 @@ std::string ArtLibrary::CachePath(const std::string& resource, int width, int he
 
 void ArtLibrary::ReadAheadFirstFrame() { firstFrame_.ReadAhead(cacheDir_, ReadCached); }
 
+std::optional<platform::Image> ArtLibrary::ReadKept(const std::string& file, int width, int height) {
+  if (file.empty()) return std::nullopt;
+  std::optional<platform::Image> image;
+  if (auto ahead = firstFrame_.Take(file)) image = std::move(*ahead);
+  if (!image) image = ReadCached(file);
+  if (!image || image->width != width || image->height != height) return std::nullopt;
+  firstFrame_.Read(file);
+  return image;
+}
+
 platform::Image ArtLibrary::Raster(std::string_view art, int width, int height, std::optional<platform::SvgView> view) {
-  const std::string resource = ResourceName(art);
-  const std::string cached = CachePath(resource, width, height, view ? ViewName(*view) : std::string());
-  if (!cached.empty()) {
-    std::optional<platform::Image> image;
-    if (auto ahead = firstFrame_.Take(cached)) {
-      image = std::move(*ahead);
-    } else {
-      image = ReadCached(cached);
-    }
-    if (image && image->width == width && image->height == height) {
-      firstFrame_.Read(cached);
-      return std::move(*image);
-    }
-  }
+  Drawing drawing = Draw(art, width, height, view);
+  if (!drawing.keepAt.empty()) Keep(drawing.image, drawing.keepAt);
+  return std::move(drawing.image);
+}
+
+ArtLibrary::Drawing ArtLibrary::Draw(std::string_view art, int width, int height,
+                                     std::optional<platform::SvgView> view) {
+  const std::string cached =
+      CacheFile(CacheStamp(ResourceName(art), width, height, view ? ViewName(*view) : std::string()));
+  if (auto kept = ReadKept(cached, width, height)) return {std::move(*kept), {}};
   const platform::SvgImage* svg = Find(art);
   if (!svg) return {};
   const auto begin = std::chrono::steady_clock::now();
   platform::Image image = svg->Render(width, height, view).image;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-  const std::size_t bytes = image.pixels.size() * sizeof(std::uint32_t);
   // The start's first frame keeps every drawing it makes: what it waits for, the player waits for.
-  if (!cached.empty() && (ms >= keepAfterMs_ || firstFrame_.Open()) && !image.empty() &&
-      (keeping_->load() == 0 || keeping_->load() + bytes <= kKeepingBudget)) {
-    // Encoding and writing take as long as the drawing did: the worker does them, off the frame.
-    *keeping_ += bytes;
-    platform::WriteFileAtomicallyLater(cached, [copy = image, keeping = keeping_, bytes]() mutable {
-      std::optional<std::string> png = platform::EncodePng(std::move(copy));
-      *keeping -= bytes;
-      return png;
-    });
+  const bool keep = !cached.empty() && (ms >= keepAfterMs_ || firstFrame_.Open()) && !image.empty();
+  return {std::move(image), keep ? cached : std::string()};
+}
+
+ArtLibrary::Drawing ArtLibrary::DrawLayers(const std::vector<Layer>& layers, int width, int height) {
+  std::string stamp;
+  for (const Layer& layer : layers) {
+    const std::string own = CacheStamp(ResourceName(layer.art), width, height, ViewName(layer.view));
+    if (own.empty()) {
+      stamp.clear();
+      break;
+    }
+    stamp += own + "+";
   }
-  return image;
+  const std::string cached = CacheFile(stamp);
+  if (auto kept = ReadKept(cached, width, height)) return {std::move(*kept), {}};
+  const auto begin = std::chrono::steady_clock::now();
+  platform::Image image;
+  for (const Layer& layer : layers)
+    if (const platform::SvgImage* svg = Find(layer.art)) {
+      platform::SvgRender drawn = svg->Render(width, height, layer.view, std::move(image));
+      if (drawn.image.empty()) return {};
+      image = std::move(drawn.image);
+    }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  // The start's first frame keeps every drawing it makes: what it waits for, the player waits for.
+  const bool keep = !cached.empty() && (ms >= keepAfterMs_ || firstFrame_.Open()) && !image.empty();
+  return {std::move(image), keep ? cached : std::string()};
+}
+
+void ArtLibrary::Keep(platform::Image image, const std::string& keepAt) {
+  const std::size_t bytes = image.pixels.size() * sizeof(std::uint32_t);
+  if (keepAt.empty() || image.empty() || (keeping_->load() != 0 && keeping_->load() + bytes > kKeepingBudget)) return;
+  // Encoding and writing take as long as the drawing did: the worker does them, off the frame.
+  *keeping_ += bytes;
+  platform::WriteFileAtomicallyLater(keepAt, [picture = std::move(image), keeping = keeping_, bytes]() mutable {
+    std::optional<std::string> png = platform::EncodePng(std::move(picture));
+    *keeping -= bytes;
+    return png;
+  });
 }
 
 std::optional<SliceInsets> ArtLibrary::Slices(std::string_view art) {

@@ -72,6 +72,24 @@ class ArtLibrary {
   // starts and first showings do not pay for it again. With a view, only that part of the art is drawn.
   [[nodiscard]] platform::Image Raster(std::string_view art, int width, int height,
                                        std::optional<platform::SvgView> view = std::nullopt);
+  // A drawing and, when it is to be kept in the cache, the file it goes to.
+  struct Drawing {
+    platform::Image image;
+    std::string keepAt;  // empty: not kept
+  };
+  // As Raster, but the caller keeps the drawing when it has done with it (Keep), so that no copy of it waits
+  // for the writer while the caller still holds the picture.
+  [[nodiscard]] Drawing Draw(std::string_view art, int width, int height,
+                             std::optional<platform::SvgView> view = std::nullopt);
+  // One picture of several pieces of art (or parts of them) drawn one over the other, the first at the bottom,
+  // kept in the cache as one.
+  struct Layer {
+    std::string art;
+    platform::SvgView view;
+  };
+  [[nodiscard]] Drawing DrawLayers(const std::vector<Layer>& layers, int width, int height);
+  // Hands a drawing to the writer of the cache, when it is to be kept and the pictures waiting leave room.
+  void Keep(platform::Image image, const std::string& keepAt);
   [[nodiscard]] const std::string& Error() const { return error_; }
   // The start's first frame: the drawings it read back from the cache the last time are read ahead while the
   // game boots (ReadAheadFirstFrame), and once it is over (FirstFrameOver) what it read is noted for the next.
@@ -80,8 +98,10 @@ class ArtLibrary {
 
  private:
   void LoadSlices();
-  [[nodiscard]] std::string CachePath(const std::string& resource, int width, int height,
-                                      const std::string& part) const;
+  [[nodiscard]] std::string CacheStamp(const std::string& resource, int width, int height,
+                                       const std::string& part) const;
+  [[nodiscard]] std::string CacheFile(const std::string& stamp) const;
+  [[nodiscard]] std::optional<platform::Image> ReadKept(const std::string& file, int width, int height);
 
   // The sizes of all the art, read on the worker a batch at a time once the first frame is over, so that the first
   // showing of a screen does not parse its pictures for their sizes (a few milliseconds each). A picture that

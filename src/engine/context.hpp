@@ -3,6 +3,7 @@
 #include <cassert>
 #include <string>
 
+#include "platform/audio.hpp"
 #include "platform/clock.hpp"
 #include "platform/host.hpp"
 #include "platform/http.hpp"
@@ -11,7 +12,6 @@
 
 namespace fh::engine {
 
-class Audio;
 class Assets;
 class Templates;
 
@@ -21,7 +21,7 @@ struct Context {
   platform::Random* random = nullptr;
   platform::Http* http = nullptr;
   platform::Host* host = nullptr;
-  Audio* audio = nullptr;  // may be silent
+  platform::Audio* audio = nullptr;  // may be silent
   Assets* assets = nullptr;
   Templates* templates = nullptr;  // views and panels by name
   std::string locale;              // the device language, e.g. "de_DE"

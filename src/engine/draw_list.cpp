@@ -64,18 +64,15 @@ void DrawList::NineSlice(Rect r, const Texture& t, float l, float top, float rt,
     }
 }
 
-void DrawList::PushClip(Rect r) {
-  if (!clips_.empty()) {
-    const Rect& o = clips_.back();
-    const float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
-    const float x1 = std::min(r.x + r.w, o.x + o.w), y1 = std::min(r.y + r.h, o.y + o.h);
-    r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-  }
-  clips_.push_back(r);
-}
+void DrawList::PushClip(Rect r) { clips_.push_back(clips_.empty() ? r : Intersect(r, clips_.back())); }
 
 void DrawList::PopClip() {
   if (!clips_.empty()) clips_.pop_back();
+}
+
+std::optional<Rect> DrawList::Seen() const {
+  if (!screen_) return std::nullopt;
+  return clips_.empty() ? *screen_ : Intersect(*screen_, clips_.back());
 }
 
 float DrawList::PixelScale() const {

@@ -43,6 +43,10 @@ class DrawList {
 
   void PushClip(Rect worldRect);
   void PopClip();
+  // The screen in design space, set by the stage; what a node may draw beyond it is not seen.
+  void SetScreen(Rect worldRect) { screen_ = worldRect; }
+  // What can be seen of design space now: the screen within the current clip; none when the screen is unknown.
+  [[nodiscard]] std::optional<Rect> Seen() const;
 
   [[nodiscard]] float PixelsPerUnit() const { return pixelsPerUnit_; }
   // Pixel size of a local rectangle under the current transform, for rasterising art at screen size.
@@ -58,6 +62,7 @@ class DrawList {
   Colour colour_;
   int layer_ = 0;
   std::vector<Rect> clips_;
+  std::optional<Rect> screen_;
   std::vector<DrawCommand> commands_;
 };
 

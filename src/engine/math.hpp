@@ -1,5 +1,6 @@
 // Small value types of design space: points, colours, rectangles and 2D affine transforms.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -29,6 +30,13 @@ struct Rect {
   float x = 0, y = 0, w = 0, h = 0;  // x, y is the lower-left corner (y up)
   [[nodiscard]] constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
 };
+
+// The part two rectangles share; empty (zero wide or high) when they do not meet.
+constexpr Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 // Column-major 2x3: p' = (a*x + c*y + tx, b*x + d*y + ty).
 struct Affine {

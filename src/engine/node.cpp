@@ -34,6 +34,12 @@ void Node::SetParent(Node& parent) {
   parent.Adopt(std::move(self));
 }
 
+void Node::SetParentKeepingPlace(Node& parent) {
+  const Vec2 world = parent_ ? parent_->LocalToWorld(position) : position;
+  SetParent(parent);
+  position = parent.WorldToLocal(world);
+}
+
 void Node::SetSiblingIndex(int index) {
   if (!parent_) return;
   auto& siblings = parent_->children_;

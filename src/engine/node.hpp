@@ -48,6 +48,9 @@ class Node {
   Node& Adopt(std::unique_ptr<Node> child);
   // Moves this node under another parent, keeping its local values (position, scale, rotation).
   void SetParent(Node& parent);
+  // Moves this node under another parent, keeping where it shows: its position becomes the same point in the new
+  // parent's space (scale and rotation stay local).
+  void SetParentKeepingPlace(Node& parent);
   void SetSiblingIndex(int index);  // -1 for last
   [[nodiscard]] int SiblingIndex() const;
 

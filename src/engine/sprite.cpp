@@ -47,7 +47,41 @@ void DrawRadial(DrawList& list, Rect r, const Texture* t, float amount, Colour c
   }
 }
 
+// Rows of a strip of a tall picture: a strip costs some 5 MB at the widest screen, so the part of a map page
+// that shows is held in a few of them instead of the whole page.
+constexpr int kStripRows = 512;
+
 }  // namespace
+
+// A large upright picture taller than what can be seen of it (a page of the level map) is drawn as strips of
+// its rows, each a texture of its own part of the art at the picture's pixels, and only the strips in sight are
+// drawn: the part of the page that shows is held, not the whole page. Each strip is drawn with a margin of the
+// art around it, so it is the same rows as the picture drawn whole. False when the picture is drawn whole.
+bool Sprite::DrawStrips(DrawList& list, const std::string& art, const ArtSize& svg, Rect box, Colour colour) const {
+  const Affine& m = list.CurrentTransform();
+  const std::optional<Rect> seen = list.Seen();
+  if (!seen || m.b != 0.0f || m.c != 0.0f || m.a <= 0.0f || m.d <= 0.0f) return false;
+  const float pixelScale = list.PixelScale();
+  const int width = std::max(1, static_cast<int>(std::lround(box.w * pixelScale)));
+  const int height = std::max(1, static_cast<int>(std::lround(box.h * pixelScale)));
+  if (height <= kStripRows || box.h * m.d <= seen->h) return false;
+  // The edge above texture row `row`, in local units (y up; row 0 is the top). Neighbouring strips share it.
+  auto edge = [&](int row) {
+    return row >= height ? box.y : box.y + box.h * (1.0f - static_cast<float>(row) / static_cast<float>(height));
+  };
+  for (int top = 0; top < height; top += kStripRows) {
+    const int rows = std::min(kStripRows, height - top);
+    const float y0 = edge(top + rows), y1 = edge(top);
+    const Rect local{box.x, y0, box.w, y1 - y0};
+    const Rect world{m.a * local.x + m.tx, m.d * local.y + m.ty, m.a * local.w, m.d * local.h};
+    const Rect shown = Intersect(world, *seen);
+    if (shown.w <= 0.0f || shown.h <= 0.0f) continue;
+    const double unitsPerRow = static_cast<double>(svg.height) / height;
+    const platform::SvgView view{0.0, top * unitsPerRow, svg.width, rows * unitsPerRow};
+    if (const Texture* t = RasteriseArt(list, art, width, rows, view)) list.Quad(local, t, {0, 0, 1, 1}, colour);
+  }
+  return true;
+}
 
 Sprite::Sprite(std::string name, std::string art) : Node(std::move(name)), art_(std::move(art)) {}
 
@@ -81,7 +115,21 @@ const Texture* RasteriseArt(DrawList& list, const std::string& art, int width, i
                             std::optional<platform::SvgView> view) {
   std::string key = ArtLibrary::ResourceName(art) + "@" + std::to_string(width) + "x" + std::to_string(height);
   if (view) key += ArtLibrary::ViewName(*view);
-  return list.Textures().Get(key, [&] { return ArtLibrary::Current().Raster(art, width, height, view); });
+  return TextureOfDrawing(list, key, [&] { return ArtLibrary::Current().Draw(art, width, height, view); });
+}
+
+const Texture* TextureOfDrawing(DrawList& list, const std::string& key,
+                                const std::function<ArtLibrary::Drawing()>& draw) {
+  // The drawing goes to the cache's writer after its upload, not as a copy beside it.
+  std::string keepAt;
+  return list.Textures().Get(
+      key,
+      [&] {
+        ArtLibrary::Drawing drawing = draw();
+        keepAt = std::move(drawing.keepAt);
+        return std::move(drawing.image);
+      },
+      [&](platform::Image image) { ArtLibrary::Current().Keep(std::move(image), keepAt); });
 }
 
 void Sprite::Draw(DrawList& list) const {
@@ -123,6 +171,7 @@ void Sprite::Draw(DrawList& list) const {
   const float pw = box.w * pixelScale, ph = box.h * pixelScale;
   const bool atRest = std::abs(pixelScale - list.PixelsPerUnit()) <= 1e-3f * list.PixelsPerUnit();
   const bool exact = atRest && std::max(pw, ph) > kLargePixels;
+  if (exact && fillMethod == FillMethod::Full && DrawStrips(list, art, *svg, box, colour)) return;
   const Texture* t = exact ? RasteriseArt(list, art, std::max(1, static_cast<int>(std::lround(pw))),
                                           std::max(1, static_cast<int>(std::lround(ph))))
                            : RasteriseArt(list, art, RoundUpPixels(pw), RoundUpPixels(ph));

@@ -2,6 +2,7 @@
 // drawn at. It may keep the art's proportions, show only part of itself (bars and timers), stretch as a
 // nine-slice (borders from art/slices.txt) and take a colour.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,7 @@ class Sprite : public Node {
   [[nodiscard]] virtual Colour CurrentColour() const { return colour; }
 
  private:
+  bool DrawStrips(DrawList& list, const std::string& art, const ArtSize& svg, Rect box, Colour colour) const;
   std::string art_;
 };
 
@@ -60,5 +62,9 @@ class Sprite : public Node {
 // list's texture cache.
 const Texture* RasteriseArt(DrawList& list, const std::string& art, int width, int height,
                             std::optional<platform::SvgView> view = std::nullopt);
+// The texture under `key`, made from a drawing of the art library on first use; a drawing to be kept in the art
+// cache goes to the cache's writer once it is uploaded.
+const Texture* TextureOfDrawing(DrawList& list, const std::string& key,
+                                const std::function<ArtLibrary::Drawing()>& draw);
 
 }  // namespace fh::engine

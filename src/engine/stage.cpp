@@ -14,12 +14,6 @@ struct Collected {
   std::optional<Rect> clip;
 };
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 void Collect(Node& n, std::optional<Rect> clip, std::vector<Collected>& out) {
   if (!n.ActiveInHierarchy() || n.IsDestroyed()) return;
   out.push_back({&n, n.EffectiveLayer(), clip});
@@ -84,6 +78,7 @@ void Stage::Draw(platform::Renderer& renderer) {
   DrawList list(textures_, ppu_);
   const Vec2 half = world_.VisibleHalfSize();
   const Rect screen{-half.x, -half.y, 2.0f * half.x, 2.0f * half.y};
+  list.SetScreen(screen);
   for (const Collected& c : CollectAll(world_)) {
     if (OutOfSight(*c.node, screen, c.clip)) continue;
     if (c.clip) list.PushClip(*c.clip);

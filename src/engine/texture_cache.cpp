@@ -10,6 +10,11 @@ std::size_t BytesOf(const Texture& t) {
 }  // namespace
 
 const Texture* TextureCache::Get(const std::string& key, const std::function<platform::Image()>& make) {
+  return Get(key, make, nullptr);
+}
+
+const Texture* TextureCache::Get(const std::string& key, const std::function<platform::Image()>& make,
+                                 const std::function<void(platform::Image)>& uploaded) {
   if (!renderer_) return nullptr;
   auto it = entries_.find(key);
   if (it == entries_.end()) {
@@ -30,6 +35,7 @@ const Texture* TextureCache::Get(const std::string& key, const std::function<pla
     e.order = recent_.begin();
     bytes_ += BytesOf(e.texture);
     it = entries_.emplace(key, e).first;
+    if (uploaded) uploaded(std::move(image));
   } else if (it->second.order != recent_.begin()) {
     recent_.splice(recent_.begin(), recent_, it->second.order);
   }

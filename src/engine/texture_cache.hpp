@@ -34,6 +34,9 @@ class TextureCache {
   // The texture under this key, made and uploaded on first use. Nullptr when there is no renderer
   // or the image came out empty.
   const Texture* Get(const std::string& key, const std::function<platform::Image()>& make);
+  // The same, handing a made image to `uploaded` once it is uploaded, instead of letting it go.
+  const Texture* Get(const std::string& key, const std::function<platform::Image()>& make,
+                     const std::function<void(platform::Image)>& uploaded);
   // Ends a frame: frees textures not used during the last `frames` frames, and the least recently used ones
   // while the cache is over its budget.
   void EndFrame(int frames = 600);

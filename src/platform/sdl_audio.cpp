@@ -27,7 +27,7 @@ void SilentAudio::PlayMusic(std::string_view clip, float /*volume*/) {
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kMusicChannel = engine::Audio::kVoices;  // the channel after the effect voices
+constexpr int kMusicChannel = Audio::kVoices;  // the channel after the effect voices
 
 int MixerVolume(float volume) {
   const float v = volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume);
@@ -39,7 +39,7 @@ struct ChunkFree {
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
-class SdlAudio : public engine::Audio {
+class SdlAudio : public Audio {
  public:
   explicit SdlAudio(ResourceReader read) : read_(std::move(read)) {}
   SdlAudio(const SdlAudio&) = delete;
@@ -100,7 +100,7 @@ class SdlAudio : public engine::Audio {
 
 }  // namespace
 
-std::unique_ptr<engine::Audio> OpenAudio(ResourceReader read) {
+std::unique_ptr<Audio> OpenAudio(ResourceReader read) {
   const char* why = nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
@@ -112,8 +112,8 @@ std::unique_ptr<engine::Audio> OpenAudio(ResourceReader read) {
     std::fprintf(stderr, "audio: no audio device (%s), the game runs silently\n", why);
     return std::make_unique<SilentAudio>(std::move(read));
   }
-  Mix_AllocateChannels(engine::Audio::kVoices + 1);
-  Mix_ReserveChannels(engine::Audio::kVoices + 1);  // no channel is ever picked for us
+  Mix_AllocateChannels(Audio::kVoices + 1);
+  Mix_ReserveChannels(Audio::kVoices + 1);  // no channel is ever picked for us
   return std::make_unique<SdlAudio>(std::move(read));
 }
 

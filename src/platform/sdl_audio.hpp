@@ -1,15 +1,15 @@
 // Audio out: the mixer-backed device, and the silent stand-in used when no audio device opens.
 //
-// Clips are the wave files "sound/NAME.wav" of the game's assets, loaded on first use and kept.
+// Clips are the wave files "sound/NAME.wav" read through the reader it is given, loaded on first use and kept.
 #pragma once
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
-#include "engine/assets.hpp"
-#include "engine/audio.hpp"
+#include "platform/audio.hpp"
 
 namespace fh::platform {
 
@@ -20,16 +20,10 @@ using ResourceReader = std::function<std::optional<std::string>(std::string_view
 [[nodiscard]] std::string ClipResource(std::string_view clip);
 
 // Opens the audio device, or, when none opens, returns the silent stand-in and logs one line saying so.
-[[nodiscard]] std::unique_ptr<engine::Audio> OpenAudio(ResourceReader read);
-
-// Reads clips through a copy of the asset folders, so the device may outlive the Assets it was given.
-inline ResourceReader ReaderOf(engine::Assets assets) {
-  return [assets = std::move(assets)](std::string_view relative) { return assets.Read(relative); };
-}
-inline std::unique_ptr<engine::Audio> OpenAudio(const engine::Assets& assets) { return OpenAudio(ReaderOf(assets)); }
+[[nodiscard]] std::unique_ptr<Audio> OpenAudio(ResourceReader read);
 
 // Plays nothing but keeps the same book: which clips exist and which music piece is held.
-class SilentAudio : public engine::Audio {
+class SilentAudio : public Audio {
  public:
   explicit SilentAudio(ResourceReader read) : read_(std::move(read)) {}
 

@@ -165,7 +165,12 @@ class SdlRenderer : public Renderer {
     if ((v[3].y - v[0].y) * (v[3].v - v[0].v) < 0) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(t, byte(v[0].r), byte(v[0].g), byte(v[0].b));
     SDL_SetTextureAlphaMod(t, byte(v[0].a));
-    SDL_RenderCopyEx(r_, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Unflipped, a plain copy: the software renderer makes a turned copy of the whole picture for every
+    // RenderCopyEx, even one turned by nothing.
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopy(r_, t, &src, &dst);
+    else
+      SDL_RenderCopyEx(r_, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return true;
   }
 

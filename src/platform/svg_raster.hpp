@@ -39,11 +39,13 @@ class SvgImage {
   // The whole document stretched to exactly width x height pixels; with a view, only that part of it (for a
   // document of an absolute size loaded with its text; others are drawn whole), so that a picture cut by the
   // screen's edges is drawn no larger than what shows.
-  [[nodiscard]] SvgRender Render(int width, int height, std::optional<SvgView> view = std::nullopt) const;
+  // Drawn over `under` when it is of that size (one picture of several documents laid one over the other).
+  [[nodiscard]] SvgRender Render(int width, int height, std::optional<SvgView> view = std::nullopt,
+                                 Image under = {}) const;
   // The same drawn `bandRows` rows at a time, which bounds the memory the drawing takes, for a document of an
   // absolute size loaded with its text; Render chooses the bands itself.
-  [[nodiscard]] SvgRender RenderInBands(int width, int height, int bandRows,
-                                        std::optional<SvgView> view = std::nullopt) const;
+  [[nodiscard]] SvgRender RenderInBands(int width, int height, int bandRows, std::optional<SvgView> view = std::nullopt,
+                                        Image under = {}) const;
 
  private:
   SvgImage(std::shared_ptr<RsvgHandle> handle, std::string name, float width, float height)
@@ -52,6 +54,7 @@ class SvgImage {
 
   std::shared_ptr<RsvgHandle> handle_;
   std::shared_ptr<const std::string> source_;  // the document's text, to draw it in bands
+  std::optional<double> filterReach_;          // how far its filters reach, in its units; none: unknown
   bool absoluteSize_ = false;                  // its width and height are absolute lengths
   std::string name_;
   float width_ = 0.0f;

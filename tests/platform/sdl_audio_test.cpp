@@ -48,9 +48,9 @@ TEST(Audio, DeviceAndSilentStandInHoldMusicAndKnowTheirClips) {
     if (it == files.end()) return std::nullopt;
     return it->second;
   };
-  std::unique_ptr<engine::Audio> device = OpenAudio(read);
+  std::unique_ptr<Audio> device = OpenAudio(read);
   SilentAudio silent(read);
-  for (engine::Audio* audio : {device.get(), static_cast<engine::Audio*>(&silent)}) {
+  for (Audio* audio : {device.get(), static_cast<Audio*>(&silent)}) {
     reads = 0;
     EXPECT_TRUE(audio->HasClip("tap"));
     EXPECT_FALSE(audio->HasClip("nothing"));
@@ -78,7 +78,7 @@ TEST(Audio, NoDeviceFallsBackToSilence) {
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before ? before : "";
   setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-  std::unique_ptr<engine::Audio> audio = OpenAudio([](std::string_view) { return std::optional<std::string>(); });
+  std::unique_ptr<Audio> audio = OpenAudio([](std::string_view) { return std::optional<std::string>(); });
   if (before)
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else

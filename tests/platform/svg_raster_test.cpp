@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -99,6 +100,49 @@ TEST(SvgRaster, APartIsThatPartOfThePictureDrawnWhole) {
     ASSERT_EQ(part.image.width, w);
     ASSERT_EQ(part.image.height, h);
     EXPECT_LE(WorstStep(whole.image, part.image, static_cast<int>(c.view.x * 2), static_cast<int>(c.view.y * 2)), 1);
+  }
+}
+
+// Strips of rows and of columns at the scales of the four window sizes (1, 1.5, 0.8 and a larger one), which put
+// the strips' edges between the document's units: each is the rows of the picture drawn whole, to its last row
+// and column, the last partial strip too, however the view's edges round.
+// A page of ground as the map's are: a gradient under every pixel, blurred shapes over its edges.
+constexpr std::string_view kGround =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="300" viewBox="0 0 100 300">
+         <defs><filter id="soft" x="-30%" y="-30%" width="160%" height="160%">
+           <feGaussianBlur stdDeviation="5"/></filter>
+           <linearGradient id="g" x1="0" y1="0" x2="0.3" y2="1">
+             <stop offset="0" stop-color="#88aa44"/><stop offset="1" stop-color="#446622"/></linearGradient></defs>
+         <rect width="100" height="300" fill="url(#g)"/>
+         <ellipse cx="80" cy="290" rx="30" ry="25" fill="#dd9944" filter="url(#soft)"/>
+         <ellipse cx="20" cy="120" rx="25" ry="40" fill="#224411" filter="url(#soft)"/>
+         <path d="M5 200 C 40 260, 60 140, 99 300" stroke="#eedd99" stroke-width="7" fill="none"/>
+       </svg>)svg";
+
+TEST(SvgRaster, StripsAreTheRowsOfThePictureDrawnWhole) {
+  const SvgLoad load = SvgImage::FromText(kGround, "ground.svg");
+  ASSERT_TRUE(load.svg) << load.error;
+  for (const double scale : {1.0, 1.5, 0.8, 2.25}) {
+    const int width = static_cast<int>(std::lround(100 * scale)), height = static_cast<int>(std::lround(300 * scale));
+    const SvgRender whole = load.svg->RenderInBands(width, height, height);
+    ASSERT_TRUE(whole.error.empty()) << whole.error;
+    const double perRow = 300.0 / height, perColumn = 100.0 / width;
+    for (const int strip : {64, 100, 512}) {
+      for (int top = 0; top < height; top += strip) {
+        // Full-width strips, and strips of the right part of the columns, which end at the document's right edge.
+        for (const int left : {0, width / 3}) {
+          SCOPED_TRACE(testing::Message()
+                       << "scale " << scale << " strip " << strip << " top " << top << " left " << left);
+          const int rows = std::min(strip, height - top), columns = width - left;
+          const SvgView view{left * perColumn, top * perRow, columns * perColumn, rows * perRow};
+          const SvgRender part = load.svg->Render(columns, rows, view);
+          ASSERT_TRUE(part.error.empty()) << part.error;
+          ASSERT_EQ(part.image.width, columns);
+          ASSERT_EQ(part.image.height, rows);
+          EXPECT_LE(WorstStep(whole.image, part.image, left, top), 1);
+        }
+      }
+    }
   }
 }
 

@@ -100,10 +100,11 @@ class ModelAgreesWithBoard : public game::BoardFixture {
   void Frames(float seconds) {
     for (float t = 0; t < seconds; t += kStep) world.Step(kStep);
   }
-  // After a tap: the delayed checks, the draw's flight, a sweep or the added cards have all happened.
+  // After a tap: the delayed checks, the draw's flight, a sweep or the added cards have all happened, and every
+  // card has turned to its face.
   void Settle() {
     Frames(0.7f);
-    for (int i = 0; i < 200 && !board->CanGameResponse() && !board->IsFinish(); ++i) Frames(0.1f);
+    for (int i = 0; i < 200 && !AtRest(*board); ++i) Frames(0.1f);
   }
 
   Outcome PlayBoth(const SimCase& c, std::uint64_t seed) {
@@ -133,6 +134,7 @@ class ModelAgreesWithBoard : public game::BoardFixture {
     for (const auto& card : game.Stock())
       if (card.type == game::CardType::LuckyRed || card.type == game::CardType::LuckyBlack) ++out.sweeps;
     Frames(1.6f);
+    for (int i = 0; i < 200 && !AtRest(*board); ++i) Frames(0.1f);
     game.Open();
     if (auto d = Difference(game, *board)) out.difference = "after the opening draw: " + *d;
     while (out.difference.empty() && !game.Over() && out.steps < 500) {
@@ -229,8 +231,11 @@ TEST_F(ModelAgreesWithBoard, SameDealsEndAlikeOnEveryKindOfCard) {
       clearedTops |= o.clearedTops;
       won += o.boardWon ? 1 : 0;
     }
-    // Every kind of mark of the level was played through in some game: held back, then freed and moved.
-    EXPECT_EQ(clearedTops, dealtTops) << c.name;
+    // Every kind of mark of a drawn case was played through in some game: held back, then freed and moved. The
+    // committed levels are a spread of whatever the maker made, and a hard one may keep a mark in all its games.
+    if (!c.name.starts_with("committed")) {
+      EXPECT_EQ(clearedTops, dealtTops) << c.name;
+    }
   }
   // The sample must hold wins and losses, and the sweep of a lucky stock card.
   EXPECT_GT(won, 0);

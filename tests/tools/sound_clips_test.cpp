@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets.hpp"
+#include "engine/audio.hpp"
 #include "platform/sdl_audio.hpp"
 
 namespace fh {
@@ -35,9 +36,9 @@ TEST(SoundClips, EveryClipTheGamePlaysExists) {
   names.push_back("music_farm");
 
   const engine::Assets assets = engine::Assets::Standard(std::nullopt);
-  platform::SilentAudio audio(platform::ReaderOf(assets));
+  platform::SilentAudio audio(engine::ReaderOf(assets));
   // The device decodes each file, so this also shows the mixer reads what the synthesiser writes.
-  std::unique_ptr<engine::Audio> device = platform::OpenAudio(assets);
+  std::unique_ptr<engine::Audio> device = engine::OpenAudio(assets);
   for (const std::string& name : names) {
     EXPECT_TRUE(audio.HasClip(name)) << "no clip " << name;
     EXPECT_TRUE(device->HasClip(name)) << "unreadable clip " << name;

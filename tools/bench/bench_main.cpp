@@ -722,7 +722,8 @@ int main(int argc, char** argv) {
   int sessionLevels = 50;
   std::string sizeText;
   int jobs = 3;
-  cli.add_option("--data-dir", dataDir, "Folder for the saved games (default: a new temporary folder)");
+  cli.add_option("--data-dir", dataDir, "Folder for the saved games (default: a new temporary folder)")
+      ->check([](const std::string& dir) { return fh::app::DataDirProblem(dir).value_or(std::string()); });
   cli.add_option("--levels", levels, "Levels to play for the memory figure")->check(CLI::Range(20, 2000));
   cli.add_option("--frames", frames, "Frames measured for each median")->check(CLI::Range(10, 100000));
   cli.add_option("--session-levels", sessionLevels, "Levels played for p99_frame_ms")->check(CLI::Range(1, 2000));

@@ -1,5 +1,7 @@
 // fernhollow-content: loads every template, text file, data table, rig, animation and particle preset the game
-// ships, and prints each fault with its file and line. Exits 1 when there is any.
+// ships, counts the levels' use of the level maker's layouts, plays the first levels with the player model, and
+// prints each fault with its file and line. Exits 1 when there is any.
+#include <fmt/format.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,7 +15,11 @@
 #include "game/core/data_util.hpp"
 #include "game/core/template_classes.hpp"
 #include "game/levels/level_check.hpp"
+#include "game/levels/level_data_manager.hpp"
 #include "game/localisation/content_check.hpp"
+#include "layout_use.hpp"
+#include "level_files.hpp"
+#include "levelsim.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/random.hpp"
 #include "platform/system_clock.hpp"
@@ -24,6 +30,13 @@ namespace {
 namespace fs = std::filesystem;
 
 int faults = 0;
+
+// The welcome of the first levels: the guided ones and the first ten on the whole are won this often by the
+// player model.
+constexpr int kGuidedLevels = 4;
+constexpr int kWelcomeLevels = 10;
+constexpr int kWelcomePlays = 500;
+constexpr double kWelcomeShare = 0.9;
 void Fault(const std::string& text) {
   std::fprintf(stderr, "%s\n", text.c_str());
   ++faults;
@@ -65,6 +78,39 @@ int main() {
 
   if (auto err = fh::game::DataUtil::GetLayerData()) Fault(err->Message());
   for (const auto& e : fh::game::CheckLevelFolder(FH_SOURCE_ASSETS)) Fault(e.Message());
+  // Every layout of the level maker's library serves its share of the committed levels.
+  std::string libraryError;
+  if (const auto layouts = fh::levelmaker::ReadSourceLibrary(FH_LEVELMAKER_DIR, libraryError)) {
+    std::vector<std::string> unread;  // the folder check above names these
+    std::vector<fh::levelmaker::NumberedLevel> levels;
+    for (auto& f : fh::levelsim::ReadLevelFiles(fh::levelsim::DefaultLevelDir(), 1,
+                                                fh::game::LevelDataManager::levelIndexMax, unread))
+      levels.push_back({f.level, std::move(f.parsed)});
+    for (const auto& f : fh::levelmaker::LayoutUseFaults(*layouts, levels)) Fault("PyramidLevelsEn: " + f);
+    // A new player is welcomed: the player model wins each guided level and the first ten on the whole.
+    double firstTen = 0;
+    int measured = 0;
+    for (const auto& l : levels) {
+      if (l.number > kWelcomeLevels) break;
+      fh::levelsim::Options model;
+      model.level = l.number;
+      const double won = fh::levelsim::Measure(l.level, kWelcomePlays, 20270104u + l.number, model).WinRate();
+      firstTen += won;
+      ++measured;
+      if (l.number <= kGuidedLevels && won < kWelcomeShare)
+        Fault(
+            fmt::format("PyramidLevelsEn/Level{:03d}: the player model wins the guided level in {:.0f}% of {} "
+                        "plays, where it must win {:.0f}%",
+                        l.number, 100 * won, kWelcomePlays, 100 * kWelcomeShare));
+    }
+    if (measured > 0 && firstTen / measured < kWelcomeShare)
+      Fault(
+          fmt::format("PyramidLevelsEn: the player model wins the first {} levels in {:.0f}% of its plays, where "
+                      "it must win {:.0f}%",
+                      measured, 100 * firstTen / measured, 100 * kWelcomeShare));
+  } else {
+    Fault(libraryError);
+  }
 
   std::string error;
   for (const auto& rig : Resources("rigs", ".xml"))

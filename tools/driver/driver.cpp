@@ -20,6 +20,7 @@
 #include "game/core/driver_api.hpp"
 #include "game/core/game_boot.hpp"
 #include "game/core/scene_manager.hpp"
+#include "game/levels/level_data_manager.hpp"
 #include "game/localisation/language_columns.hpp"
 #include "game/ui/ui_base_panel.hpp"
 #include "platform/files.hpp"
@@ -332,6 +333,16 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
     if (auto e = running()) return e;
     auto s = Number(w[1]);
     if (!s || *s < 0) return "SECONDS must be a number";
+    if (w.size() > 2) {
+      // "wait 10 until panel UIGameEnd": frames until the expectation holds, at most that long.
+      if (w[2] != "until" || w.size() < 5) return "wait SECONDS until takes an expectation, as expect does";
+      std::vector<std::string> expectation{"expect"};
+      expectation.insert(expectation.end(), w.begin() + 3, w.end());
+      std::optional<std::string> last;
+      if (WaitFor(*s, [&] { return !(last = Execute(expectation, out)); })) return std::nullopt;
+      if (last && last->starts_with("unknown expectation")) return last;
+      return "after " + w[1] + " s: " + last.value_or("");
+    }
     Frames(*s);
     return std::nullopt;
   }
@@ -413,6 +424,7 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
       if (VisibleButton(w[2])) return std::nullopt;
       return "no visible button " + w[2];
     }
+    if (what == "tappable") return Reachable(w[2], nullptr);  // shown, and a tap on its middle reaches it
     if (what == "shown") {
       // "expect shown Hand 1": exactly that many drawn nodes answer to the name; without a count, at least one.
       const int have = ShownCount(w[2]);
@@ -504,6 +516,12 @@ std::optional<std::string> Driver::Execute(const std::vector<std::string>& w, st
       if (i < *n) std::cerr << "monkey: the game ended after " << i << " of " << *n << " inputs\n";
       return std::nullopt;
     }
+    if (cmd == "autoplay" && !args.empty()) {
+      if (args[0] != "won") return "autoplay takes nothing or won [TRIES]";
+      const auto tries = args.size() > 1 ? Integer(args[1]) : std::optional<int>(20);
+      if (!tries || *tries < 1) return "TRIES must be a count";
+      return PlayUntilWon(*tries, out);
+    }
     if (auto err = game::DriverCommand(cmd, args)) return err;
     Frames(kFrame);
     return std::nullopt;
@@ -555,6 +573,90 @@ void Driver::TapAt(float x, float y) {
   Frames(kFrame);
 }
 
+bool Driver::WaitFor(double seconds, const std::function<bool()>& done) {
+  for (double waited = 0; waited < seconds && app_->Running(); waited += 0.1) {
+    if (done()) return true;
+    Frames(0.1);
+  }
+  return done();
+}
+
+// Each attempt is the board played by taps to its end. Out of cards, the player gives up on the offer (its
+// second tap confirms), retries from the failed end panel and starts again from the pre-level panel, which the
+// map opens by itself or the farm's Play button asks for; without a life the player waits on the lives panel
+// until one has grown back. Won, the player taps through the celebration (the first-go praise or the level
+// completed after losses), and the finish view's chain takes over.
+std::optional<std::string> Driver::PlayUntilWon(int tries, std::ostream& out) {
+  auto shows = [](const char* what, const char* name) { return !game::DriverExpect(what, name); };
+  auto button = [this](const char* name) { return [this, name] { return !Reachable(name, nullptr); }; };
+  const int level = game::LevelDataManager::Instance().CurrentLevel();
+  // Play on the farm map, the level's own button on the level map.
+  const std::string levelButton = "Level" + std::to_string(level);
+  auto askToPlay = [&] {
+    return TapNode(Reachable("PlayItem/ButtonPlay", nullptr) ? levelButton : std::string("PlayItem/ButtonPlay"));
+  };
+  for (int attempt = 1; attempt <= tries; ++attempt) {
+    const std::string at = "level " + std::to_string(level) + ", attempt " + std::to_string(attempt) + ": ";
+    auto fail = [&](const std::string& why) -> std::optional<std::string> { return at + why; };
+    if (!WaitFor(8, [&] { return shows("view", "ViewSolitairePyramid") && !shows("panel", "UIPlay"); }))
+      return fail("no board in play");
+    // Autoplay stops when nothing can be tapped for a moment: while the cards are still being dealt, or when
+    // only the level's free joker would go on. The player waits and plays on, or takes the free joker.
+    auto ended = [&] {
+      return shows("view", "ViewFinish") || shows("panel", "UIAddMoves") ||
+             game::BoardStateJson().find("\"finished\":true") != std::string::npos;
+    };
+    for (int round = 0;; ++round) {
+      if (auto err = game::DriverCommand("autoplay", {})) return fail(*err);
+      if (WaitFor(3, ended)) break;
+      if (round == 20) return fail("the board ended neither won nor out of cards");
+      if (!Reachable("FreeJoker/Content/Button", nullptr))
+        if (auto err = TapNode("FreeJoker/Content/Button")) return fail(*err);
+    }
+    if (!WaitFor(20, [&] { return shows("view", "ViewFinish") || shows("panel", "UIAddMoves"); }))
+      return fail("the board ended neither won nor out of cards");
+    if (shows("view", "ViewFinish")) {
+      if (!WaitFor(10, [&] { return shows("panel", "UIPassedFirst") || shows("panel", "UILevelCompleted"); }))
+        return fail("won, but no celebration opened");
+      const bool firstGo = shows("panel", "UIPassedFirst");
+      const char* done = firstGo ? "Content/ButtonOk" : "ButtonFinish";
+      if (!WaitFor(5, button(done))) return fail(std::string("the celebration shows no ") + done);
+      if (auto err = TapNode(done)) return fail(*err);
+      const char* panel = firstGo ? "UIPassedFirst" : "UILevelCompleted";
+      if (!WaitFor(5, [&] { return !shows("panel", panel); })) return fail(std::string(panel) + " stays open");
+      out << "autoplay: level " << level << " won at attempt " << attempt << std::endl;
+      return std::nullopt;
+    }
+    if (!WaitFor(5, button("Content/ButtonEndGame"))) return fail("the offer shows no Give up");
+    if (auto err = TapNode("Content/ButtonEndGame")) return fail(*err);
+    Frames(0.3);
+    if (auto err = TapNode("Content/ButtonEndGame")) return fail("confirming: " + *err);
+    if (!WaitFor(6, button("Failed/ButtonRetry"))) return fail("no failed end panel with Retry");
+    if (auto err = TapNode("Failed/ButtonRetry")) return fail(*err);
+    if (!WaitFor(8, [&] { return shows("panel", "UIPlay") || shows("panel", "UILives"); })) {
+      // A tutorial pointer on the map holds the pre-level panel back: the player asks for it.
+      if (auto err = askToPlay()) return fail("back on the map: " + *err);
+      if (!WaitFor(3, [&] { return shows("panel", "UIPlay") || shows("panel", "UILives"); }))
+        return fail("Play opened neither the pre-level panel nor the lives panel");
+    }
+    if (shows("panel", "UILives")) {
+      auto& prefs = app_->Prefs();
+      if (!WaitFor(31 * 60, [&] { return prefs.GetInt("current_lives", 0) > 0; })) return fail("no life grew back");
+      if (!WaitFor(3, [&] { return shows("panel", "UIPlay"); })) {
+        // Closed with a life at hand, the lives panel starts the level that Play asked for; else Play again.
+        if (auto err = TapNode("Frame/ButtonClose")) return fail(*err);
+        if (!WaitFor(2, [&] { return shows("panel", "UIPlay"); })) {
+          if (auto err = askToPlay()) return fail("with a life again: " + *err);
+          if (!WaitFor(3, [&] { return shows("panel", "UIPlay"); })) return fail("Play opened no pre-level panel");
+        }
+      }
+    }
+    if (!WaitFor(3, button("Content/ButtonPlay"))) return fail("the pre-level panel shows no Play");
+    if (auto err = TapNode("Content/ButtonPlay")) return fail(*err);
+  }
+  return "level " + std::to_string(level) + " not won in " + std::to_string(tries) + " attempts";
+}
+
 // A node answers to its name, its whole path or the end of its path ("Parent/Name").
 static bool Named(const engine::Node& node, const std::string& name) {
   const std::string path = node.Path();
@@ -575,14 +677,20 @@ int Driver::ShownCount(const std::string& name) {
   return n;
 }
 
-std::optional<std::string> Driver::TapNode(const std::string& name) {
-  auto& stage = app_->GetStage();
+std::optional<std::string> Driver::Reachable(const std::string& name, engine::Vec2* centre) {
   engine::Node* target = VisibleButton(name);
   if (!target) return "no visible button " + name;
   const engine::Rect box = target->LocalBox();
-  const engine::Vec2 centre = target->LocalToWorld({box.x + box.w / 2, box.y + box.h / 2});
-  engine::Node* hit = stage.HitTest(centre);
+  const engine::Vec2 c = target->LocalToWorld({box.x + box.w / 2, box.y + box.h / 2});
+  engine::Node* hit = app_->GetStage().HitTest(c);
   if (hit != target) return name + " is covered by " + (hit ? hit->Path() : std::string("nothing"));
+  if (centre) *centre = c;
+  return std::nullopt;
+}
+
+std::optional<std::string> Driver::TapNode(const std::string& name) {
+  engine::Vec2 centre;
+  if (auto err = Reachable(name, &centre)) return err;
   TapAt(centre.x, centre.y);
   return std::nullopt;
 }

@@ -14,13 +14,31 @@ int main(int argc, char** argv) {
   std::string assets;
   std::string script;
   std::uint64_t seed = 1;
-  cli.add_option("--data-dir", options.dataDir, "Folder for the saved game");
+  cli.add_option("--data-dir", options.dataDir, "Folder for the saved game")->check([](const std::string& dir) {
+    return fh::app::DataDirProblem(dir).value_or(std::string());
+  });
   cli.add_option("--seed", seed, "Seed of the random source");
   cli.add_option("--size", size, "Screen size in pixels, WxH");
   cli.add_option("--assets", assets, "A folder of readable assets searched first")->check(CLI::ExistingDirectory);
   cli.add_option("--config-server", options.configServer, "Address of the configuration server");
   cli.add_option("--promotion-server", options.promotionServer, "Address of the promotion server");
   cli.add_option("SCRIPT", script, "Script file, or - to read standard input and answer line by line")->required();
+  cli.footer(
+      "Commands, one a line (# starts a comment):\n"
+      "  pref KEY VALUE, clock 2027-01-04T09:00:00, locale de_DE, start, restart\n"
+      "  wait SECONDS                      runs frames\n"
+      "  wait SECONDS until EXPECTATION    runs frames until it holds (as expect takes it), fails after SECONDS\n"
+      "  away SECONDS                      goes to the background and comes back\n"
+      "  tap NAME | tap X Y, drag X1 Y1 X2 Y2 SECONDS, type TEXT, back, host MESSAGE [TEXT]\n"
+      "  open PANEL, close, view VIEW, set NAME VALUE, list panels|views|openertext|languages\n"
+      "  autoplay                          plays the board by taps until it is won or stuck\n"
+      "  autoplay won [TRIES]              plays the level until it is won, as a player does, by taps: out of\n"
+      "                                    cards it gives up on the offer, retries from the end panel (waiting\n"
+      "                                    for a life when there is none) and plays again; won, it taps through\n"
+      "                                    the celebration; fails after TRIES attempts (20)\n"
+      "  monkey N, shot FILE.png, state, layout\n"
+      "  expect [no] pref KEY VALUE | panel NAME | view NAME | text TEXT | command N | scene NAME |\n"
+      "         button NAME | tappable NAME | shown NAME [COUNT]");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -60,6 +60,7 @@ std::optional<std::vector<Layout>> ReadLayouts(const std::string& path, std::str
       out.push_back({});
       current = &out.back();
       current->name = rest;
+      current->file = path;
       current->line = number;
       current->layers.emplace_back();
       continue;
@@ -98,6 +99,37 @@ std::optional<std::vector<Layout>> ReadLayouts(const std::string& path, std::str
   for (const Layout& l : out)
     if (l.Cards() == 0) return fail(l.line, "the layout \"" + l.name + "\" has no card");
   return out;
+}
+
+std::optional<std::vector<Layout>> ReadGuidedAndLibrary(const std::string& guidedPath, const std::string& libraryPath,
+                                                        std::string& error) {
+  auto guided = ReadLayouts(guidedPath, error);
+  if (!guided) return std::nullopt;
+  auto library = ReadLayouts(libraryPath, error);
+  if (!library) return std::nullopt;
+  for (const Layout& l : *guided)
+    if (l.guidedLevel <= 0) {
+      error = fmt::format("{}, line {}: the guided layout \"{}\" names no level", l.file, l.line, l.name);
+      return std::nullopt;
+    }
+  for (const Layout& l : *library) {
+    if (l.guidedLevel > 0) {
+      error = fmt::format("{}, line {}: the layout \"{}\" is guided; guided layouts are drawn in {}", l.file, l.line,
+                          l.name, guidedPath);
+      return std::nullopt;
+    }
+    for (const Layout& g : *guided)
+      if (g.name == l.name) {
+        error = fmt::format("{}, line {}: the layout \"{}\" is drawn twice", l.file, l.line, l.name);
+        return std::nullopt;
+      }
+  }
+  guided->insert(guided->end(), library->begin(), library->end());
+  return guided;
+}
+
+std::optional<std::vector<Layout>> ReadSourceLibrary(const std::string& levelmakerDir, std::string& error) {
+  return ReadGuidedAndLibrary(levelmakerDir + "/guided.txt", levelmakerDir + "/layouts.txt", error);
 }
 
 game::PyramidLevel GridOf(const Layout& layout, int level) {

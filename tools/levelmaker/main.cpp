@@ -1,8 +1,8 @@
 // fernhollow-levelmaker: makes the tri-peaks level files from a seed and the layout library. It plans the ladder
 // (layouts, obstacles by the curriculum), tunes every level's stock and star scores from measured play, writes
 // the readable level files, and draws the layout contact sheet and the measured curve for the docs.
-//   fernhollow-levelmaker [--seed N] [--plays N] [--levels N] [--threads N] [--layouts FILE] [--out DIR]
-//                         [--docs DIR] [--dry-run] [--sheet-only]
+//   fernhollow-levelmaker [--seed N] [--plays N] [--levels N] [--threads N] [--layouts FILE] [--guided FILE]
+//                         [--out DIR] [--docs DIR] [--dry-run] [--sheet-only]
 #include <fmt/format.h>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "game/levels/level_file.hpp"
 #include "game/levels/pyramid_level_rules.hpp"
 #include "game/levels/pyramid_level_writer.hpp"
+#include "layout_use.hpp"
 #include "levelsim.hpp"
 #include "maker.hpp"
 #include "platform/random.hpp"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
   MakerOptions options;
   options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   fs::path layoutsFile = fs::path(FH_LEVELMAKER_DIR) / "layouts.txt";
+  fs::path guidedFile = fs::path(FH_LEVELMAKER_DIR) / "guided.txt";
   fs::path out = fs::path(FH_SOURCE_ASSETS) / "levels" / "PyramidLevelsEn";
   fs::path docs = fs::path(FH_SOURCE_ASSETS).parent_path() / "docs" / "levels";
   bool dryRun = false, sheetOnly = false;
@@ -148,6 +150,8 @@ int main(int argc, char** argv) {
       options.threads = std::max(1, std::stoi(value()));
     else if (arg == "--layouts")
       layoutsFile = value();
+    else if (arg == "--guided")
+      guidedFile = value();
     else if (arg == "--out")
       out = value();
     else if (arg == "--docs")
@@ -159,7 +163,7 @@ int main(int argc, char** argv) {
     else {
       std::fprintf(stderr,
                    "usage: fernhollow-levelmaker [--seed N] [--plays N] [--levels N] [--threads N] "
-                   "[--layouts FILE] [--out DIR] [--docs DIR] [--dry-run] [--sheet-only]\n");
+                   "[--layouts FILE] [--guided FILE] [--out DIR] [--docs DIR] [--dry-run] [--sheet-only]\n");
       return 2;
     }
   }
@@ -169,7 +173,7 @@ int main(int argc, char** argv) {
   fh::engine::InstallContext(ctx);
 
   std::string error;
-  const auto layouts = ReadLayouts(layoutsFile.string(), error);
+  const auto layouts = ReadGuidedAndLibrary(guidedFile.string(), layoutsFile.string(), error);
   if (!layouts) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
@@ -184,7 +188,7 @@ int main(int argc, char** argv) {
     fh::game::PyramidLevel grid = GridOf(layout, layout.guidedLevel > 0 ? layout.guidedLevel : 100);
     grid.targetScores = {1, 2, 3};
     for (const std::string& f : fh::game::PyramidRuleFaults(grid, layout.guidedLevel > 0 ? layout.guidedLevel : 100)) {
-      std::fprintf(stderr, "%s, line %d: the layout \"%s\": %s\n", layoutsFile.c_str(), layout.line,
+      std::fprintf(stderr, "%s, line %d: the layout \"%s\": %s\n", layout.file.c_str(), layout.line,
                    layout.name.c_str(), f.c_str());
       error = f;
     }
@@ -209,6 +213,23 @@ int main(int argc, char** argv) {
     }
     for (int code : plan.level.tableCards)
       if (code != 0) ++codes[code];
+  }
+  // Every layout serves its share of levels.
+  std::vector<NumberedLevel> made;
+  for (const LevelPlan& plan : plans) made.push_back({plan.number, plan.level});
+  for (const std::string& f : LayoutUseFaults(*layouts, made)) {
+    std::fprintf(stderr, "%s\n", f.c_str());
+    ++faults;
+  }
+  {
+    const LayoutUse use = CountLayoutUse(*layouts, made);
+    int fewest = options.levels, most = 0;
+    for (std::size_t i = 0; i < layouts->size(); ++i) {
+      if ((*layouts)[i].guidedLevel > 0) continue;
+      fewest = std::min(fewest, use.uses[i]);
+      most = std::max(most, use.uses[i]);
+    }
+    std::printf("layouts: each serves %d to %d levels\n", fewest, most);
   }
   std::string unused;
   for (int code = 1; code <= 90; ++code)

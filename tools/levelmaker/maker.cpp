@@ -7,10 +7,12 @@
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 
 #include "game/levels/pyramid_level_rules.hpp"
+#include "layout_use.hpp"
 
 namespace fh::levelmaker {
 namespace {
@@ -216,6 +218,8 @@ class Placer {
 };
 
 constexpr int kMostStock = 50;
+constexpr int kMostExtraCards = 3;   // cards added to a stock whose second measure falls short
+constexpr double kShortfall = 0.04;  // how far short of the wanted share that measure may fall
 
 std::string MadeKey(const game::PyramidLevel& level) {
   std::string key;
@@ -287,11 +291,109 @@ double TargetWinRate(int level, bool intro) {
   return std::clamp(rate, 0.28, 0.97);
 }
 
+namespace {
+
+// The table size a level asks for: it grows with the ladder, and new obstacles come on smaller tables.
+double WantedCards(int number, bool intro) {
+  return std::min(46.0, 16.0 + 26.0 * std::sqrt(std::min(1.0, number / 160.0))) - (intro ? 6 : 0);
+}
+
+bool IntroducesSomething(int number) {
+  return std::any_of(std::begin(kFeatures), std::end(kFeatures),
+                     [&](const FeatureInfo& i) { return i.intro == number; });
+}
+
+constexpr int kRestLevels = 15;  // a layout does not come back within this many levels
+// How far a layout is from the size a level gets is the log of their ratio; one still short of its fewest uses
+// counts as this much nearer once the ladder has passed its size, and one past its share this much farther.
+constexpr double kShortOfUses = 0.3;
+constexpr double kPastShare = 0.5;
+
+// Chooses each drawn level's layout so that every layout of the library serves kFewestUses to kMostUses levels
+// while the tables still grow with the ladder. Every layout gets the fewest uses, and the rest go to the largest
+// layouts (late levels are the most); laid out by size, these uses give each level, in the order of the size it
+// asks for, the size it gets. A level takes the layout nearest that size among those rested long enough, first
+// one still short of its fewest uses once the ladder has passed its size, and shuns one over its share.
+class LayoutChooser {
+ public:
+  LayoutChooser(const std::vector<Layout>& layouts, const MakerOptions& options) : layouts_(layouts) {
+    std::vector<int> drawn, levels;
+    for (int i = 0; i < static_cast<int>(layouts.size()); ++i)
+      if (layouts[static_cast<std::size_t>(i)].guidedLevel == 0) drawn.push_back(i);
+    for (int number = 1; number <= options.levels; ++number)
+      if (std::none_of(layouts.begin(), layouts.end(), [&](const Layout& l) { return l.guidedLevel == number; }))
+        levels.push_back(number);
+    const int count = static_cast<int>(drawn.size());
+    if (count * kFewestUses > static_cast<int>(levels.size()) || count * kMostUses < static_cast<int>(levels.size()))
+      throw std::runtime_error(fmt::format("{} layouts cannot each serve {} to {} of {} levels", count, kFewestUses,
+                                           kMostUses, levels.size()));
+    share_.assign(layouts.size(), 0);
+    uses_.assign(layouts.size(), 0);
+    last_.assign(layouts.size(), -1000);
+    std::stable_sort(drawn.begin(), drawn.end(), [&](int a, int b) { return Cards(a) < Cards(b); });
+    int spare = static_cast<int>(levels.size()) - count * kFewestUses;
+    for (auto i = drawn.rbegin(); i != drawn.rend(); ++i) {
+      const int more = std::min(spare, kMostUses - kFewestUses);
+      share_[static_cast<std::size_t>(*i)] = kFewestUses + more;
+      spare -= more;
+    }
+    std::vector<int> sizes;
+    for (int i : drawn)
+      sizes.insert(sizes.end(), static_cast<std::size_t>(share_[static_cast<std::size_t>(i)]), Cards(i));
+    std::stable_sort(levels.begin(), levels.end(), [](int a, int b) {
+      return WantedCards(a, IntroducesSomething(a)) < WantedCards(b, IntroducesSomething(b));
+    });
+    for (std::size_t k = 0; k < levels.size(); ++k) target_[levels[k]] = sizes[k];
+    drawn_ = std::move(drawn);
+  }
+
+  // The layout for the level, other than those already tried on it; -1 when none is left.
+  int Choose(int number, const std::set<int>& tried) const {
+    const double target = target_.at(number);
+    int best = -1;
+    std::tuple<double, int, int> bestKey{};
+    for (int i : drawn_) {
+      const auto k = static_cast<std::size_t>(i);
+      if (tried.count(i) || uses_[k] >= kMostUses || number - last_[k] <= kRestLevels) continue;
+      double cost = std::abs(std::log(Cards(i) / target));
+      if (uses_[k] < kFewestUses && Cards(i) <= target) cost -= kShortOfUses;
+      if (uses_[k] >= share_[k]) cost += kPastShare;
+      const std::tuple<double, int, int> key{cost, uses_[k], last_[k]};
+      if (best < 0 || key < bestKey) {
+        best = i;
+        bestKey = key;
+      }
+    }
+    return best;
+  }
+  void Take(int layout, int number) {
+    ++uses_[static_cast<std::size_t>(layout)];
+    std::swap(last_[static_cast<std::size_t>(layout)], number);
+    before_[layout] = number;
+  }
+  // Gives back the level's layout, as if it had not been taken.
+  void Undo(int layout) {
+    --uses_[static_cast<std::size_t>(layout)];
+    last_[static_cast<std::size_t>(layout)] = before_[layout];
+  }
+
+ private:
+  double Cards(int i) const { return layouts_[static_cast<std::size_t>(i)].Cards(); }
+
+  const std::vector<Layout>& layouts_;
+  std::vector<int> drawn_;
+  std::vector<int> share_, uses_, last_;
+  std::map<int, int> before_;  // per layout, the level of its use before the last
+  std::map<int, double> target_;
+};
+
+}  // namespace
+
 std::vector<LevelPlan> PlanLevels(const std::vector<Layout>& layouts, const Measure& measure,
                                   const MakerOptions& options) {
   std::mt19937_64 rng(options.seed);
   std::vector<LevelPlan> plans;
-  std::map<int, int> lastUse;  // layout -> level of its last use
+  LayoutChooser chooser(layouts, options);
   std::map<int, int> codeUse;
   std::set<std::string> made;
   for (int number = 1; number <= options.levels; ++number) {
@@ -310,28 +412,13 @@ std::vector<LevelPlan> PlanLevels(const std::vector<Layout>& layouts, const Meas
     }
     plan.features = ChooseFeatures(number, rng, plan.intro);
     plan.targetWin = TargetWinRate(number, plan.intro);
+    std::set<int> tried;
     for (int redo = 0;; ++redo) {
-      // Table size grows with the ladder; new obstacles come on smaller tables.
-      const double want = std::min(46.0, 16.0 + 26.0 * std::sqrt(std::min(1.0, number / 160.0))) - (plan.intro ? 6 : 0);
-      std::vector<int> eligible;
-      for (int i = 0; i < static_cast<int>(layouts.size()); ++i) {
-        if (layouts[static_cast<std::size_t>(i)].guidedLevel > 0) continue;
-        auto last = lastUse.find(i);
-        if (last != lastUse.end() && number - last->second <= 15) continue;
-        eligible.push_back(i);
-      }
-      std::shuffle(eligible.begin(), eligible.end(), rng);
-      std::sort(eligible.begin(), eligible.end(), [&](int a, int b) {
-        return std::abs(layouts[static_cast<std::size_t>(a)].Cards() - want) <
-               std::abs(layouts[static_cast<std::size_t>(b)].Cards() - want);
-      });
-      eligible.resize(std::min<std::size_t>(eligible.size(), 8));
-      // Of the layouts that fit the size, the one rested longest.
-      const int layout = *std::min_element(eligible.begin(), eligible.end(), [&](int a, int b) {
-        return (lastUse.count(a) ? lastUse[a] : -100) < (lastUse.count(b) ? lastUse[b] : -100);
-      });
+      const int layout = chooser.Choose(number, tried);
+      if (layout < 0) throw std::runtime_error(fmt::format("level {}: no layout is left to draw it from", number));
+      tried.insert(layout);
+      chooser.Take(layout, number);
       plan.layout = layout;
-      lastUse[layout] = number;
 
       // Places the obstacles until the rules hold; an obstacle that will not fit is left out.
       const game::PyramidLevel grid = GridOf(layouts[static_cast<std::size_t>(layout)], number);
@@ -392,6 +479,7 @@ std::vector<LevelPlan> PlanLevels(const std::vector<Layout>& layouts, const Meas
       made.erase(made.find(MadeKey(plan.level)));
       for (int code : plan.level.tableCards)
         if (code != 0) --codeUse[code];
+      chooser.Undo(layout);
       if (redo % 2 == 1 && plan.features.size() > (plan.intro ? 2u : 0u)) plan.features.pop_back();
     }
     plans.push_back(std::move(plan));
@@ -432,9 +520,19 @@ void UseEveryCode(std::vector<LevelPlan>& plans) {
     // unused kind, as long as the level keeps its rules.
     for (auto p = plans.rbegin(); p != plans.rend() && use[code] == 0; ++p) {
       if (p->number < 80 || p->level.fixTableData) continue;
-      const bool gold = std::any_of(p->level.tableCards.begin(), p->level.tableCards.end(),
-                                    [](int c) { return c != 0 && game::CardOfCell(c).type == CardType::gold; });
-      if ((want.type == CardType::gold || want.type == CardType::blue) && !gold) continue;
+      // Only with the kinds the level has already, so that it keeps its obstacles and its measure (a chain on a
+      // level without chains would hold five layers); an arrow, which only turns a card's rank, may join.
+      std::set<CardType> types;
+      std::set<CardTop> tops{CardTop::Add, CardTop::Subtract};
+      for (int c : p->level.tableCards) {
+        if (c == 0) continue;
+        types.insert(game::CardOfCell(c).type);
+        for (CardTop t : TopsOf(game::CardOfCell(c))) tops.insert(t);
+      }
+      const auto wanted = TopsOf(want);
+      if (!types.count(want.type) ||
+          std::any_of(wanted.begin(), wanted.end(), [&](CardTop t) { return !tops.count(t); }))
+        continue;
       for (int& cell : p->level.tableCards) {
         if (cell == 0 || use[cell] < 2 || !OneStep(game::CardOfCell(cell), want)) continue;
         const int before = cell;
@@ -499,7 +597,16 @@ void TuneLevels(std::vector<LevelPlan>& plans, const Measure& measure, const Mak
             --high;
           }
         }
-        level.leftCardsCount = high;
+        // The search picks the stock whose own deals came out nearest the wanted share, which flatters a level
+        // whose deals were lucky: the measure that counts is made again on other deals, with a card more while
+        // it falls well short.
+        const std::uint64_t fresh = seed ^ 0x6A09E667F3BCC909ULL;
+        for (int more = 0;; ++more) {
+          level.leftCardsCount = high;
+          chosen = measure(level, plan.number, options.plays, fresh);
+          if (more == kMostExtraCards || high >= kMostStock || chosen.WinRate() >= plan.targetWin - kShortfall) break;
+          ++high;
+        }
         plan.stats = std::move(chosen);
       }
       // A fixed deal's wins all score alike: a guided level keeps the scores drawn with its layout.

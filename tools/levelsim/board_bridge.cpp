@@ -1,5 +1,6 @@
 #include "board_bridge.hpp"
 
+#include <algorithm>
 #include <sstream>
 
 #include "game/cardplay/coin_bonus.hpp"
@@ -28,6 +29,10 @@ bool SameCard(const SimCard& a, const SimCard& b, bool table) {
   if (a.Has(CardTop::Chain) && a.leftChains != b.leftChains) return false;
   return true;
 }
+
+// What the player sees of a card: its face, or its back. The record's flag is not enough: a joker or a lucky
+// colour card lies face down in the stock with the flag still up.
+bool ShowsFace(const game::CardController& card) { return !card.Side().ShowsBack(); }
 
 }  // namespace
 
@@ -84,6 +89,14 @@ Snapshot SnapshotOf(const game::SolitairePyramid& board, int dealt, int freeJoke
   return s;
 }
 
+bool AtRest(const game::SolitairePyramid& board) {
+  auto flipping = [](const game::Pile& pile) {
+    return std::any_of(pile.begin(), pile.end(), [](const game::CardController* c) { return !c->Side().AtRest(); });
+  };
+  return (board.CanGameResponse() || board.IsFinish()) && !board.Busy() && !flipping(board.tableCards) &&
+         !flipping(board.leftCards) && !flipping(board.reserveCards);
+}
+
 std::optional<std::string> Difference(const Game& game, const game::SolitairePyramid& board) {
   std::ostringstream out;
   const auto& table = game.Table();
@@ -92,6 +105,14 @@ std::optional<std::string> Difference(const Game& game, const game::SolitairePyr
     if (c->Index() < 0 || static_cast<std::size_t>(c->Index()) >= table.size()) return "a table card out of the deal";
     byIndex[static_cast<std::size_t>(c->Index())] = c;
   }
+  // Every card's face, as the rules decide it and as the player sees it: the table's free cards face up and the
+  // rest face down, the stock face down, the waste face up.
+  auto shows = [&out](const char* pile, std::size_t i, const game::CardController& c, bool faceUp) {
+    if (ShowsFace(c) == faceUp) return false;
+    out << pile << " card " << i << " shows its " << (faceUp ? "back" : "face") << " where the model's is "
+        << (faceUp ? "up" : "down") << ": " << Describe(SimCardOf(c));
+    return true;
+  };
   for (std::size_t i = 0; i < table.size(); ++i) {
     const bool model = game.OnTable()[i];
     if (model != (byIndex[i] != nullptr)) {
@@ -104,30 +125,45 @@ std::optional<std::string> Difference(const Game& game, const game::SolitairePyr
       out << "table card " << i << ": model " << Describe(table[i]) << ", board " << Describe(b);
       return out.str();
     }
+    if (shows("table", i, *byIndex[i], table[i].faceUp)) return out.str();
   }
-  if (game.Stock().size() != board.leftCards.size()) {
-    out << "stock: model " << game.Stock().size() << " cards, board " << board.leftCards.size();
-    return out.str();
-  }
-  for (std::size_t i = 0; i < game.Stock().size(); ++i) {
-    const SimCard b = SimCardOf(board.leftCards[i]->M());
-    if (!SameCard(game.Stock()[i], b, false)) {
-      out << "stock card " << i << ": model " << Describe(game.Stock()[i]) << ", board " << Describe(b);
-      return out.str();
+  // The stock (next card first) and the waste (top card last), card by card, all of one face.
+  auto samePile = [&out, &shows](const char* pile, const std::vector<SimCard>& model, const game::Pile& cards,
+                                 bool faceUp) {
+    if (model.size() != cards.size()) {
+      out << pile << ": model " << model.size() << " cards, board " << cards.size();
+      return false;
     }
-  }
-  const game::CardController* top = board.WasteTop();
-  if (game.Waste().empty() != (top == nullptr)) return "waste: one side is empty";
-  if (top && !SameCard(game.Waste().back(), SimCardOf(top->M()), false)) {
-    out << "waste top: model " << Describe(game.Waste().back()) << ", board " << Describe(SimCardOf(top->M()));
-    return out.str();
-  }
+    for (std::size_t i = 0; i < model.size(); ++i) {
+      const SimCard b = SimCardOf(cards[i]->M());
+      if (!SameCard(model[i], b, false)) {
+        out << pile << " card " << i << ": model " << Describe(model[i]) << ", board " << Describe(b);
+        return false;
+      }
+      if (shows(pile, i, *cards[i], faceUp)) return false;
+    }
+    return true;
+  };
+  if (!samePile("stock", game.Stock(), board.leftCards, false)) return out.str();
+  if (!samePile("waste", game.Waste(), board.reserveCards, true)) return out.str();
   // A won game's finish pays over time on the board; its final score is compared once it has paid.
   if (!game.Result().won && game.Score() != BoardScore(board)) {
     out << "score: model " << game.Score() << ", board " << BoardScore(board);
     return out.str();
   }
   return std::nullopt;
+}
+
+std::optional<std::string> OpeningDifference(const Game& taken, const game::SolitairePyramid& board) {
+  for (std::size_t i = 0; i < taken.Table().size(); ++i) {
+    const SimCard& c = taken.Table()[i];
+    if (!taken.OnTable()[i] || c.faceUp == taken.Free(static_cast<int>(i))) continue;
+    std::ostringstream out;
+    out << "table card " << i << " is face " << (c.faceUp ? "up though covered" : "down though free") << ": "
+        << Describe(c);
+    return out.str();
+  }
+  return Difference(taken, board);
 }
 
 }  // namespace fh::levelsim

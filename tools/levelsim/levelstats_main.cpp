@@ -79,6 +79,32 @@ int main(int argc, char** argv) {
     std::printf(form, levels[i].level, l.tableCardsCount, l.leftCardsCount, l.jokerCardsCount, k * s.WinRate(),
                 k * s.StarShare(1), k * s.StarShare(2), k * s.StarShare(3), s.ScoreQuantile(0.5, true));
   }
+  // The bands of the ladder that docs/content.md keeps a table of: per band the mean and the lowest win share, the
+  // mean share of wins that reach one, two and three stars, and the mean stock.
+  if (!csv) {
+    constexpr std::pair<int, int> kBands[] = {{1, 10},    {11, 50},   {51, 100}, {101, 200},
+                                              {201, 300}, {301, 400}, {401, 500}};
+    std::printf("\n| levels | mean win share | lowest | wins with 1 star | 2 stars | 3 stars | mean stock |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    for (const auto& [from, to] : kBands) {
+      int n = 0;
+      double share = 0, lowest = 1, s1 = 0, s2 = 0, s3 = 0, stock = 0;
+      for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i].level < from || levels[i].level > to) continue;
+        ++n;
+        share += stats[i].WinRate();
+        lowest = std::min(lowest, stats[i].WinRate());
+        s1 += stats[i].StarShare(1);
+        s2 += stats[i].StarShare(2);
+        s3 += stats[i].StarShare(3);
+        stock += levels[i].parsed.leftCardsCount;
+      }
+      if (n == 0) continue;
+      std::printf("| %d-%d | %.0f%% | %.0f%% | %.0f%% | %.0f%% | %.0f%% | %.1f |\n", from, to, 100 * share / n,
+                  100 * lowest, 100 * s1 / n, 100 * s2 / n, 100 * s3 / n, stock / n);
+    }
+    std::printf("\n");
+  }
   const double w = std::max(wins, 1.0);
   std::fprintf(csv ? stderr : stdout,
                "%zu levels, %ld games: %.1f%% won; of the wins %.1f%% one star or more, %.1f%% two or more, %.1f%% "

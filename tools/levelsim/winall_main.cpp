@@ -1,6 +1,8 @@
 // fernhollow-winall: wins the levels on the real board, headless, by taps on the screen as the driver makes
 // them, without boosters. Each attempt deals the level afresh from a new seed; the player is the level model
-// reading the board (only its face-up cards count), trying other ways on later attempts.
+// reading the board (only its face-up cards count), trying other ways on later attempts, where it now and then
+// taps a card that does not fit before its move. The model replays each game beside the board, and any
+// difference of piles, faces or score fails the run.
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -31,6 +33,7 @@ using fh::game::SolitairePyramid;
 namespace levelsim = fh::levelsim;
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kRefusedTapPercent = 15;
 
 class Player {
  public:
@@ -89,6 +92,28 @@ class Player {
     return false;
   }
 
+  // A free, face-up table card that the waste's top refuses, or nullptr.
+  static fh::game::CardController* RefusedCard(const SolitairePyramid& board, const levelsim::Game& game) {
+    if (game.Waste().empty()) return nullptr;
+    for (fh::game::CardController* c : board.tableCards) {
+      const levelsim::SimCard& m = game.Table()[static_cast<std::size_t>(c->Index())];
+      if (m.faceUp && m.Selectable() && game.Free(c->Index()) && !levelsim::Matchable(m, game.Waste().back())) return c;
+    }
+    return nullptr;
+  }
+
+  // Waits until the step has played out (levelsim::AtRest): the board at rest, or nullptr when it never rests
+  // or has gone.
+  SolitairePyramid* Settle() {
+    for (int i = 0; i < 100; ++i) {
+      SolitairePyramid* board = SolitairePyramid::Instance();
+      if (!board) return nullptr;
+      if (levelsim::AtRest(*board)) return board;
+      Frames(0.1);
+    }
+    return nullptr;
+  }
+
   // Off the board and every panel, onto the level map.
   void Leave() {
     if (fh::game::UIManager::Exists())
@@ -107,6 +132,7 @@ class Player {
     std::string trouble;
     // The model's own replay of the deal, step by step beside the board.
     int steps = 0;
+    int refused = 0;           // taps on cards that did not fit, made before a step
     std::string disagreement;  // the first step where the board and the replay differed
   };
 
@@ -146,15 +172,26 @@ class Player {
       if (board->IsFinish()) break;
       const bool offer = fh::game::UIManager::Instance().IsOpen(fh::game::UIPanelType::UIAddMoves);
       if (offer) break;  // out of cards: this deal is lost
-      if (!board->CanGameResponse()) {
+      // The opening is taken over once its faces have turned, so that they are held to the rules as well.
+      if (!board->CanGameResponse() || (!replay && !levelsim::AtRest(*board))) {
         Frames(0.1);
         continue;
       }
       fh::game::FreeJoker* jokers = fh::game::FreeJoker::Instance();
       const levelsim::Game game(def, layout, levelsim::SnapshotOf(*board, dealt, jokers ? jokers->count : 0), options);
-      if (!replay) replay.emplace(game);
+      if (!replay) {
+        replay.emplace(game);
+        if (auto d = levelsim::OpeningDifference(*replay, *board)) out.disagreement = "at the opening: " + *d;
+      }
       const levelsim::Game::Action a = game.Choose(explorePercent > 0 ? &explore : nullptr, explorePercent);
       if (a.kind == levelsim::Game::Kind::None || (replay && replay->Over())) break;
+      // A player trying other ways sometimes taps a card that does not fit first, and makes the move while it
+      // still shakes. The refusal changes nothing of the game, so the model has nothing to replay for it.
+      if (explorePercent > 0 && explore.Range(0, 100) < kRefusedTapPercent)
+        if (fh::game::CardController* wrong = RefusedCard(*board, game)) {
+          Tap(wrong->LocalToWorld({0, 0}));
+          ++out.refused;
+        }
       if (a.kind == levelsim::Game::Kind::Play) {
         fh::game::CardController* card = nullptr;
         for (fh::game::CardController* c : board->tableCards)
@@ -183,8 +220,12 @@ class Player {
       }
       // The delayed checks, a draw's flight, a sweep or the added cards.
       Frames(0.7);
-      for (int i = 0; i < 100 && !board->CanGameResponse() && !board->IsFinish(); ++i) Frames(0.1);
+      board = Settle();
       ++out.steps;
+      if (!board) {
+        out.trouble = "the board did not come to rest after step " + std::to_string(out.steps);
+        break;
+      }
       if (out.disagreement.empty()) {
         std::size_t next = board->leftCards.size() >= 5 ? board->leftCards.size() - 5 : 0;
         replay->addedCards = [board, &next] { return levelsim::SimCardOf(board->leftCards[next++]->M()); };
@@ -225,7 +266,8 @@ int main(int argc, char** argv) {
   cli.add_option("--sample", sample, "Only this many levels, spread evenly over the range (0: all)");
   cli.add_option("--attempts", attempts, "Deals tried per level before giving up")->check(CLI::Range(1, 100000));
   cli.add_option("--seed", seed, "Seed of the deals");
-  cli.add_option("--data-dir", dataDir, "Folder for the saved game (default: a new temporary folder)");
+  cli.add_option("--data-dir", dataDir, "Folder for the saved game (default: a new temporary folder)")
+      ->check([](const std::string& dir) { return fh::app::DataDirProblem(dir).value_or(std::string()); });
   cli.add_option("--assets", assets, "A folder of readable assets searched first (levels in levels/PyramidLevelsEn)")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(cli, argc, argv);
@@ -291,7 +333,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   std::map<int, int> histogram;
   int won = 0, total = 0, most = 0;
-  long tries = 0, steps = 0, agreeing = 0;
+  long tries = 0, steps = 0, refused = 0, agreeing = 0;
   for (int level : wanted) {
     bool done = false;
     for (int attempt = 1; attempt <= attempts && !done; ++attempt) {
@@ -301,6 +343,7 @@ int main(int argc, char** argv) {
       const Player::Attempt a = player.Play(level, dealSeed, explore);
       ++tries;
       steps += a.steps;
+      refused += a.refused;
       if (a.disagreement.empty()) {
         ++agreeing;
       } else {
@@ -328,8 +371,10 @@ int main(int argc, char** argv) {
   std::printf("won %d of %d levels in %ld attempts (%.2f a level, at most %d); attempts needed:", won, total, tries,
               static_cast<double>(tries) / total, most);
   for (auto [n, count] : histogram) std::printf(" %dx%d", count, n);
-  std::printf("; %.1f s\nthe model's replay agreed with the board in %ld of %ld games (%ld taps)\n", seconds, agreeing,
-              tries, steps);
+  std::printf(
+      "; %.1f s\nthe model's replay agreed with the board in %ld of %ld games (%ld taps, and %ld refused taps "
+      "before them)\n",
+      seconds, agreeing, tries, steps, refused);
   if (ownDir) std::filesystem::remove_all(dataDir, ec);
   return won == total && agreeing == tries ? 0 : 1;
 }

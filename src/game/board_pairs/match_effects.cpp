@@ -10,19 +10,13 @@
 #include "engine/world.hpp"
 #include "game/board_pairs/solitaire_match.hpp"
 #include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/board_names.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/levels/level_data_manager.hpp"
 
 namespace fh::game {
 
-using engine::Ease;
-using engine::Node;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
-
 namespace {
-constexpr int kFireworksBooster = 4;
 
 float LevelScale() { return LevelDataManager::Instance().pairs().levelScale; }
 }  // namespace
@@ -104,50 +98,7 @@ Routine SolitaireMatch::AddTurnOverToLeftCardsCoroutine(int count) {
 
 // --- fireworks and bombs ---
 
-void SolitaireMatch::UseFireworks(Vec2 startPos) {
-  ++sweeps_;
-  StartRoutine(FireworksRoutine(startPos));
-}
-
-Routine SolitaireMatch::FireworksRoutine(Vec2 startPos) {
-  int fired = 0;
-  canTip = false;
-  Hold("fireworks");
-  HideTips();
-  Deselect();
-  int passes = 5;
-  std::vector<const CardController*> firedAt;
-  auto target = [&firedAt](const CardController* c) {
-    if (std::find(firedAt.begin(), firedAt.end(), c) != firedAt.end()) return false;
-    return IsFireworkTarget(c->M());
-  };
-  for (;;) {
-    for (int i = static_cast<int>(tableCards.size()) - 1; i >= 0 && fired < 5; --i) {
-      if (i >= static_cast<int>(tableCards.size())) continue;
-      CardController* c = tableCards[static_cast<std::size_t>(i)];
-      if (!target(c) || IsBusy(c)) continue;
-      LaunchFirework(startPos, *c);
-      ++bombsPending_;
-      firedAt.push_back(c);
-      StartRoutine(BombTableCard(c));
-      ++fired;
-      co_await Seconds{0.2f};
-      if (fired == 5) co_await Seconds{0.3f};
-    }
-    if (fired > 0 && fired < 5) co_await Seconds{0.3f};
-    --passes;
-    if (!tableCards.empty() && fired < 5 && passes > 0) continue;
-    break;
-  }
-  --sweeps_;
-  if (fired == 0) {
-    if (BoardLinks().boosterChangeCount) BoardLinks().boosterChangeCount(kFireworksBooster, 1, true);
-    canTip = true;
-    Release("fireworks");
-    co_return;
-  }
-  co_await Seconds{0.6f};
-  StartRoutine(RefreshTableFaceUp(0.0f));
+void SolitaireMatch::SettleAfterFireworks() {
   StartRoutine(CheckTriangleMerge(0.01f));
   canTip = true;
   Release("fireworks");
@@ -187,31 +138,15 @@ Routine SolitaireMatch::BombTableCard(CardController* card) {
   CheckVineRemove();
 }
 
-Routine SolitaireMatch::LuckyRedBlackCoroutine(CardType type, CardController* luckyCard) {
-  Hold("lucky");
-  Deselect();
-  PlayCardSound("lukcy");
-  auto luckyH = luckyCard->HandleAs<CardController>();
-  co_await Seconds{0.5f};
-  HideTips();
-  if (CardController* lucky = luckyH.Get()) {
-    SendLuckyCardAway(*lucky);
-    RefreshWasteOrder();
+void SolitaireMatch::HoldForSweep(const char* why, bool hold) {
+  if (hold) {
+    Hold(why);
+  } else {
+    Release(why);
   }
-  for (;;) {
-    CardController* next = nullptr;
-    for (CardController* c : tableCards)
-      if (c->IsSelectable() && c->M().isFaceUp && !IsBusy(c) &&
-          (type == CardType::LuckyRed ? c->IsRedCard() : c->IsBlackCard())) {
-        next = c;
-        break;
-      }
-    if (!next) break;
-    TableCardToToLeftCards(*next);
-    co_await Seconds{0.2f};
-  }
-  RefreshFaceUpRightNow();
-  SolitaireMatchUndo::Clear();
+}
+
+void SolitaireMatch::SettleAfterLuckySweep() {
   --sweeps_;
   Release("lucky");
   StartRoutine(CheckTriangleMerge(0.01f));

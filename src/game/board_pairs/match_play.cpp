@@ -9,6 +9,7 @@
 #include "engine/world.hpp"
 #include "game/board_pairs/solitaire_match.hpp"
 #include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/board_names.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/system_porting.hpp"
@@ -16,12 +17,6 @@
 #include "game/localisation/multi_language_solitaire.hpp"
 
 namespace fh::game {
-
-using engine::Ease;
-using engine::Node;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
 
 namespace {
 
@@ -32,8 +27,7 @@ constexpr CardTop kFillTops[] = {CardTop::Spade, CardTop::Heart, CardTop::Club, 
 }  // namespace
 
 void SolitaireMatch::Awake() {
-  CardBoard::Awake();
-  instance_ = HandleAs<SolitaireMatch>();
+  BoardOf::Awake();
   leftCardSpace = 10;
   // The stock grows to the left from its anchor, clear of the free joker; the removed pile lies by the boosters.
   transformLeftStartPos->position = {-20.0f, -262.0f};
@@ -76,20 +70,6 @@ std::shared_ptr<CardModel> SolitaireMatch::NewStockCard() const {
   return LevelDataManager::Instance().GetCardFromPair();
 }
 
-int SolitaireMatch::GuidSteps() const { return LevelDataManager::Instance().GuidSteps(); }
-
-void SolitaireMatch::InvokeByName(const std::string& name, float delay) {
-  auto self = HandleAs<SolitaireMatch>();
-  engine::World::Current().Invoke(*this, delay, [self, name] {
-    SolitaireMatch* b = self.Get();
-    if (!b) return;
-    if (name == "ShowTipsRightNow") b->ShowTipsRightNow();
-    if (name == "CheckGameEnd") b->CheckGameEnd();
-    if (name == "CheckGuide") b->CheckGuide();
-    if (name == "CheckFinishOneStepGuide") b->CheckFinishOneStepGuide();
-  });
-}
-
 void SolitaireMatch::Hold(const std::string& why) {
   holds_.insert(why);
   SetCanGameResponse(false);
@@ -100,7 +80,9 @@ void SolitaireMatch::Release(const std::string& why) {
   SetCanGameResponse(holds_.empty());
 }
 
-bool SolitaireMatch::SequenceRunning() const { return sweeps_ > 0 || merges_ > 0 || bombsPending_ > 0; }
+bool SolitaireMatch::SequenceRunning() const {
+  return sweeps_ > 0 || fireworksLaunching_ > 0 || merges_ > 0 || bombsPending_ > 0;
+}
 
 void SolitaireMatch::MarkBusy(const CardController* card, float seconds) {
   busy_[card] = std::max(busy_[card], Now() + static_cast<double>(seconds));
@@ -133,34 +115,11 @@ void SolitaireMatch::StartLevel() {
   levels.AddOneLevelPlayTimes(level);
   const PreLevelBoosters boosters = TakePreLevelBoosters(levels.GetLevelToTalTurnCount(level));
 
-  tableCards.clear();
-  leftCards.clear();
-  reserveCards.clear();
   matchedCards.clear();
-  SolitaireMatchUndo::Init();
+  DealLevel("CardSolitaireMatch");
   SolitaireMatchUndo::SetCanDoUndo(true);
-
-  haveTriangleCards = false;
-  int n = 0;
-  for (const auto& record : levels.talbleCardList) {
-    CardController& card = MakeCard(*rootTable, record, n++);
-    card.SetName("CardMatch");
-    card.ToEndPos();
-    card.RefreshContent();
-    tableCards.push_back(&card);
-    haveTriangleCards |= record->IsTriangle();
-  }
-  int i = 0;
-  for (const auto& record : levels.handCardList) {
-    CardController& card = MakeCard(*rootLeft, record, 200 - i);
-    card.SetName("CardSolitaireMatch");
-    card.SetSiblingIndex(0);
-    card.M().isFaceUp = false;
-    card.position = StockPlace(i);
-    card.RefreshContent();
-    leftCards.push_back(&card);
-    ++i;
-  }
+  haveTriangleCards = std::any_of(levels.talbleCardList.begin(), levels.talbleCardList.end(),
+                                  [](const auto& record) { return record->IsTriangle(); });
   if (!levels.talbleCardList.empty() || !levels.handCardList.empty())
     StartRoutine(AddPreBoostersCoroutine(boosters.joker, boosters.add3, boosters.turnOver));
   lastAcionTime = Now();
@@ -273,7 +232,7 @@ void SolitaireMatch::DoSelect(CardController& card) {
     card.SetSelect(false);
     currentSelectCard = nullptr;
     HideTips();
-    InvokeByName("CheckFinishOneStepGuide", 0.5f);
+    CallLater(0.5f, &SolitaireMatch::CheckFinishOneStepGuide);
     ChangeLeavesCards(false);
     return;
   }
@@ -369,8 +328,8 @@ void SolitaireMatch::PlayPair(CardController& first, CardController& second) {
   currentSelectCard = nullptr;
   HideTips();
   CheckFinishOneStepGuide();
-  InvokeByName("ShowTipsRightNow", 0.5f);
-  InvokeByName("CheckGameEnd", 0.6f);
+  CallLater(0.5f, &SolitaireMatch::ShowTipsRightNow);
+  CallLater(0.6f, &SolitaireMatch::CheckGameEnd);
   if (coinBonus) coinBonus->AddCombo();
 }
 
@@ -439,7 +398,7 @@ bool SolitaireMatch::CheckTwoCardKindMerge(CardController& first, CardController
     b->StartRoutine(b->CheckTriangleMerge(fillWasFirst ? 0.1f : 0.01f));
     // The table may have lost its last card, or its last move.
     b->ApplyWinRule();
-    b->InvokeByName("CheckGameEnd", 0.6f);
+    b->CallLater(0.6f, &SolitaireMatch::CheckGameEnd);
   });
   return true;
 }
@@ -507,34 +466,14 @@ void SolitaireMatch::OnButtonLeftToRerversTaped() {
     SolitaireMatchUndo::Clear();
     return;
   }
-  CheckTipMiss();
-  HideTips();
-  CheckFinishOneStepGuide();
-  InvokeByName("ShowTipsRightNow", 0.5f);
-  PlayCardSound("PickCard");
-  lastAcionTime = Now();
+  BeginDraw(true);
   if (currentSelectCard && currentSelectCard->M().location == CardLocation::Reserve1) {
     currentSelectCard->UnselectRightNow();
     currentSelectCard = nullptr;
   }
   Hold("draw");
-  CardController& card = *leftCards.front();
-  MarkBusy(&card, 0.55f);
-  card.SetParent(*rootReserves);
-  card.SetSortOrder(200);
-  constexpr float kFlight = 1.0f / 3.0f;
-  engine::World::Current().KillTweens(card);
-  engine::Play(card, engine::JumpTo(card, WastePlace(), 20.0f, kFlight));
-  card.TurnSide(0.0f, kFlight);
-  auto self = HandleAs<SolitaireMatch>();
-  auto cardH = card.HandleAs<CardController>();
-  engine::World::Current().Invoke(card, kFlight, [self, cardH] {
-    if (SolitaireMatch* b = self.Get(); b && cardH) b->LandDraw(*cardH);
-  });
-  for (std::size_t i = 1; i < leftCards.size(); ++i) {
-    CardController& c = *leftCards[i];
-    engine::Play(c, engine::MoveTo(c, StockPlace(static_cast<int>(i) - 1), kFlight));
-  }
+  MarkBusy(leftCards.front(), 0.55f);
+  DrawStockTop(1.0f / 3.0f);
   ChangeLeavesCards(true);
   if (coinBonus) coinBonus->ClearCombo();
 }
@@ -561,7 +500,7 @@ void SolitaireMatch::LandDraw(CardController& card) {
       hooks.openPanel("UITipsLucky", std::string(MultiLanguageSolitaire::GetLanguageStringById(id)) + "!!");
     // The sweep takes the input over from the draw; its end clears the stack, so no record is kept.
     ++sweeps_;
-    StartRoutine(LuckyRedBlackCoroutine(lucky, &card));
+    StartRoutine(LuckySweep(lucky, &card));
     Release("draw");
   } else {
     SolitaireMatchUndo::Push(std::move(record));
@@ -642,13 +581,7 @@ void SolitaireMatch::TableCardToToLeftCards(CardController& card) {
   card.SetFaceUp(false);
   card.UnselectRightNow();
   CheckSpecialCardRemove(card);
-  for (std::size_t k = 0; k < leftCards.size(); ++k) {
-    CardController& c = *leftCards[k];
-    engine::Play(c, engine::MoveTo(c, StockPlace(static_cast<int>(k) + 1), 1.0f / 3.0f));
-  }
-  leftCards.insert(leftCards.begin(), &card);
-  card.SetParent(*rootLeft);
-  RenumberStock();
+  PutOnStock(card);
   MarkBusy(&card, 0.55f);
   engine::World::Current().KillTweens(card);
   auto self = HandleAs<SolitaireMatch>();

@@ -8,16 +8,11 @@
 #include "engine/world.hpp"
 #include "game/board_pairs/solitaire_match.hpp"
 #include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/board_names.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/levels/level_data_manager.hpp"
 
 namespace fh::game {
-
-using engine::Ease;
-using engine::Node;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
 
 namespace {
 
@@ -139,23 +134,6 @@ std::vector<CardController*>& SolitaireMatch::FindTipsCards() {
 
 void SolitaireMatch::ShowHint() {
   for (CardController* c : tipsCards) c->SetGuide(true);
-}
-
-void SolitaireMatch::CheckTips() {
-  if (GuidSteps() > 0) return;
-  const double wait = LevelDataManager::Instance().CurrentLevel() == 2 ? 4.0 : 8.0;
-  if (Now() - lastAcionTime <= wait) return;
-  HideTips();
-  FindTipsCards();
-  lastAcionTime = Now();
-  ShowHint();
-}
-
-void SolitaireMatch::ShowTipsRightNow() {
-  if (GuidSteps() > 0 || LevelDataManager::Instance().CurrentLevel() > 1 || isFinish) return;
-  HideTips();
-  FindTipsCards();
-  ShowHint();
 }
 
 void SolitaireMatch::CheckTipMiss() {

@@ -8,15 +8,8 @@ namespace fh::game {
 
 using engine::Vec2;
 
-bool SolitaireMatch::Undo() {
-  // Nothing is taken back while a sweep, a merge or a pair's wait is still going on, nor once the level is won.
-  if (!SolitaireMatchUndo::CanUndoNow() || SequenceRunning() || pendingPairs_ > 0 || isFinish) return false;
-  HideTips();
-  lastAcionTime = Now();
-  SolitaireMatchUndo::SetCanDoUndo(false);
-  ReplayRecord();
-  return true;
-}
+// Nothing is taken back while a sweep, a merge or a pair's wait is still going on, nor once the level is won.
+bool SolitaireMatch::UndoHeldBack() const { return SequenceRunning() || pendingPairs_ > 0 || isFinish; }
 
 void SolitaireMatch::ChainUndo() {
   SolitaireMatchUndo::SetCanDoUndo(true);

@@ -19,11 +19,9 @@
 
 namespace fh::game {
 
-class SolitaireMatch : public CardBoard {
+class SolitaireMatch : public BoardOf<SolitaireMatch> {
  public:
-  SolitaireMatch() : CardBoard("SolitaireMatch") {}
-
-  [[nodiscard]] static SolitaireMatch* Instance() { return instance_.Get(); }
+  SolitaireMatch() : BoardOf("SolitaireMatch") {}
 
   Pile matchedCards;  // removed by pairs, in removal order
   CardController* currentSelectCard = nullptr;
@@ -42,17 +40,15 @@ class SolitaireMatch : public CardBoard {
   void OnButtonReserve1Taped();
   void TableCardToToLeftCards(CardController& card);
   // Whether a card is on its way somewhere (flying, merging, coming back) and so cannot be picked.
-  [[nodiscard]] bool IsBusy(const CardController* card) const;
+  [[nodiscard]] bool IsBusy(const CardController* card) const override;
 
   // --- end ---
   void CheckGameEnd();
   [[nodiscard]] bool IsStuck() const;
 
   // --- hints ---
-  std::vector<CardController*>& FindTipsCards();
-  void CheckTips() override;
-  void ShowTipsRightNow();
-  void CheckTipMiss();
+  std::vector<CardController*>& FindTipsCards() override;
+  void CheckTipMiss() override;
   void CheckGuide() override;
 
   // --- obstacles ---
@@ -65,10 +61,9 @@ class SolitaireMatch : public CardBoard {
   void AddJokerToReserveCards(engine::Vec2 startPos) override;
   void AddLuckCardToReserveCards(CardType cardType, engine::Vec2 startPos) override;
   void AddCardsToLeftCards(int count) override;
-  void UseFireworks(engine::Vec2 startPos) override;
 
   // --- undo ---
-  bool Undo() override;
+  [[nodiscard]] bool UndoHeldBack() const override;
 
   // The input gate's holds by name; the gate is open when none is held.
   void Hold(const std::string& why);
@@ -84,13 +79,20 @@ class SolitaireMatch : public CardBoard {
   // The cards to tap next: a pair (two cards), the stock top, or nothing when stuck.
   [[nodiscard]] std::vector<CardController*> NextUsefulTaps() const;
 
-  void InvokeByName(const std::string& name, float delay);
-
  protected:
   void Awake() override;
   void OnEnable() override;
   void TestWin() override;
   [[nodiscard]] std::shared_ptr<CardModel> NewStockCard() const override;
+  void HoldForSweep(const char* why, bool hold) override;
+  void SettleAfterFireworks() override;
+  engine::Routine BombTableCard(CardController* card) override;
+  void Deselect() override;
+  void RefreshWasteOrder() override;
+  void SweepToStock(CardController& card) override { TableCardToToLeftCards(card); }
+  void SettleAfterLuckySweep() override;
+  void ReplayRecord() override;
+  void ShowHint() override;
 
  private:
   // What a card was before a move changed it, so that undo gives all of it back.
@@ -116,33 +118,24 @@ class SolitaireMatch : public CardBoard {
   engine::Routine AddTurnOverToLeftCardsCoroutine(int count);
   engine::Routine ReserverCardsToLeftCardsCoroutine();
   engine::Routine MergeToTriangleCards(CardController* upper, CardController* lower);
-  engine::Routine FireworksRoutine(engine::Vec2 startPos);
-  engine::Routine BombTableCard(CardController* card);
-  engine::Routine LuckyRedBlackCoroutine(CardType type, CardController* luckyCard);
   void PlayPair(CardController& first, CardController& second);
   bool CheckKindCardMerge(CardController& tapped);
   bool CheckTwoCardKindMerge(CardController& first, CardController& second, CardTop top, CardKind kind);
   void MoveToMatched(CardController& card);
-  void LandDraw(CardController& card);
+  void LandDraw(CardController& card) override;
   void TopRerver1CardMoveUp();
-  void Deselect();
   void ApplyWinRule();
-  void RefreshWasteOrder();
-  void ShowHint();
   // Opens the first card of the table list bearing the letter, and records it.
   void OpenOneLetter(CardTop letter, UserAction action);
-  [[nodiscard]] int GuidSteps() const;
   [[nodiscard]] Snapshot Take(CardController& card) const;
   void Restore(const Snapshot& s) const;
 
   // --- undo replay ---
-  void ReplayRecord();
   void ChainUndo();
   void CardMoveBack(CardController& card, const Snapshot* home);
   void LeftCardsGobackToTable(CardController& card, const Snapshot& home);
   void OpenUndoWhenLanded(CardController& card);
 
-  static inline engine::Handle<SolitaireMatch> instance_;
   bool started_ = false;
   std::multiset<std::string> holds_;
   // Cards on their way, each until a time of the world's clock; a way that ends early erases its card.
@@ -152,11 +145,10 @@ class SolitaireMatch : public CardBoard {
   std::map<const SolitaireMatchUndo*, PairRecord> pairRecords_;
   std::map<const SolitaireMatchUndo*, Snapshot> mergeRecords_;
   std::vector<std::shared_ptr<PaidPoints>> inTheAir_;
-  int sweeps_ = 0;        // fireworks and lucky colour cards running
+  int sweeps_ = 0;        // lucky colour cards running
   int merges_ = 0;        // suit-fill and triangle merges running
   int pendingPairs_ = 0;  // pair records still within their wait
   int flyingToMatched_ = 0;
-  int bombsPending_ = 0;
   bool endCheckWaiting_ = false;
 };
 

@@ -8,19 +8,13 @@
 #include "engine/world.hpp"
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
 #include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/board_names.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/levels/level_data_manager.hpp"
 
 namespace fh::game {
 
-using engine::Ease;
-using engine::Node;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
-
 namespace {
-constexpr int kFireworksBooster = 4;
 constexpr float kFlight = 0.5f;
 }  // namespace
 
@@ -62,13 +56,7 @@ void SolitairePyramid::TableCardToToLeftCards(CardController& card, bool cleanUp
   card.M().isFaceUp = false;
   card.UnselectRightNow();
   if (cleanUp) CheckSpecialCardRemove(card);
-  for (std::size_t i = 0; i < leftCards.size(); ++i) {
-    CardController& c = *leftCards[i];
-    engine::Play(c, engine::MoveTo(c, StockPlace(static_cast<int>(i) + 1), 1.0f / 3.0f));
-  }
-  leftCards.insert(leftCards.begin(), &card);
-  card.SetParent(*rootLeft);
-  RenumberStock();
+  PutOnStock(card);
   card.M().location = CardLocation::Left;
   engine::World::Current().KillTweens(card);
   engine::Play(card, engine::RotateTo(card, 0.0f, 0.2f));
@@ -80,49 +68,7 @@ void SolitairePyramid::TableCardToToLeftCards(CardController& card, bool cleanUp
   NotifyQuestCardedRemoveTable(card);
 }
 
-void SolitairePyramid::UseFireworks(Vec2 startPos) { StartRoutine(FireworksRoutine(startPos)); }
-
-Routine SolitairePyramid::FireworksRoutine(Vec2 startPos) {
-  int fired = 0;
-  canTip = false;
-  SetCanGameResponse(false);
-  HideTips();
-  int passes = 5;
-  // A card fired at is never chosen again, even while its bomb is still on the way.
-  std::vector<const CardController*> firedAt;
-  auto qualifies = [&firedAt](const CardController* c) {
-    if (std::find(firedAt.begin(), firedAt.end(), c) != firedAt.end()) return false;
-    return IsFireworkTarget(c->M());
-  };
-  for (;;) {
-    for (int k = static_cast<int>(tableCards.size()) - 1; k >= 0 && fired < 5; --k) {
-      if (k >= static_cast<int>(tableCards.size())) continue;
-      CardController* c = tableCards[static_cast<std::size_t>(k)];
-      if (!qualifies(c)) continue;
-      LaunchFirework(startPos, *c);
-      ++bombsPending_;
-      StartRoutine(BombTableCard(c));
-      firedAt.push_back(c);
-      ++fired;
-      co_await Seconds{0.2f};
-      if (fired == 5) {
-        co_await Seconds{0.3f};
-        break;
-      }
-    }
-    if (fired > 0 && fired < 5) co_await Seconds{0.3f};
-    --passes;
-    if (!tableCards.empty() && fired < 5 && passes > 0) continue;
-    break;
-  }
-  if (fired == 0) {
-    if (BoardLinks().boosterChangeCount) BoardLinks().boosterChangeCount(kFireworksBooster, 1, true);
-    canTip = true;
-    SetCanGameResponse(true);
-    co_return;
-  }
-  co_await Seconds{0.6f};
-  StartRoutine(RefreshTableFaceUp(0.0f));
+void SolitairePyramid::SettleAfterFireworks() {
   if (!isFinish) {
     canTip = true;
     SetCanGameResponse(true);
@@ -133,6 +79,7 @@ Routine SolitairePyramid::FireworksRoutine(Vec2 startPos) {
 }
 
 Routine SolitairePyramid::BombTableCard(CardController* card) {
+  const BusyMark busy(*this);
   auto cardH = card->HandleAs<CardController>();
   co_await Seconds{0.5f};
   CardController* c = cardH.Get();
@@ -159,30 +106,12 @@ Routine SolitairePyramid::BombTableCard(CardController* card) {
   CheckVineRemove();
 }
 
-Routine SolitairePyramid::LuckyRedBlackCoroutine(CardType type, CardController* luckyCard) {
-  SetCanGameResponse(false);
-  PlayCardSound("lukcy");
-  auto luckyH = luckyCard->HandleAs<CardController>();
-  co_await Seconds{0.5f};
-  HideTips();
-  if (CardController* lucky = luckyH.Get()) {
-    // The lucky card itself leaves the waste, whatever lies on it by now.
-    SendLuckyCardAway(*lucky);
-  }
-  for (;;) {
-    CardController* next = nullptr;
-    for (CardController* c : tableCards)
-      if (c->IsSelectable() && c->M().isFaceUp && (type == CardType::LuckyRed ? c->IsRedCard() : c->IsBlackCard())) {
-        next = c;
-        break;
-      }
-    if (!next) break;
-    TableCardToToLeftCards(*next);
-    CheckVineRemove();
-    co_await Seconds{0.2f};
-  }
-  RefreshFaceUpRightNow();
-  SolitaireMatchUndo::Clear();
+void SolitairePyramid::SweepToStock(CardController& card) {
+  TableCardToToLeftCards(card);
+  CheckVineRemove();
+}
+
+void SolitairePyramid::SettleAfterLuckySweep() {
   SetCanGameResponse(true);
   CheckFinish();
   CheckGameEnd();

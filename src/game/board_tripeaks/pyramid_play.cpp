@@ -11,6 +11,7 @@
 #include "engine/world.hpp"
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
 #include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/board_names.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/system_porting.hpp"
@@ -21,15 +22,8 @@
 
 namespace fh::game {
 
-using engine::Ease;
-using engine::Node;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
-
 void SolitairePyramid::Awake() {
-  CardBoard::Awake();
-  instance_ = HandleAs<SolitairePyramid>();
+  BoardOf::Awake();
   if (!target) {
     auto& t = AddChild<SolitairePyramidTarget>();
     t.Build();
@@ -51,20 +45,6 @@ void SolitairePyramid::OnEnable() {
   if (started_) return;
   started_ = true;
   StartLevel();
-}
-
-int SolitairePyramid::GuidSteps() const { return LevelDataManager::Instance().GuidSteps(); }
-
-void SolitairePyramid::InvokeByName(const std::string& name, float delay) {
-  auto self = HandleAs<SolitairePyramid>();
-  engine::World::Current().Invoke(*this, delay, [self, name] {
-    SolitairePyramid* b = self.Get();
-    if (!b) return;
-    if (name == "ShowTipsRightNow") b->ShowTipsRightNow();
-    if (name == "CheckGameEnd") b->CheckGameEnd();
-    if (name == "CheckFinish") b->CheckFinish();
-    if (name == "CheckGuide") b->CheckGuide();
-  });
 }
 
 void SolitairePyramid::StartLevel() {
@@ -89,29 +69,7 @@ void SolitairePyramid::StartLevel() {
   // The boosters chosen before the level (and a retry gift) are taken now and act in the opening routine.
   const PreLevelBoosters boosters = TakePreLevelBoosters(levels.GetLevelToTalTurnCount(level));
 
-  tableCards.clear();
-  leftCards.clear();
-  reserveCards.clear();
-  SolitaireMatchUndo::Init();
-
-  int n = 0;
-  for (const auto& record : levels.talbleCardList) {
-    CardController& card = MakeCard(*rootTable, record, n++);
-    card.SetName("CardMatch");
-    card.ToEndPos();
-    card.RefreshContent();
-    tableCards.push_back(&card);
-  }
-  int i = 0;
-  for (const auto& record : levels.handCardList) {
-    CardController& card = MakeCard(*rootLeft, record, 200 - i);
-    card.SetSiblingIndex(0);
-    card.M().isFaceUp = false;
-    card.position = StockPlace(i);
-    card.RefreshContent();
-    leftCards.push_back(&card);
-    ++i;
-  }
+  DealLevel(nullptr);
 
   StartRoutine(AddPreBoostersCoroutine(boosters.joker, boosters.add3, boosters.turnOver));
   lastAcionTime = Now();
@@ -241,9 +199,9 @@ void SolitairePyramid::DoSelect(CardController& card) {
   CheckVineRemove();
   HideTips();
   CheckFinishOneStepGuide();
-  InvokeByName("ShowTipsRightNow", 0.5f);
-  InvokeByName("CheckGameEnd", 0.6f);
-  InvokeByName("CheckFinish", 0.6f);
+  CallLater(0.5f, &SolitairePyramid::ShowTipsRightNow);
+  CallLater(0.6f, &SolitairePyramid::CheckGameEnd);
+  CallLater(0.6f, &SolitairePyramid::CheckFinish);
   if (coinBonus) coinBonus->AddCombo();
 }
 
@@ -316,35 +274,14 @@ void SolitairePyramid::OnButtonLeftToRerversTaped(bool bAddUndo, bool checkMiss)
   SolitaireMatchUndo::SetCanDoUndo(false);
   pyramidCombo.Reset();
   RefreshTargets();
-  if (checkMiss) {
-    CheckTipMiss();
-    HideTips();
-  }
-  CheckFinishOneStepGuide();
-  InvokeByName("ShowTipsRightNow", 0.5f);
-  PlayCardSound("PickCard");
-  lastAcionTime = Now();
+  BeginDraw(checkMiss);
   SetCanGameResponse(false);
   CardController& card = *leftCards.front();
-  card.SetParent(*rootReserves);
-  card.SetSortOrder(200);
-  constexpr float kFlight = 13.0f / 60.0f;
-  engine::World::Current().KillTweens(card);
-  engine::Play(card, engine::JumpTo(card, WastePlace(), 20.0f, kFlight));
-  card.TurnSide(0.0f, kFlight);
-  auto self = HandleAs<SolitairePyramid>();
-  auto cardH = card.HandleAs<CardController>();
-  engine::World::Current().Invoke(card, kFlight, [self, cardH] {
-    if (SolitairePyramid* b = self.Get(); b && cardH) b->LandDraw(*cardH);
-  });
+  DrawStockTop(13.0f / 60.0f);
   if (bAddUndo) {
     auto record = std::make_shared<SolitaireMatchUndo>(UserAction::TurnOneCard);
-    record->listCards.push_back(cardH);
+    record->listCards.push_back(card.HandleAs<CardController>());
     SolitaireMatchUndo::Push(std::move(record));
-  }
-  for (std::size_t i = 1; i < leftCards.size(); ++i) {
-    CardController& c = *leftCards[i];
-    engine::Play(c, engine::MoveTo(c, StockPlace(static_cast<int>(i) - 1), 1.0f / 3.0f));
   }
   ChangeLeavesCards(true);
   ChangeChainCards(true);
@@ -367,7 +304,7 @@ void SolitairePyramid::LandDraw(CardController& card) {
     const int id = lucky == CardType::LuckyRed ? 361 : 360;
     if (hooks.openPanel)
       hooks.openPanel("UITipsLucky", std::string(MultiLanguageSolitaire::GetLanguageStringById(id)) + "!!");
-    StartRoutine(LuckyRedBlackCoroutine(lucky, &card));
+    StartRoutine(LuckySweep(lucky, &card));
   } else {
     SetCanGameResponse(true);
   }

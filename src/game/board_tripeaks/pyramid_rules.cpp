@@ -9,16 +9,11 @@
 #include "engine/world.hpp"
 #include "game/board_tripeaks/solitaire_pyramid.hpp"
 #include "game/cardplay/board_hooks.hpp"
+#include "game/cardplay/board_names.hpp"
 #include "game/cardplay/card_sound.hpp"
 #include "game/levels/level_data_manager.hpp"
 
 namespace fh::game {
-
-using engine::Ease;
-using engine::Node;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
 
 // --- win, loss and finish ---
 
@@ -116,15 +111,6 @@ Routine SolitairePyramid::DoFinishAnimation() {
 }
 
 // --- undo ---
-
-bool SolitairePyramid::Undo() {
-  if (!SolitaireMatchUndo::CanUndoNow()) return false;
-  HideTips();
-  lastAcionTime = Now();
-  SolitaireMatchUndo::SetCanDoUndo(false);
-  ReplayRecord();
-  return true;
-}
 
 void SolitairePyramid::ReplayRecord() {
   auto record = SolitaireMatchUndo::Pop();
@@ -274,23 +260,6 @@ std::vector<CardController*>& SolitairePyramid::FindTipsCards() {
   }
   if (tipsCards.empty() && !leftCards.empty()) tipsCards.push_back(leftCards.front());
   return tipsCards;
-}
-
-void SolitairePyramid::CheckTips() {
-  if (GuidSteps() > 0) return;
-  const double limit = LevelDataManager::Instance().CurrentLevel() == 2 ? 4.0 : 8.0;
-  if (Now() - lastAcionTime <= limit) return;
-  HideTips();
-  FindTipsCards();
-  lastAcionTime = Now();
-  MarkTips(false);
-}
-
-void SolitairePyramid::ShowTipsRightNow() {
-  if (GuidSteps() > 0 || LevelDataManager::Instance().CurrentLevel() > 1 || isFinish) return;
-  HideTips();
-  FindTipsCards();
-  MarkTips(false);
 }
 
 void SolitairePyramid::CheckTipMiss() {

@@ -10,15 +10,12 @@
 #include "game/board_tripeaks/pyramid_combo.hpp"
 #include "game/board_tripeaks/pyramid_target.hpp"
 #include "game/cardplay/card_board.hpp"
-#include "game/core/mono_singleton.hpp"
 
 namespace fh::game {
 
-class SolitairePyramid : public CardBoard {
+class SolitairePyramid : public BoardOf<SolitairePyramid> {
  public:
-  SolitairePyramid() : CardBoard("SolitairePyramid") {}
-
-  [[nodiscard]] static SolitairePyramid* Instance() { return instance_.Get(); }
+  SolitairePyramid() : BoardOf("SolitairePyramid") {}
 
   PyramidCombo pyramidCombo;
   engine::Handle<SolitairePyramidTarget> target;
@@ -41,13 +38,9 @@ class SolitairePyramid : public CardBoard {
   [[nodiscard]] bool IsStuck() const;
 
   // --- undo ---
-  bool Undo() override;
-
   // --- hints ---
-  std::vector<CardController*>& FindTipsCards();
-  void CheckTips() override;
-  void ShowTipsRightNow();
-  void CheckTipMiss();
+  std::vector<CardController*>& FindTipsCards() override;
+  void CheckTipMiss() override;
   void CheckGuide() override;
 
   // --- obstacles ---
@@ -58,7 +51,6 @@ class SolitairePyramid : public CardBoard {
   void AddJokerToReserveCards(engine::Vec2 startPos) override;
   void AddLuckCardToReserveCards(CardType cardType, engine::Vec2 startPos) override;
   void AddCardsToLeftCards(int count) override;
-  void UseFireworks(engine::Vec2 startPos) override;
   void TableCardToToLeftCards(CardController& card, bool cleanUp = true);
 
   // A card the player could tap next (a playable table card, else the stock), or nullptr when stuck.
@@ -68,33 +60,28 @@ class SolitairePyramid : public CardBoard {
     return c ? std::vector<CardController*>{c} : std::vector<CardController*>{};
   }
 
-  // Runs a named check after a delay (ShowTipsRightNow, CheckGameEnd, CheckFinish, CheckGuide).
-  void InvokeByName(const std::string& name, float delay);
-
  protected:
   void Awake() override;
   void OnEnable() override;
   void TestWin() override;
+  void SettleAfterFireworks() override;
+  engine::Routine BombTableCard(CardController* card) override;
+  void SweepToStock(CardController& card) override;
+  void SettleAfterLuckySweep() override;
+  void ReplayRecord() override;
 
  private:
   void StartLevel();
   engine::Routine AddPreBoostersCoroutine(bool isUserJoker, bool isUserAdd3, int turnOverCount);
   engine::Routine DoFinishAnimation();
-  engine::Routine FireworksRoutine(engine::Vec2 startPos);
-  engine::Routine BombTableCard(CardController* card);
-  engine::Routine LuckyRedBlackCoroutine(CardType type, CardController* luckyCard);
-  void LandDraw(CardController& card);
+  void LandDraw(CardController& card) override;
   void Refuse(CardController& card);
-  void ReplayRecord();
-  [[nodiscard]] int GuidSteps() const;
   // The floating score over a card's place, from the template "ImageNumber"; the coroutine shows it later.
   static constexpr const char* kScoreTemplate = "ImageNumber";
   void AddScoreAnimation(engine::Vec2 at, int score);
   engine::Routine AddScoreAnimationCoroutine(engine::Vec2 at, int score, float delay);
 
-  static inline engine::Handle<SolitairePyramid> instance_;
   bool started_ = false;
-  int bombsPending_ = 0;  // fireworks on their way to a card, whose points are still to come
 };
 
 }  // namespace fh::game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/handle_calls.hpp"
 #include "game/cardplay/card_board.hpp"
 #include "game/cardplay/solitaire_match_undo.hpp"
 #include "game/core/data_manager.hpp"
@@ -14,10 +15,6 @@ namespace fh::game {
 namespace {
 
 BoosterModel& Model() { return BoosterModel::Instance(); }
-
-void Show(const engine::Handle<engine::Node>& n, bool on) {
-  if (engine::Node* node = n.Get()) node->SetActive(on);
-}
 
 }  // namespace
 
@@ -41,14 +38,14 @@ void BoosterItemSolitaireMatch::OnEnable() {
   auto& world = engine::World::Current();
   if (isInGameUse) {
     Model().SetChecked(type, false);
-    Show(objUIMask_, false);
+    engine::Show(objUIMask_, false);
   } else {
     refresh_ = world.InvokeRepeating(*this, 1.0f, 1.0f, [this] { RefreshContent(); });
   }
   RefreshContent();
   subscriptions_.clear();
   subscriptions_.push_back(Model().OnChangeBoosterType.Subscribe([this] {
-    if (isInGameUse) Show(objUIMask_, Model().IsChecked(type));
+    if (isInGameUse) engine::Show(objUIMask_, Model().IsChecked(type));
     RefreshContent();
   }));
   subscriptions_.push_back(Model().actionAddCountOrTime.Subscribe([this] { RefreshContent(); }));
@@ -68,37 +65,37 @@ void BoosterItemSolitaireMatch::RefreshContent() {
   if (!model.IsUnLocked(type)) {
     button->SetEnabled(true);
     button->SetLocked(true);
-    Show(objUnlimited_, false);
-    Show(haveBooster_, false);
-    Show(noBoooster_, false);
-    Show(objHaveCheck_, false);
+    engine::Show(objUnlimited_, false);
+    engine::Show(haveBooster_, false);
+    engine::Show(noBoooster_, false);
+    engine::Show(objHaveCheck_, false);
     return;
   }
   button->SetLocked(false);
   button->SetEnabled(true);
   const int left = model.GetUnlimitedLeftTime(type);
   if (left > 0) {
-    Show(objUnlimited_, true);
+    engine::Show(objUnlimited_, true);
     if (auto* t = textUnlimitedTime_.Get()) t->SetText(Utility::GetTimeSting(static_cast<float>(left)));
-    Show(haveBooster_, false);
-    Show(noBoooster_, false);
-    Show(objHaveCheck_, false);
+    engine::Show(haveBooster_, false);
+    engine::Show(noBoooster_, false);
+    engine::Show(objHaveCheck_, false);
     button->SetEnabled(false);
     return;
   }
-  Show(objUnlimited_, false);
+  engine::Show(objUnlimited_, false);
   const int count = model.GetCount(type);
   if (count <= 0) {
-    Show(noBoooster_, true);
+    engine::Show(noBoooster_, true);
     if (auto* t = textNoPrice_.Get()) t->SetText(std::to_string(BoosterModel::GetPrice(type)));
-    Show(haveBooster_, false);
-    Show(objHaveCheck_, false);
+    engine::Show(haveBooster_, false);
+    engine::Show(objHaveCheck_, false);
   } else {
-    Show(haveBooster_, true);
+    engine::Show(haveBooster_, true);
     if (auto* t = textHaveCount_.Get())
       t->SetText(type == BoosterType::Undo ? "X" + std::to_string(count) : std::to_string(count));
-    Show(noBoooster_, false);
-    Show(objHaveCheck_, !isInGameUse && model.IsChecked(type));
+    engine::Show(noBoooster_, false);
+    engine::Show(objHaveCheck_, !isInGameUse && model.IsChecked(type));
   }
   if (isInGameUse && type == BoosterType::Undo) button->SetEnabled(SolitaireMatchUndo::CanUndoNow());
 }
@@ -109,8 +106,8 @@ void BoosterItemSolitaireMatch::OnButtonBoosterTyped() {
   if (model.GetUnlimitedLeftTime(type) > 0) return;
   PlayUiEffect("button_taped");
   if (model.GetCount(type) <= 0) {
-    Show(noBoooster_, true);
-    Show(haveBooster_, false);
+    engine::Show(noBoooster_, true);
+    engine::Show(haveBooster_, false);
     if (isInGameUse && !CardBoard::InPlay()) return;
     if (!DataManager::Instance().ChangeGemsCount(-BoosterModel::GetPrice(type))) {
       RefreshContent();

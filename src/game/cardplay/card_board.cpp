@@ -1,4 +1,5 @@
 #include "game/cardplay/card_board.hpp"
+#include "game/cardplay/board_names.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -21,12 +22,6 @@
 #include "platform/random.hpp"
 
 namespace fh::game {
-
-using engine::Ease;
-using engine::Node;
-using engine::Routine;
-using engine::Seconds;
-using engine::Vec2;
 
 namespace {
 
@@ -268,6 +263,119 @@ void CardBoard::LaunchFirework(Vec2 startPos, const CardController& target) {
   });
 }
 
+void CardBoard::UseFireworks(Vec2 startPos) {
+  ++fireworksLaunching_;
+  StartRoutine(FireworksRoutine(startPos));
+}
+
+Routine CardBoard::FireworksRoutine(Vec2 startPos) {
+  const BusyMark busy(*this);
+  constexpr int kFireworksBooster = 4;
+  constexpr int kShots = 5;
+  int fired = 0;
+  canTip = false;
+  HoldForSweep("fireworks", true);
+  HideTips();
+  Deselect();
+  int passes = 5;
+  // A card fired at is never chosen again, even while its bomb is still on the way.
+  std::vector<const CardController*> firedAt;
+  auto qualifies = [this, &firedAt](const CardController* c) {
+    if (std::find(firedAt.begin(), firedAt.end(), c) != firedAt.end()) return false;
+    return IsFireworkTarget(c->M()) && !IsBusy(c);
+  };
+  for (;;) {
+    for (int k = static_cast<int>(tableCards.size()) - 1; k >= 0 && fired < kShots; --k) {
+      if (k >= static_cast<int>(tableCards.size())) continue;
+      CardController* c = tableCards[static_cast<std::size_t>(k)];
+      if (!qualifies(c)) continue;
+      LaunchFirework(startPos, *c);
+      ++bombsPending_;
+      firedAt.push_back(c);
+      StartRoutine(BombTableCard(c));
+      ++fired;
+      co_await Seconds{0.2f};
+      if (fired == kShots) co_await Seconds{0.3f};
+    }
+    if (fired > 0 && fired < kShots) co_await Seconds{0.3f};
+    --passes;
+    if (!tableCards.empty() && fired < kShots && passes > 0) continue;
+    break;
+  }
+  --fireworksLaunching_;
+  if (fired == 0) {
+    if (BoardLinks().boosterChangeCount) BoardLinks().boosterChangeCount(kFireworksBooster, 1, true);
+    canTip = true;
+    HoldForSweep("fireworks", false);
+    co_return;
+  }
+  co_await Seconds{0.6f};
+  StartRoutine(RefreshTableFaceUp(0.0f));
+  SettleAfterFireworks();
+}
+
+Routine CardBoard::LuckySweep(CardType type, CardController* luckyCard) {
+  const BusyMark busy(*this);
+  HoldForSweep("lucky", true);
+  Deselect();
+  PlayCardSound("lukcy");
+  auto luckyH = luckyCard->HandleAs<CardController>();
+  co_await Seconds{0.5f};
+  HideTips();
+  if (CardController* lucky = luckyH.Get()) {
+    // The lucky card itself leaves the waste, whatever lies on it by now.
+    SendLuckyCardAway(*lucky);
+    RefreshWasteOrder();
+  }
+  for (;;) {
+    CardController* next = nullptr;
+    for (CardController* c : tableCards)
+      if (c->IsSelectable() && c->M().isFaceUp && !IsBusy(c) &&
+          (type == CardType::LuckyRed ? c->IsRedCard() : c->IsBlackCard())) {
+        next = c;
+        break;
+      }
+    if (!next) break;
+    SweepToStock(*next);
+    co_await Seconds{0.2f};
+  }
+  RefreshFaceUpRightNow();
+  SolitaireMatchUndo::Clear();
+  SettleAfterLuckySweep();
+}
+
+bool CardBoard::Undo() {
+  if (!SolitaireMatchUndo::CanUndoNow() || UndoHeldBack()) return false;
+  HideTips();
+  lastAcionTime = Now();
+  SolitaireMatchUndo::SetCanDoUndo(false);
+  ReplayRecord();
+  return true;
+}
+
+int CardBoard::GuidSteps() const { return LevelDataManager::Instance().GuidSteps(); }
+
+void CardBoard::CheckTips() {
+  if (GuidSteps() > 0) return;
+  const double wait = LevelDataManager::Instance().CurrentLevel() == 2 ? 4.0 : 8.0;
+  if (Now() - lastAcionTime <= wait) return;
+  HideTips();
+  FindTipsCards();
+  lastAcionTime = Now();
+  ShowHint();
+}
+
+void CardBoard::ShowTipsRightNow() {
+  if (GuidSteps() > 0 || LevelDataManager::Instance().CurrentLevel() > 1 || isFinish) return;
+  HideTips();
+  FindTipsCards();
+  ShowHint();
+}
+
+void CardBoard::Later(float delay, std::function<void()> step) {
+  engine::World::Current().Invoke(*this, delay, std::move(step));
+}
+
 void CardBoard::ShowBurst(Vec2 at) {
   PlayCardSound("firework_bomb");
   auto& bomb = rootTable->AddChild<engine::ParticleEmitter>("FireworkBomb");
@@ -346,7 +454,7 @@ std::vector<CardController*> CardBoard::AllCards() const {
 
 bool CardBoard::IsTableCardTapable(const CardController& card) const {
   for (const CardController* c : tableCards)
-    if (c != &card && c->Index() > card.Index() && c->IsOverlap(card)) return false;
+    if (c != &card && c->Index() > card.Index() && c->IsOverlapAtRest(card)) return false;
   return true;
 }
 
@@ -360,6 +468,7 @@ CardController* CardBoard::PickCard(Vec2 world) const {
 }
 
 Routine CardBoard::RefreshTableFaceUp(float waitTime) {
+  const BusyMark busy(*this);
   co_await Seconds{waitTime};
   for (CardController* c : tableCards) c->SetFaceUp(IsTableCardTapable(*c));
   // Newly uncovered cards flip one after another; the list is read again after every wait.
@@ -520,7 +629,74 @@ CardController& CardBoard::MakeCard(Node& root, std::shared_ptr<CardModel> model
   return card;
 }
 
+void CardBoard::DealLevel(const char* stockName) {
+  const LevelDataManager& levels = LevelDataManager::Instance();
+  tableCards.clear();
+  leftCards.clear();
+  reserveCards.clear();
+  SolitaireMatchUndo::Init();
+  int n = 0;
+  for (const auto& record : levels.talbleCardList) {
+    CardController& card = MakeCard(*rootTable, record, n++);
+    card.SetName("CardMatch");
+    card.ToEndPos();
+    card.RefreshContent();
+    tableCards.push_back(&card);
+  }
+  int i = 0;
+  for (const auto& record : levels.handCardList) {
+    CardController& card = MakeCard(*rootLeft, record, 200 - i);
+    if (stockName) card.SetName(stockName);
+    card.SetSiblingIndex(0);
+    card.M().isFaceUp = false;
+    card.position = StockPlace(i);
+    card.RefreshContent();
+    leftCards.push_back(&card);
+    ++i;
+  }
+}
+
+void CardBoard::BeginDraw(bool checkMiss) {
+  if (checkMiss) {
+    CheckTipMiss();
+    HideTips();
+  }
+  CheckFinishOneStepGuide();
+  CallLater(0.5f, &CardBoard::ShowTipsRightNow);
+  PlayCardSound("PickCard");
+  lastAcionTime = Now();
+}
+
+void CardBoard::DrawStockTop(float flight) {
+  CardController& card = *leftCards.front();
+  card.SetParent(*rootReserves);
+  card.SetSortOrder(200);
+  engine::World::Current().KillTweens(card);
+  engine::Play(card, engine::JumpTo(card, WastePlace(), 20.0f, flight));
+  card.TurnSide(0.0f, flight);
+  auto self = HandleAs<CardBoard>();
+  auto cardH = card.HandleAs<CardController>();
+  engine::World::Current().Invoke(card, flight, [self, cardH] {
+    if (CardBoard* b = self.Get(); b && cardH) b->LandDraw(*cardH);
+  });
+  for (std::size_t i = 1; i < leftCards.size(); ++i) {
+    CardController& c = *leftCards[i];
+    engine::Play(c, engine::MoveTo(c, StockPlace(static_cast<int>(i) - 1), 1.0f / 3.0f));
+  }
+}
+
+void CardBoard::PutOnStock(CardController& card) {
+  for (std::size_t k = 0; k < leftCards.size(); ++k) {
+    CardController& c = *leftCards[k];
+    engine::Play(c, engine::MoveTo(c, StockPlace(static_cast<int>(k) + 1), 1.0f / 3.0f));
+  }
+  leftCards.insert(leftCards.begin(), &card);
+  card.SetParent(*rootLeft);
+  RenumberStock();
+}
+
 Routine CardBoard::AddCardsToLeftCardsCoroutine(int count) {
+  const BusyMark busy(*this);
   co_await Seconds{0.1f};
   const float offLeft = -engine::World::Current().VisibleHalfSize().x - 150.0f;
   for (int n = 0; n < count; ++n) {
@@ -547,6 +723,7 @@ Routine CardBoard::AddCardsToLeftCardsCoroutine(int count) {
 std::shared_ptr<CardModel> CardBoard::NewStockCard() const { return LevelDataManager::Instance().GetRandomCard(); }
 
 Routine CardBoard::InsertIntoStockCoroutine(std::shared_ptr<CardModel> model) {
+  const BusyMark busy(*this);
   co_await Seconds{0.1f};
   const int p = leftCards.empty() ? 0 : engine::Ctx().random->Range(0, static_cast<int>(leftCards.size()));
   CardController& card = MakeCard(*rootLeft, std::move(model), 0);

@@ -1,7 +1,9 @@
 // What both boards share: the three piles (table, stock, waste) under roots that share one origin, the input
 // gate with its catch-all layer, the uncovering rule and the face-up passes, picking the tapped card, the
 // counters that moves and draws wear down, vines, reports of cards that leave the table, cards added to the
-// stock and flown onto the waste, hints, delayed undo records and the drawing order of the cards.
+// stock and flown onto the waste, hints, delayed undo records and the drawing order of the cards; the deal,
+// the draw from the stock, undo, and the fireworks' and the lucky colour card's sweeps, where each board fills in
+// the steps that differ (a virtual each).
 //
 // Panels and boosters address the board in play through this class alone (CardBoard::InPlay()): undo, a joker
 // or a lucky suit card onto the waste, cards added to the stock, fireworks.
@@ -35,11 +37,14 @@ class CardBoard : public engine::Node {
   [[nodiscard]] static CardBoard* InPlay() { return inPlay_.Get(); }
 
   // --- what the panels and boosters call ---
-  virtual bool Undo() = 0;
+  // Takes the last move back: false when nothing can be undone now.
+  virtual bool Undo();
   virtual void AddJokerToReserveCards(engine::Vec2 startPos) = 0;
   virtual void AddLuckCardToReserveCards(CardType cardType, engine::Vec2 startPos) = 0;
   virtual void AddCardsToLeftCards(int count) = 0;
-  virtual void UseFireworks(engine::Vec2 startPos) = 0;
+  // The fireworks booster: up to five face-up table cards are fired at from `startPos`, in passes over the table,
+  // each bombed a moment later; a sweep that finds no card gives the booster back.
+  virtual void UseFireworks(engine::Vec2 startPos);
   // A press on the board at a point of the world (taps act on press).
   virtual void OnPress(engine::Vec2 world) = 0;
 
@@ -47,6 +52,10 @@ class CardBoard : public engine::Node {
   // Opening is refused once the level is won.
   void SetCanGameResponse(bool open);
   [[nodiscard]] bool IsFinish() const { return isFinish; }
+  // An effect is still under way: cards on their way between piles, a sweep or fireworks running, cards still
+  // to come into the stock, a face-up pass still to turn the table. The piles and faces are final only once it
+  // is false, which a won level's input gate does not tell.
+  [[nodiscard]] bool Busy() const { return busy_ > 0 || !limbo.empty(); }
 
   // --- the piles ---
   Pile tableCards;
@@ -103,7 +112,16 @@ class CardBoard : public engine::Node {
   [[nodiscard]] engine::Vec2 WastePlace() const;
   void RenumberStock();
   CardController& MakeCard(engine::Node& root, std::shared_ptr<CardModel> model, int index);
+  // Empties the piles and the undo stack and lays out the level's deal: the table cards at their places, then the
+  // stock face down. `stockName` names the stock's cards (nullptr: the name a card has of itself).
+  void DealLevel(const char* stockName);
   engine::Routine AddCardsToLeftCardsCoroutine(int count);
+  // Turns the stock's top card over onto the waste in `flight` seconds while the rest of the stock moves up a
+  // place; the board takes the card in (LandDraw) when it arrives.
+  void DrawStockTop(float flight);
+  // Puts a card on the stock as its top: the stock moves down a place to make room.
+  void PutOnStock(CardController& card);
+  virtual void LandDraw(CardController& card) = 0;
   engine::Routine InsertIntoStockCoroutine(std::shared_ptr<CardModel> model);
 
   // The pre-level boosters of a level start: the joker and three-cards boosters are taken unless their
@@ -134,6 +152,14 @@ class CardBoard : public engine::Node {
   // The markers of the piles' places on the cloth.
   void AddPileMarker(const char* name, const char* art, engine::Vec2 at);
 
+  // Runs one of the board's own steps after `delay` seconds, unless the board is gone by then.
+  template <class Board>
+  void CallLater(float delay, void (Board::*step)()) {
+    Later(delay, [self = HandleAs<Board>(), step] {
+      if (Board* b = self.Get()) (b->*step)();
+    });
+  }
+
   // Marks the offered cards: a glow on one or two of them, or, for a guided step, a glow and a pointer on each.
   void MarkTips(bool withPointers);
 
@@ -162,7 +188,20 @@ class CardBoard : public engine::Node {
   // The level start's face-up turn, then the first guided step.
   engine::Routine RefreshFaceUp(float waitTime);
   virtual void CheckGuide() {}
-  virtual void CheckTips() {}
+  // Hints: one is offered after the player has been idle a while (four seconds on level 2, else eight), and at
+  // once after a move on the first level; none while a guided step shows.
+  virtual void CheckTips();
+  virtual void ShowTipsRightNow();
+  // Notes that the player went past the hint on offer.
+  virtual void CheckTipMiss() {}
+  // The cards a hint offers, found afresh (into tipsCards), and how the board shows them.
+  virtual std::vector<CardController*>& FindTipsCards() = 0;
+  virtual void ShowHint() { MarkTips(false); }
+  // How many guided steps the level still has.
+  [[nodiscard]] int GuidSteps() const;
+  // What every draw from the stock does first: a hint on offer is noted as missed and hidden (when `checkMiss`),
+  // a guided step is done, the next hint comes half a second later and the draw is heard.
+  void BeginDraw(bool checkMiss);
   // The test switch's back-key shortcut to the win.
   virtual void TestWin() {}
 
@@ -175,10 +214,67 @@ class CardBoard : public engine::Node {
   void RefreshDrawOrder();
   [[nodiscard]] double Now() const;
 
+  // What each board does in the fireworks' sweep: how it holds its input shut while the sweep runs, whether a
+  // card is on its way elsewhere and so cannot be fired at, how a pending selection is dropped, the bomb that
+  // lands on a card fired at, and how the board settles once the bombs have gone off.
+  // A board with one gate shuts it for any sweep; the pairs board holds it under the sweep's name.
+  virtual void HoldForSweep(const char* /*why*/, bool hold) { SetCanGameResponse(!hold); }
+  [[nodiscard]] virtual bool IsBusy(const CardController*) const { return false; }
+  virtual void Deselect() {}
+  virtual engine::Routine BombTableCard(CardController* card) = 0;
+  virtual void SettleAfterFireworks() = 0;
+  // The lucky colour card's sweep: it leaves the waste, and every face-up table card of its colour goes to the
+  // stock, one by one. A board says how its waste restacks, how a swept card goes and how it settles after.
+  engine::Routine LuckySweep(CardType type, CardController* luckyCard);
+  virtual void RefreshWasteOrder() {}
+  virtual void SweepToStock(CardController& card) = 0;
+  virtual void SettleAfterLuckySweep() = 0;
+  // Undo: whether the board holds it back for now, and replaying the last record.
+  [[nodiscard]] virtual bool UndoHeldBack() const { return false; }
+  virtual void ReplayRecord() = 0;
+  int bombsPending_ = 0;        // fireworks on their way to a card
+  int fireworksLaunching_ = 0;  // sweeps still choosing cards and launching at them
+
   bool canGameResponse_ = true;
 
+  // Held by an effect's routine for as long as it runs, also when the routine ends with its board.
+  class BusyMark {
+   public:
+    explicit BusyMark(CardBoard& board) : board_(board.HandleAs<CardBoard>()) { ++board.busy_; }
+    ~BusyMark() {
+      if (CardBoard* b = board_.Get()) --b->busy_;
+    }
+    BusyMark(const BusyMark&) = delete;
+    BusyMark& operator=(const BusyMark&) = delete;
+
+   private:
+    engine::Handle<CardBoard> board_;
+  };
+
  private:
+  engine::Routine FireworksRoutine(engine::Vec2 startPos);
+  void Later(float delay, std::function<void()> step);
+
+  int busy_ = 0;
   static inline engine::Handle<CardBoard> inPlay_;
+};
+
+// The form each board takes of the base: the board of its class that woke last, as its own type.
+template <class Board>
+class BoardOf : public CardBoard {
+ public:
+  [[nodiscard]] static Board* Instance() { return instance_.Get(); }
+
+ protected:
+  using CardBoard::CardBoard;
+  // A board with wake work of its own calls this first.
+  void Awake() override {
+    CardBoard::Awake();
+    instance_ = this->template HandleAs<Board>();
+  }
+
+ private:
+  static inline engine::Handle<Board> instance_;
 };
 
 // Takes a card out of a pile; false when it was not there.

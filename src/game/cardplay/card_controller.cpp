@@ -123,7 +123,7 @@ void CardSide::SetLift(float liftScale) {
 void CardSide::Apply() {
   const float rad = turn_ * 3.14159265f / 180.0f;
   scale = {std::max(0.02f, std::fabs(std::cos(rad))) * lift_, lift_};
-  const bool showBack = turn_ > 90.0f && turn_ < 270.0f;
+  const bool showBack = ShowsBack();
   if (back) back->SetActive(showBack);
   if (front) front->SetActive(!showBack);
 }
@@ -432,16 +432,39 @@ bool CardController::IsSelectable() const {
   return true;
 }
 
-bool CardController::IsOverlap(const CardController& other) const {
-  const float bound = model_->scale * 190.0f * kCardScaleFactor;
-  if (std::fabs(position.x - other.position.x) >= bound) return false;
-  if (std::fabs(position.y - other.position.y) >= bound) return false;
+namespace {
+
+// Whether card a lies over card b: a reference point of either inside the other's outline. `bound` keeps cards
+// far apart on either axis out of the finer test; the transforms take each card's frame into one shared space.
+bool CardsOverlap(Vec2 a, const engine::Affine& aFrame, Vec2 b, const engine::Affine& bFrame, float bound) {
+  if (std::fabs(a.x - b.x) >= bound) return false;
+  if (std::fabs(a.y - b.y) >= bound) return false;
   auto inside = [](Vec2 p) { return p.x >= -56.0f && p.x <= 56.0f && p.y >= -79.0f && p.y <= 79.0f; };
-  for (Vec2 v : kVertexs)
-    if (inside(WorldToLocal(other.LocalToWorld(v)))) return true;
-  for (Vec2 v : kVertexs)
-    if (inside(other.WorldToLocal(LocalToWorld(v)))) return true;
+  const engine::Affine bInA = aFrame.Inverse() * bFrame;
+  const engine::Affine aInB = bFrame.Inverse() * aFrame;
+  for (Vec2 v : CardController::kVertexs)
+    if (inside(bInA.Apply(v))) return true;
+  for (Vec2 v : CardController::kVertexs)
+    if (inside(aInB.Apply(v))) return true;
   return false;
+}
+
+// A table card's frame where it rests: at its layout place, turned by its tilt, at the card size.
+engine::Affine RestingFrame(const CardModel& m) {
+  const float s = kCardScaleFactor * m.scale;
+  return engine::Affine::Compose(m.pos, -m.angle, {s, s});
+}
+
+}  // namespace
+
+bool CardController::IsOverlap(const CardController& other) const {
+  return CardsOverlap(position, WorldTransform(), other.position, other.WorldTransform(),
+                      model_->scale * 190.0f * kCardScaleFactor);
+}
+
+bool CardController::IsOverlapAtRest(const CardController& other) const {
+  return CardsOverlap(model_->pos, RestingFrame(*model_), other.model_->pos, RestingFrame(*other.model_),
+                      model_->scale * 190.0f * kCardScaleFactor);
 }
 
 bool CardController::Covers(Vec2 world) const {

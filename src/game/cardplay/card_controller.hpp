@@ -28,6 +28,10 @@ class CardSide : public engine::Node {
  public:
   CardSide() : Node("CardSide") {}
   [[nodiscard]] float Turn() const { return turn_; }
+  // The back shows while the side is turned more than a quarter from the face, either way.
+  [[nodiscard]] bool ShowsBack() const { return turn_ > 90.0f && turn_ < 270.0f; }
+  // Not caught in a flip: the face or the back squarely towards the player.
+  [[nodiscard]] bool AtRest() const { return turn_ == 0.0f || turn_ == 180.0f; }
   void SetTurn(float degrees);
   void SetLift(float liftScale);
   engine::Handle<engine::Node> back;
@@ -81,6 +85,10 @@ class CardController : public engine::Node {
   // --- rules ---
   [[nodiscard]] bool IsSelectable() const;
   [[nodiscard]] bool IsOverlap(const CardController& cardCompare) const;
+  // The same test for the two cards resting at their places on the table (layout position, tilt and size),
+  // whatever a shake, a bob, a swell or a flight shows of them for a moment: the uncovering rule judges the
+  // table as it is laid out.
+  [[nodiscard]] bool IsOverlapAtRest(const CardController& cardCompare) const;
   [[nodiscard]] bool IsRedCard() const { return game::IsRedCard(*model_); }
   [[nodiscard]] bool IsBlackCard() const { return game::IsBlackCard(*model_); }
   // Whether a point of the world lies on the card's outline.

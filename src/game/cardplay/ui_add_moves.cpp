@@ -19,6 +19,7 @@
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
+#include "game/ui/ui_text.hpp"
 #include "platform/system_clock.hpp"
 
 namespace fh::game {
@@ -31,8 +32,6 @@ std::string TodayKey() {
   const platform::CivilTime today = platform::CivilFromTicks(engine::Ctx().clock->Now());
   return "add_by_video" + std::to_string(today.year) + std::to_string(today.dayOfYear);
 }
-
-std::string Text(int id) { return std::string(MultiLanguageSolitaire::GetLanguageStringById(id)); }
 
 }  // namespace
 
@@ -145,7 +144,7 @@ void UIAddMoves::RefreshContent() {
   }
   const int s = hooks.winMovesWheelNextSpin();
   next->SetActive(s > 0);
-  if (s > 0) next->SetText(Utility::GetWatchString(static_cast<float>(s)) + " " + Text(kTextNextSpin));
+  if (s > 0) next->SetText(Utility::GetWatchString(static_cast<float>(s)) + " " + TextOf(kTextNextSpin));
   wheel->SetEnabled(true);
 }
 
@@ -193,7 +192,7 @@ void UIAddMoves::OnButtonEndGameTaped() {
     if (engine::Label* clear = textClear_.Get()) {
       clear->SetActive(!life);
       const int tail = doubleCheckType == DoubleCheckType::LeftFewGoldCards ? kTextGoldCards : kTextCards;
-      clear->SetText(Text(kTextOnly) + " <color=#FF0000>" + std::to_string(leftCards) + "</color> " + Text(tail));
+      clear->SetText(TextOf(kTextOnly) + " <color=#FF0000>" + std::to_string(leftCards) + "</color> " + TextOf(tail));
     }
     return;
   }

@@ -8,10 +8,6 @@
 #include <memory>
 #include <string_view>
 
-namespace fh::engine {
-class Audio;
-}
-
 namespace fh::game {
 
 class AudioManager {

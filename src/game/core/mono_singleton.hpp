@@ -1,5 +1,6 @@
 // Scene-object singletons: a node registers itself when it wakes, unless a live one of its class is
-// registered already; a destroyed registration counts as none. Asking never creates one.
+// registered already; a destroyed registration counts as none. Asking never creates one. A view whose template
+// binds its children takes engine::Controller as its base.
 #pragma once
 #include <string>
 
@@ -8,14 +9,14 @@
 
 namespace fh::game {
 
-template <class T>
-class MonoSingleton : public engine::Node {
+template <class T, class Base = engine::Node>
+class MonoSingleton : public Base {
  public:
   // The registered object, or nullptr before one has woken or once it is destroyed.
   [[nodiscard]] static T* Instance() { return slot().Get(); }
 
  protected:
-  explicit MonoSingleton(std::string name) : Node(std::move(name)) {}
+  explicit MonoSingleton(std::string name) : Base(std::move(name)) {}
   // A derived class with wake behaviour of its own calls this first.
   void Awake() override {
     if (!slot()) slot() = this->template HandleAs<T>();

@@ -14,7 +14,7 @@
 namespace fh::game {
 namespace {
 
-void Show(const engine::Handle<engine::Label>& label, int value) {
+void ShowCount(const engine::Handle<engine::Label>& label, int value) {
   if (engine::Label* l = label.Get()) l->SetText(std::to_string(value));
 }
 
@@ -44,11 +44,11 @@ void CounterItem::Start() {
 }
 
 Action<>& TopCoinsItem::Source() { return DataManager::Instance().actionCoinsChange; }
-void TopCoinsItem::RefreshContent() { Show(text_, DataManager::Instance().GetCoinsCount()); }
+void TopCoinsItem::RefreshContent() { ShowCount(text_, DataManager::Instance().GetCoinsCount()); }
 void TopCoinsItem::OnTapped() { OpenStore(); }
 
 Action<>& TopGemsItem::Source() { return DataManager::Instance().actionGemsChange; }
-void TopGemsItem::RefreshContent() { Show(text_, DataManager::Instance().GetGemsCount()); }
+void TopGemsItem::RefreshContent() { ShowCount(text_, DataManager::Instance().GetGemsCount()); }
 void TopGemsItem::OnTapped() { OpenStore(); }
 
 Action<>& TotalPointsItem::Source() { return DataManager::Instance().actionPointsChange; }
@@ -70,6 +70,6 @@ void TotalPointsItem::RefreshContent() {
 }
 
 Action<>& PointsItem::Source() { return LevelDataManager::Instance().pointsChangeAction; }
-void PointsItem::RefreshContent() { Show(text_, LevelDataManager::Instance().CurrentPoints()); }
+void PointsItem::RefreshContent() { ShowCount(text_, LevelDataManager::Instance().CurrentPoints()); }
 
 }  // namespace fh::game

@@ -1,6 +1,7 @@
 #include "game/economy/free_coins.hpp"
 
 #include "engine/context.hpp"
+#include "engine/handle_calls.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/saturating.hpp"
@@ -10,12 +11,13 @@
 #include "game/core/utility.hpp"
 #include "game/farm/farm_clock.hpp"
 #include "game/farm/farm_land_items.hpp"
-#include "game/farm/farm_view_util.hpp"
 #include "game/farm/pick_item_model.hpp"
 #include "game/farm/sickle_item_model.hpp"
 #include "game/promotion/video_buttons.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_successful.hpp"
+#include "game/ui/ui_text.hpp"
 #include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
@@ -92,10 +94,10 @@ void FreeCoins::RefreshContent() {
   const bool network = farm::NetworkTimeReady();
   const auto passed = PassedSinceCollect();
   const bool ready = network && (!passed || *passed > rewardTime);
-  farm::Show(objTips, ready);
-  farm::Show(textCollect, !network || ready);
-  farm::Show(textCountDown, network && !ready);
-  if (network && !ready) farm::SetText(textCountDown, CountDownText(static_cast<int>(rewardTime - *passed)));
+  engine::Show(objTips, ready);
+  engine::Show(textCollect, !network || ready);
+  engine::Show(textCountDown, network && !ready);
+  if (network && !ready) engine::SetText(textCountDown, CountDownText(static_cast<int>(rewardTime - *passed)));
   if (button) button->SetEnabled(ready);
   if (ready && button)
     pulse_.Start(*button);
@@ -105,14 +107,14 @@ void FreeCoins::RefreshContent() {
 
 void FreeCoins::OnButtonCollectTaped() {
   if (!CanCollect()) return;  // a second tap, or a tap on a waiting button, pays nothing
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   SetLastCollectTime();
-  UISuccessful::title = farm::Text(kTextYouHaveGot);
+  UISuccessful::title = TextOf(kTextYouHaveGot);
   switch (engine::Ctx().random->Range(0, 4)) {
     case 0: {
       const int gems = engine::Ctx().random->Range(kMinGems, kMaxGems + 1);
       DataManager::Instance().ChangeGemsCount(gems);
-      UISuccessful::content = std::to_string(gems) + " " + farm::Text(kTextGems);
+      UISuccessful::content = std::to_string(gems) + " " + TextOf(kTextGems);
       UISuccessful::type = UISuccessfullType::Gems;
       break;
     }
@@ -120,21 +122,21 @@ void FreeCoins::OnButtonCollectTaped() {
       const BigNum cash = FarmLandItems::GetTotalOutPut() * kCashCycles * kCashFactor;
       DataManager& data = DataManager::Instance();
       data.ChangeCash(data.GetCurrentCashType(), cash);
-      UISuccessful::content = cash.GetStringForShow() + " " + farm::Text(kTextCoins);
+      UISuccessful::content = cash.GetStringForShow() + " " + TextOf(kTextCoins);
       UISuccessful::type = UISuccessfullType::Coins;
       break;
     }
     case 2: {
       PickItemModel& picks = PickItemModel::Instance();
       picks.SetCount(SaturatingAdd(picks.Count(), 1));
-      UISuccessful::content = "1 " + farm::Text(kTextPick);
+      UISuccessful::content = "1 " + TextOf(kTextPick);
       UISuccessful::type = UISuccessfullType::Pick;
       break;
     }
     default: {
       SickleItemModel& sickles = SickleItemModel::Instance();
       sickles.SetCount(SaturatingAdd(sickles.Count(), 1));
-      UISuccessful::content = "1 " + farm::Text(kTextSickle);
+      UISuccessful::content = "1 " + TextOf(kTextSickle);
       UISuccessful::type = UISuccessfullType::Sickle;
       break;
     }
@@ -157,11 +159,11 @@ void FreeCoinsTip::Start() {
 
 void FreeCoinsTip::CheckTips() {
   const bool ready = FreeCoins::CanCollect();
-  farm::Show(objTips, ready);
+  engine::Show(objTips, ready);
   if (!textLeftTime) return;
   const int left = ready ? -1 : FreeCoins::GetRewardLeftTime();
-  farm::Show(textLeftTime, left >= 0);
-  if (left >= 0) farm::SetText(textLeftTime, Utility::GetTimeShortSting(static_cast<float>(left)));
+  engine::Show(textLeftTime, left >= 0);
+  if (left >= 0) engine::SetText(textLeftTime, Utility::GetTimeShortSting(static_cast<float>(left)));
 }
 
 // --- the gem chests ---
@@ -208,12 +210,12 @@ void UIGemsTreasueBox::OnEnter() {
   UIPanelSingleton::OnEnter();
   isChestOpened.fill(false);
   couldOpen1Chest = true;
-  farm::Show(transformGemsToAdd, false);
+  engine::Show(transformGemsToAdd, false);
   RefreshContent();
 }
 
 void UIGemsTreasueBox::OnButtonChestOpenTaped(int chest) {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   if (chest < 0 || chest >= kChests) return;
   const auto k = static_cast<std::size_t>(chest);
   if (isChestOpened[k] || !couldOpen1Chest) return;
@@ -229,19 +231,19 @@ void UIGemsTreasueBox::OnButtonChestOpenTaped(int chest) {
 
 engine::Routine UIGemsTreasueBox::GemSequence(int chest) {
   co_await engine::Seconds{kOpenWait};
-  farm::SetText(textGemsAddCount, "+" + std::to_string(pendingGems_));
+  engine::SetText(textGemsAddCount, "+" + std::to_string(pendingGems_));
   if (engine::Node* marker = transformGemsToAdd.Get()) {
     if (engine::Node* holder = saChests[static_cast<std::size_t>(chest)].Get()) {
-      farm::ReparentKeepWorld(*marker, *holder->Parent());
+      marker->SetParentKeepingPlace(*holder->Parent());
       marker->position = kGemsMarkerAt;
     }
     marker->SetActive(true);
   }
-  farm::PlayEffect("chest_open_short");
+  PlayUiEffect("chest_open_short");
   co_await engine::Seconds{kShowWait};
   co_await engine::Seconds{kLandWait};
   PayPending();
-  farm::Show(transformGemsToAdd, false);
+  engine::Show(transformGemsToAdd, false);
   RefreshContent();
 }
 
@@ -279,13 +281,13 @@ void UIGemsTreasueBox::RefreshContent() {
     else if (!couldOpen1Chest)
       watch = close = true;
   }
-  farm::Show(objButtonWatch, watch);
-  farm::Show(objButtonClose, close);
-  farm::Show(objButtonNext, next);
+  engine::Show(objButtonWatch, watch);
+  engine::Show(objButtonClose, close);
+  engine::Show(objButtonNext, next);
 }
 
 void UIGemsTreasueBox::OnButtonOpenMoreTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   SystemPorting::OpenVideoAd(VideoResquet::more_gems_chest);
 }
 
@@ -312,7 +314,7 @@ void UIFreeGift::OnButtonVideoTaped() {
     SystemPorting::OpenVideoAd(VideoResquet::free_gems);
     return;
   }
-  UITips::contentString = farm::Text(kTextMaxTimes);
+  UITips::contentString = TextOf(kTextMaxTimes);
   UIManager::Instance().OpenPanel(UIPanelType::UITips);
 }
 

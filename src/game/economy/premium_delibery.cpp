@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "engine/handle_calls.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/utility.hpp"
 #include "game/farm/farm_clock.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_successful.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 namespace {
@@ -19,8 +22,8 @@ constexpr int kTextCoins = 87;
 std::string Key(std::string_view name) { return std::string(PremiumDelibery::dataPrefix) + std::string(name); }
 
 void Pay(int coins) {
-  UISuccessful::title = farm::Text(kTextYouHaveGot);
-  UISuccessful::content = std::to_string(coins) + " " + farm::Text(kTextCoins);
+  UISuccessful::title = TextOf(kTextYouHaveGot);
+  UISuccessful::content = std::to_string(coins) + " " + TextOf(kTextCoins);
   UISuccessful::type = UISuccessfullType::Coins;
   UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
   DataManager::Instance().ChangeCoinsCount(coins);
@@ -68,16 +71,16 @@ void PremiumDelibery::OnBind() {
 
 void PremiumDelibery::RefreshContent() {
   const bool bought = HasBought();
-  farm::Show(objNotBuy, !bought);
-  farm::Show(objHaveBuy, bought);
+  engine::Show(objNotBuy, !bought);
+  engine::Show(objHaveBuy, bought);
   if (!bought) return;
-  farm::SetText(textLeftCoins,
-                std::to_string(dailyCoins * kCollections - dailyCoins * GetCollectTimes()) + farm::Text(kTextLeft));
+  engine::SetText(textLeftCoins,
+                  std::to_string(dailyCoins * kCollections - dailyCoins * GetCollectTimes()) + TextOf(kTextLeft));
   const float passed = GetCollectPassedTime();
   const bool due = passed >= static_cast<float>(kWaitSeconds);
-  farm::Show(textCollect, due);
-  farm::Show(textLeftTime, !due);
-  if (!due) farm::SetText(textLeftTime, Utility::GetFullTimeSting(static_cast<float>(kWaitSeconds) - passed));
+  engine::Show(textCollect, due);
+  engine::Show(textLeftTime, !due);
+  if (!due) engine::SetText(textLeftTime, Utility::GetFullTimeSting(static_cast<float>(kWaitSeconds) - passed));
   if (engine::Button* b = buttonCollect.Get()) b->SetEnabled(due);
 }
 
@@ -85,7 +88,7 @@ void PremiumDelibery::OnButtonCollectTaped() {
   // Only a due collection pays: the button is disabled otherwise, and a second tap finds the wait restarted.
   if (!HasBought() || GetCollectPassedTime() < static_cast<float>(kWaitSeconds)) return;
   const int made = GetCollectTimes();
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   SetCollectTime();
   AddToCount(Key("collect_times"));
   Pay(dailyCoins);
@@ -97,7 +100,7 @@ void PremiumDelibery::OnButtonCollectTaped() {
 
 void PremiumDelibery::OnButtonDetailTaped() {
   if (HasBought()) return;
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   UIManager::Instance().OpenPanel(uiPanel);
 }
 

@@ -5,14 +5,15 @@
 #include <string_view>
 
 #include "engine/button.hpp"
+#include "engine/controller.hpp"
 #include "engine/handle.hpp"
 #include "engine/label.hpp"
-#include "game/farm/farm_view_util.hpp"
+#include "game/core/mono_singleton.hpp"
 #include "game/ui/ui_panel_type.hpp"
 
 namespace fh::game {
 
-class PremiumDelibery : public FarmSingleton<PremiumDelibery> {
+class PremiumDelibery : public MonoSingleton<PremiumDelibery, engine::Controller> {
  public:
   static constexpr int firstCoins = 1000;
   static constexpr int dailyCoins = 300;
@@ -21,7 +22,7 @@ class PremiumDelibery : public FarmSingleton<PremiumDelibery> {
   static constexpr std::string_view dataPrefix = "p_delibery_";
   static inline UIPanelType uiPanel = UIPanelType::UIStore;
 
-  PremiumDelibery() : FarmSingleton("PremiumDelibery") {}
+  PremiumDelibery() : MonoSingleton("PremiumDelibery") {}
 
   [[nodiscard]] static bool HasBought();
   [[nodiscard]] static int GetCollectTimes();

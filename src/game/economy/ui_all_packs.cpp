@@ -1,14 +1,15 @@
 #include "game/economy/ui_all_packs.hpp"
 
 #include "engine/button.hpp"
+#include "engine/handle_calls.hpp"
 #include "engine/world.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/utility.hpp"
 #include "game/economy/all_packs_model.hpp"
 #include "game/farm/bee_pack.hpp"
-#include "game/farm/farm_view_util.hpp"
 #include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_sound.hpp"
 
 namespace fh::game {
 namespace {
@@ -65,7 +66,7 @@ void UIAllPacks::LayoutPacks() {
     pack->position.x = x + pack->size.x / 2.0f;
     x += pack->size.x + kPackGap;
   }
-  farm::Show(decor, shown.size() == 1);  // a lone pack gets its bees beside it
+  engine::Show(decor, shown.size() == 1);  // a lone pack gets its bees beside it
 }
 
 void UIAllPacks::OnCloseAnimationFinshied() {
@@ -95,7 +96,7 @@ void AllPacksItem::Start() {
 
 void AllPacksItem::RefreshContent() {
   const int left = AllPacksModel::Instance().ShortestLeftTime();
-  farm::Show(content, left > 0);
+  engine::Show(content, left > 0);
   if (left <= 0) return;
   if (engine::Label* label = textLeftTime.Get()) {
     label->SetText(Utility::GetWatchString(static_cast<float>(left)));
@@ -104,7 +105,7 @@ void AllPacksItem::RefreshContent() {
 }
 
 void AllPacksItem::OnButtonTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   UIManager::Instance().OpenPanel(UIPanelType::UIAllPacks);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/context.hpp"
+#include "engine/handle_calls.hpp"
 #include "game/cardplay/level_flow_hooks.hpp"
 #include "game/cardplay/view_finish_controller.hpp"
 #include "game/core/data_manager.hpp"
@@ -18,21 +19,13 @@
 #include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_successful.hpp"
 #include "game/ui/ui_templates.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 namespace {
 
 constexpr std::string_view kGiftShownKey = "boooster_rate";
 constexpr int kGameItemOfFirstBooster = 4;
-
-std::string Text(int id) { return std::string(MultiLanguageSolitaire::GetLanguageStringById(id)); }
-
-void SetText(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) {
-    l->textId.reset();
-    l->SetText(std::move(text));
-  }
-}
 
 GameItem ItemOf(BoosterType type) { return static_cast<GameItem>(static_cast<int>(type) + kGameItemOfFirstBooster); }
 
@@ -61,7 +54,7 @@ BoosterType UIBoosterStore::PackBooster(int index) {
 }
 
 std::string UIBoosterStore::PackDescription(int index) {
-  return std::to_string(PackSize(index)) + " " + Text(kTextFirstName + index % 3);
+  return std::to_string(PackSize(index)) + " " + TextOf(kTextFirstName + index % 3);
 }
 
 void UIBoosterStore::OnBind() {
@@ -77,8 +70,8 @@ void UIBoosterStore::OnBind() {
 void UIBoosterStore::OnEnter() {
   UIBasePanel::OnEnter();
   for (int i = 0; i < kPackCount; ++i) {
-    SetText(textPrices_[static_cast<std::size_t>(i)], std::to_string(price[static_cast<std::size_t>(i)]));
-    SetText(textDescriptions_[static_cast<std::size_t>(i)], PackDescription(i));
+    engine::SetText(textPrices_[static_cast<std::size_t>(i)], std::to_string(price[static_cast<std::size_t>(i)]));
+    engine::SetText(textDescriptions_[static_cast<std::size_t>(i)], PackDescription(i));
   }
   SystemPorting::SendStatisticsToAndroid("enter_booster_store");
 }
@@ -92,7 +85,7 @@ void UIBoosterStore::OnButtonBuyTaped(int index) {
   const BoosterType booster = PackBooster(index);
   BoosterModel::Instance().ChangeCount(booster, PackSize(index), true);
   SystemPorting::SendStatisticsToAndroid(kStatistics[i]);
-  UISuccessful::title = Text(kTextBought);
+  UISuccessful::title = TextOf(kTextBought);
   UISuccessful::content = PackDescription(index);
   UISuccessful::type = static_cast<UISuccessfullType>(static_cast<int>(UISuccessfullType::Wild) + index % 3);
   UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
@@ -111,8 +104,8 @@ void UIBoosterUnlock::OnBind() {
 void UIBoosterUnlock::OnEnter() {
   UIBasePanel::OnEnter();
   collected_ = false;
-  SetText(textName_, Text(kTextFirstName + static_cast<int>(boosterType)));
-  SetText(textCount_, "x" + std::to_string(BoosterModel::GetFreeCount(boosterType)));
+  engine::SetText(textName_, TextOf(kTextFirstName + static_cast<int>(boosterType)));
+  engine::SetText(textCount_, "x" + std::to_string(BoosterModel::GetFreeCount(boosterType)));
   if (!gameItems_)
     if (engine::Node* parent = transformGameItemsParent_.Get())
       if (GameItems* icon = MakeGameItems(*parent, {}, false)) gameItems_ = icon->HandleAs<GameItems>();
@@ -192,7 +185,7 @@ void UIRetryBooster::OnEnter() {
     if (engine::Node* parent = Find("Frame/Content/Picture"))
       if (GameItems* icon = MakeGameItems(*parent, {}, false)) items_ = icon->HandleAs<GameItems>();
   if (GameItems* icon = items_.Get()) icon->SetItem(static_cast<GameItem>(boosterType));
-  SetText(textName_, Text(UIBoosterUnlock::kTextFirstName + boosterType - kGameItemOfFirstBooster));
+  engine::SetText(textName_, TextOf(UIBoosterUnlock::kTextFirstName + boosterType - kGameItemOfFirstBooster));
 }
 
 void UIRetryBooster::OnButtonOkTaped() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/handle_calls.hpp"
 #include "game/cardplay/ui_play.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/remote_tuning.hpp"
@@ -17,25 +18,13 @@
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_successful.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 namespace {
 
-std::string Text(int id) { return std::string(MultiLanguageSolitaire::GetLanguageStringById(id)); }
-
-void SetText(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) {
-    l->textId.reset();
-    l->SetText(std::move(text));
-  }
-}
-
 void SetEnabled(const engine::Handle<engine::Button>& button, bool on) {
   if (engine::Button* b = button.Get()) b->SetEnabled(on);
-}
-
-void Show(const engine::Handle<engine::Node>& node, bool on) {
-  if (engine::Node* n = node.Get()) n->SetActive(on);
 }
 
 LivesModel& Lives() { return LivesModel::Instance(); }
@@ -105,9 +94,9 @@ void UILives::OnDisable() {
 void UILives::RefreshContent() {
   LivesModel& lives = Lives();
   const std::array<int, 3> prices = Prices();
-  SetText(textRefillPrice_, std::to_string(prices[kRefill]));
-  SetText(textMaxAddPrice_, std::to_string(prices[kMaxAdd]));
-  SetText(textUnlimitedPrice_, std::to_string(prices[kUnlimited]));
+  engine::SetText(textRefillPrice_, std::to_string(prices[kRefill]));
+  engine::SetText(textMaxAddPrice_, std::to_string(prices[kMaxAdd]));
+  engine::SetText(textUnlimitedPrice_, std::to_string(prices[kUnlimited]));
 
   SetEnabled(buttonWatch_, true);
   SetEnabled(buttonRefill_, true);
@@ -115,24 +104,25 @@ void UILives::RefreshContent() {
   const int unlimited = lives.GetUnlimitedLeftTime();
   if (unlimited <= 0) {
     if (Full()) {
-      SetText(textTimeLeft_, Text(kTextFull));
+      engine::SetText(textTimeLeft_, TextOf(kTextFull));
       SetEnabled(buttonWatch_, false);
       SetEnabled(buttonRefill_, false);
     } else {
-      SetText(textTimeLeft_, Text(kTextNextLife) + " " + Utility::GetTimeShortSting(NextLifeSeconds()));
+      engine::SetText(textTimeLeft_, TextOf(kTextNextLife) + " " + Utility::GetTimeShortSting(NextLifeSeconds()));
     }
   } else {
-    SetText(textTimeLeft_, Text(kTextUnlimitedEnds) + " " + Utility::GetFullTimeSting(static_cast<float>(unlimited)));
+    engine::SetText(textTimeLeft_,
+                    TextOf(kTextUnlimitedEnds) + " " + Utility::GetFullTimeSting(static_cast<float>(unlimited)));
     SetEnabled(buttonWatch_, false);
     SetEnabled(buttonRefill_, false);
   }
   SetEnabled(buttonUseBonus_, lives.RewardLivesCount() >= 1 && !Full());
-  SetText(textLeftBonusLives_, std::to_string(lives.RewardLivesCount()) + " " + Text(kTitleLeft));
+  engine::SetText(textLeftBonusLives_, std::to_string(lives.RewardLivesCount()) + " " + TextOf(kTitleLeft));
 
-  SetText(textLivesCount_, std::to_string(lives.CurrentLives()));
+  engine::SetText(textLivesCount_, std::to_string(lives.CurrentLives()));
   if (engine::Label* count = textLivesCount_.Get()) count->SetActive(unlimited <= 0);
-  Show(objUnlimited_, unlimited > 0);
-  SetText(textMaxLives_, std::to_string(lives.CurrentLives()) + "/" + std::to_string(lives.MaxLives()));
+  engine::Show(objUnlimited_, unlimited > 0);
+  engine::SetText(textMaxLives_, std::to_string(lives.CurrentLives()) + "/" + std::to_string(lives.MaxLives()));
 }
 
 bool UILives::Pay(Offer offer) {
@@ -144,8 +134,8 @@ bool UILives::Pay(Offer offer) {
 
 void UILives::ShowSuccess(int contentText, bool withGot) {
   UISuccessful::type = UISuccessfullType::Lives;
-  UISuccessful::title = Text(kTextBought);
-  UISuccessful::content = withGot ? Text(kTextGot) + " " + Text(contentText) : Text(contentText);
+  UISuccessful::title = TextOf(kTextBought);
+  UISuccessful::content = withGot ? TextOf(kTextGot) + " " + TextOf(contentText) : TextOf(contentText);
   UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
 }
 
@@ -235,13 +225,14 @@ void TopLivesItem::RefreshContent() {
   engine::Label* count = textLivesCount_.Get();
   engine::Label* infinity = textUnlimited_.Get();
   if (unlimited > 0) {
-    SetText(textCountDown_, Utility::GetWatchString(static_cast<float>(unlimited)));
+    engine::SetText(textCountDown_, Utility::GetWatchString(static_cast<float>(unlimited)));
     if (infinity) infinity->SetActive(true);
     if (count) count->SetActive(false);
     return;
   }
-  SetText(textLivesCount_, std::to_string(lives.CurrentLives()));
-  SetText(textCountDown_, Full() ? Text(UILives::kTextFullShort) : Utility::GetTimeShortSting(NextLifeSeconds()));
+  engine::SetText(textLivesCount_, std::to_string(lives.CurrentLives()));
+  engine::SetText(textCountDown_,
+                  Full() ? TextOf(UILives::kTextFullShort) : Utility::GetTimeShortSting(NextLifeSeconds()));
   if (infinity) infinity->SetActive(false);
   if (count) count->SetActive(true);
 }
@@ -271,10 +262,10 @@ void InventoryHeartItem::RefreshContent() {
   ++redraws_;
   LivesModel& lives = Lives();
   if (isUnlimited) {
-    SetText(text_, Utility::GetTimeSting(static_cast<float>(lives.GetUnlimitedLeftTime())));
+    engine::SetText(text_, Utility::GetTimeSting(static_cast<float>(lives.GetUnlimitedLeftTime())));
     return;
   }
-  SetText(text_, std::to_string(lives.CurrentLives()) + "/" + std::to_string(lives.MaxLives()));
+  engine::SetText(text_, std::to_string(lives.CurrentLives()) + "/" + std::to_string(lives.MaxLives()));
 }
 
 void InventoryHeartItem::OnButtonTaped() {

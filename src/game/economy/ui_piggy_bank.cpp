@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "engine/handle_calls.hpp"
 #include "engine/world.hpp"
 #include "game/cardplay/view_finish_controller.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/economy/piggy_bank_model.hpp"
 #include "game/economy/purchase_request.hpp"
-#include "game/farm/farm_view_util.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_successful.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 namespace {
@@ -28,8 +30,8 @@ constexpr int kTextFull = 52;
 }  // namespace
 
 void UIPiggyBank::NotifyUserHaveBought() {
-  UISuccessful::title = farm::Text(kTextBoughtTitle);
-  UISuccessful::content = farm::Text(kTextBoughtContent);
+  UISuccessful::title = TextOf(kTextBoughtTitle);
+  UISuccessful::content = TextOf(kTextBoughtContent);
   UISuccessful::type = UISuccessfullType::PiggyBank;
   UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
   PiggyBankModel& piggy = PiggyBankModel::Instance();
@@ -66,7 +68,7 @@ void UIPiggyBank::RefreshContent() {
   engine::Button* button = buttonCollect.Get();
   if (button) button->SetEnabled(false);
   buttonPulse_.Stop(button);
-  farm::SetText(textGemsCount, std::to_string(piggy.CurrentGems()));
+  engine::SetText(textGemsCount, std::to_string(piggy.CurrentGems()));
   engine::Rig* rig = skeletonGraphicPiggy.Get();
   if (rig) rig->SetAnimation(0, "animation2", false);
   StatusTexts texts = kSaving;
@@ -83,7 +85,7 @@ void UIPiggyBank::RefreshContent() {
 }
 
 void UIPiggyBank::OnButtonCollectTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   RequestPurchase(InAppPurchaseItem::piggyBank);
 }
 
@@ -114,8 +116,8 @@ void PiggyItem::Start() {
 void PiggyItem::RefreshContent() {
   PiggyBankModel& piggy = PiggyBankModel::Instance();
   const PiggyStatus status = piggy.GetStatus();
-  farm::Show(content, status != PiggyStatus::NotReady);
-  farm::Show(objTip, status == PiggyStatus::Full);
+  engine::Show(content, status != PiggyStatus::NotReady);
+  engine::Show(objTip, status == PiggyStatus::Full);
   if (engine::Label* label = textPiggyText.Get()) {
     if (status == PiggyStatus::Full)
       label->SetTextId(kTextFull);
@@ -127,7 +129,7 @@ void PiggyItem::RefreshContent() {
 }
 
 void PiggyItem::OnButtonPiggyTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   UIManager::Instance().OpenPanel(UIPanelType::UIPiggyBank);
 }
 

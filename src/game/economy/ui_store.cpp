@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/handle_calls.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/saturating.hpp"
 #include "game/core/utility.hpp"
@@ -10,9 +11,10 @@
 #include "game/economy/booster_model.hpp"
 #include "game/economy/lives_model.hpp"
 #include "game/economy/purchase_request.hpp"
-#include "game/farm/farm_view_util.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_successful.hpp"
+#include "game/ui/ui_text.hpp"
 #include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
@@ -90,10 +92,10 @@ void UIStore::OnBind() {
     button.onClick.Add([self, offer] {
       if (self) self->OnButtonBuyCoinsTaped(offer);
     });
-    farm::SetText(Bind<engine::Label>(path + "/Count").HandleAs<engine::Label>(),
-                  std::to_string(CoinsCount[static_cast<std::size_t>(offer)]));
-    farm::SetText(Bind<engine::Label>(path + "/ButtonBuy/Price").HandleAs<engine::Label>(),
-                  std::to_string(GemsSpend[static_cast<std::size_t>(offer)]));
+    engine::SetText(Bind<engine::Label>(path + "/Count").HandleAs<engine::Label>(),
+                    std::to_string(CoinsCount[static_cast<std::size_t>(offer)]));
+    engine::SetText(Bind<engine::Label>(path + "/ButtonBuy/Price").HandleAs<engine::Label>(),
+                    std::to_string(GemsSpend[static_cast<std::size_t>(offer)]));
   }
   buttonMore = Bind<engine::Button>("Frame/Content/ButtonMore").HandleAs<engine::Button>();
   buttonMore->clickSound.clear();
@@ -114,7 +116,7 @@ void UIStore::FillTile(const Tile& tile) {
   set("Extras/Boosters/Count", "x" + std::to_string(bundle->boosters));
   set("Extras/Unlimited/Count", Utility::GetOneTimeSting(static_cast<float>(bundle->unlimitedBoosterSeconds)));
   set("Extras/Lives/Count", Utility::GetOneTimeSting(static_cast<float>(bundle->unlimitedLivesSeconds)));
-  farm::Show(node->Find("Extras/Lives"), bundle->unlimitedLivesSeconds > 0);
+  engine::Show(node->Find("Extras/Lives"), bundle->unlimitedLivesSeconds > 0);
 }
 
 void UIStore::OnEnter() {
@@ -122,10 +124,10 @@ void UIStore::OnEnter() {
   if (bottomAds) bottomAds(false);  // the store keeps the bottom promotion strip away
   for (std::size_t i = 0; i < storeItems.size(); ++i) {
     const bool first = i == static_cast<std::size_t>(kFirstTiles[0]) || i == static_cast<std::size_t>(kFirstTiles[1]);
-    farm::Show(storeItems[i].node, first);
+    engine::Show(storeItems[i].node, first);
     FillTile(storeItems[i]);
   }
-  farm::Show(buttonMore, true);
+  engine::Show(buttonMore, true);
   LayoutTiles();
   DataManager& data = DataManager::Instance();
   data.EnterStoreTimes(SaturatingAdd(data.EnterStoreTimes(), 1));
@@ -150,33 +152,32 @@ void UIStore::LayoutTiles() {
 }
 
 void UIStore::OnButtonMoreTaped() {
-  farm::PlayEffect("button_taped");
-  for (const Tile& tile : storeItems) farm::Show(tile.node, true);
-  farm::Show(buttonMore, false);
+  PlayUiEffect("button_taped");
+  for (const Tile& tile : storeItems) engine::Show(tile.node, true);
+  engine::Show(buttonMore, false);
   LayoutTiles();
 }
 
 void UIStore::OnButtonBuyTaped(int product) {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   RequestPurchase(static_cast<InAppPurchaseItem>(product));
 }
 
 void UIStore::OnButtonBuyCoinsTaped(int offer) {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   const auto k = static_cast<std::size_t>(offer);
   if (k >= CoinsCount.size()) return;
   DataManager& data = DataManager::Instance();
   // A refusal asks for the store, which is open already.
   if (!data.ChangeGemsCount(-GemsSpend[k])) {
-    UITips::contentString = farm::Text(kTextNotEnoughGems);
+    UITips::contentString = TextOf(kTextNotEnoughGems);
     UIManager::Instance().OpenPanel(UIPanelType::UITips);
     return;
   }
   data.ChangeCoinsCount(CoinsCount[k]);
   UISuccessful::type = UISuccessfullType::Coins;
-  UISuccessful::title = farm::Text(kTextPurchaseSuccessful);
-  UISuccessful::content =
-      farm::Text(kTextYouHaveGot) + " " + std::to_string(CoinsCount[k]) + " " + farm::Text(kTextCoins);
+  UISuccessful::title = TextOf(kTextPurchaseSuccessful);
+  UISuccessful::content = TextOf(kTextYouHaveGot) + " " + std::to_string(CoinsCount[k]) + " " + TextOf(kTextCoins);
   UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
 }
 
@@ -188,7 +189,7 @@ void UIStore::OnCloseAnimationFinshied() {
 void UIPurchaseSuccessful::OnEnter() {
   UIBasePanel::OnEnter();
   if (bottomAds) bottomAds(false);  // it stands over the store, which keeps the strip away
-  farm::PlayEffect("successful");
+  PlayUiEffect("successful");
 }
 
 }  // namespace fh::game

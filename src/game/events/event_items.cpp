@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/handle_calls.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/utility.hpp"
 #include "game/events/jackpot_modle.hpp"
@@ -19,9 +20,6 @@ namespace {
 constexpr int kTextOpen = 53, kTextSpin = 105, kTextSpinDescription = 104, kTextComeBack = 211;
 constexpr int kPowerUpsFromLevels = 6;
 
-void Show(const engine::Handle<engine::Node>& node, bool on) {
-  if (engine::Node* n = node.Get()) n->SetActive(on);
-}
 void ShowParent(const engine::Handle<engine::Label>& label, bool on) {
   if (engine::Label* l = label.Get())
     if (engine::Node* p = l->Parent()) p->SetActive(on);
@@ -69,9 +67,9 @@ void JackpotItem::OnDestroy() {
 void JackpotItem::RefreshContent() {
   JackpotModle& model = JackpotModle::Instance();
   const bool valid = model.IsValid();
-  Show(content, valid);
+  engine::Show(content, valid);
   if (engine::Button* b = buttonOpen.Get()) b->SetEnabled(valid);
-  Show(objTips, model.GetFreeCount() > 0);
+  engine::Show(objTips, model.GetFreeCount() > 0);
   if (!textLeftTime) return;
   const int t = model.GetNextJackpotTime();
   // The countdown stands in the caption's place while it runs.
@@ -122,13 +120,13 @@ void DailyBoosterWheelItem::RefreshContent() {
     SetText(textDescription, kTextComeBack);
     if (open) open->SetEnabled(false);
     ShowParent(textLeftTime, true);
-    Show(objTips, false);
+    engine::Show(objTips, false);
   } else if (t == 0) {
     SetText(textButton, kTextSpin);
     SetText(textDescription, kTextSpinDescription);
     if (open) open->SetEnabled(true);
     ShowParent(textLeftTime, false);
-    Show(objTips, true);
+    engine::Show(objTips, true);
   }
 }
 
@@ -163,13 +161,14 @@ void PowerUpsItem::OnDestroy() {
 }
 
 void PowerUpsItem::RefreshContent() {
-  Show(content, LevelDataManager::Instance().OpenLevelsCount() > kPowerUpsFromLevels || GameSwitches::isTestMode);
+  engine::Show(content,
+               LevelDataManager::Instance().OpenLevelsCount() > kPowerUpsFromLevels || GameSwitches::isTestMode);
   ShowTip();
 }
 
 void PowerUpsItem::ShowTip() {
   const int n = UIPowerUps::ReadyCount();
-  Show(tip, n > 0);
+  engine::Show(tip, n > 0);
   if (engine::Label* l = tipCount.Get()) l->SetText(std::to_string(n));
 }
 

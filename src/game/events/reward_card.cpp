@@ -1,6 +1,6 @@
 #include "game/events/reward_card.hpp"
 
-#include "game/levels/ui/map_text.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 
@@ -70,11 +70,11 @@ void Rewards::Init(int gameItemCount, int unlimitedS, GameItem gameItems, bool i
   gameItemsSecondes = unlimitedS;
   gameItemsCount = gameItemCount;
   gameItem = gameItems;
-  ShowText(*secondsText, SecondsText(unlimitedS));
+  secondsText->SetText(SecondsText(unlimitedS));
   unlimitedSeconds->SetActive(gameItemCount == 0);
   // The amount of a counted entry shows beside its picture.
   countText->SetActive(gameItemCount != 0);
-  ShowText(*countText, "x" + std::to_string(gameItemCount));
+  countText->SetText("x" + std::to_string(gameItemCount));
   item->SetArt(RewardArt(gameItems));
   if (isOverturn) scale.x = -scale.x;
 }

@@ -4,12 +4,13 @@
 
 #include <utility>
 
+#include "engine/handle_calls.hpp"
 #include "engine/tween.hpp"
 #include "game/economy/game_items.hpp"
 #include "game/events/daily_login_model.hpp"
-#include "game/levels/ui/map_text.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
 #include "game/ui/ui_sound.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 namespace {
@@ -41,10 +42,6 @@ int DayOfEntry(int entry) {
     for (int e : DailyLoginModel::EntriesOfDay(day))
       if (e == entry) return day;
   return 1;
-}
-
-void Show(const engine::Handle<engine::Node>& node, bool show) {
-  if (engine::Node* n = node.Get()) n->SetActive(show);
 }
 
 }  // namespace
@@ -100,13 +97,13 @@ void UIDailyLogin::OnBind() {
 
 void UIDailyLogin::ShowTime() {
   if (engine::Label* label = timeText.Get())
-    ShowText(*label, TimeText(DailyLoginModel::Instance().GetDailyRewardNextTime()));
+    label->SetText(TimeText(DailyLoginModel::Instance().GetDailyRewardNextTime()));
 }
 
 void UIDailyLogin::OnEnter() {
   UIPanelSingleton::OnEnter();
-  Show(rewardsPanel, false);
-  for (auto& part : calendar_) Show(part, true);
+  engine::Show(rewardsPanel, false);
+  for (auto& part : calendar_) engine::Show(part, true);
   for (auto& gift : gifts)
     if (Rewards* card = gift.Get()) card->Destroy();
   gifts.clear();
@@ -115,7 +112,7 @@ void UIDailyLogin::OnEnter() {
   collected_ = model.GetBonusCollected(dayIndex);
   today_ = DailyLoginModel::EntriesOfDay(dayIndex);
   ShowTileStates(collected_);
-  Show(bttonClose, collected_);
+  engine::Show(bttonClose, collected_);
   engine::World::Current().CancelInvoke(repeat_);
   auto self = HandleAs<UIDailyLogin>();
   repeat_ = engine::World::Current().InvokeRepeating(*this, 0.0f, 1.0f, [self] {
@@ -131,11 +128,11 @@ void UIDailyLogin::ShowTileStates(bool collected) {
     const auto k = static_cast<std::size_t>(a);
     engine::Label& label = *daysText[k].Get();
     const bool today = a == dayIndex - 1;
-    ShowText(label, today ? TextOf(kTextToday) : TextOf(kTextDay) + " " + std::to_string(a + 1));
+    label.SetText(today ? TextOf(kTextToday) : TextOf(kTextDay) + " " + std::to_string(a + 1));
     label.style.colour = today ? kTodayColour : kDayColour;
-    Show(rewardsVariety[k], a >= dayIndex - 1 && !(today && collected));
-    Show(checks[k], today && collected);
-    Show(dailyBorders[k], today);
+    engine::Show(rewardsVariety[k], a >= dayIndex - 1 && !(today && collected));
+    engine::Show(checks[k], today && collected);
+    engine::Show(dailyBorders[k], today);
     dailyBgs[k]->SetArt(today ? "art/events/day_tile_today.svg" : "art/events/day_tile.svg");
   }
   if (collected)
@@ -157,7 +154,7 @@ engine::Routine UIDailyLogin::Reveal() {
   box.position = kBoxStart;
   box.scale = {kBoxScale, kBoxScale};
   // The reveal has the body to itself: the calendar comes back once the gifts are collected.
-  for (auto& part : calendar_) Show(part, false);
+  for (auto& part : calendar_) engine::Show(part, false);
   rewardsPanel->SetActive(true);
   engine::Play(box, engine::MoveTo(box, kBoxSpot, 0.32f).Eased(engine::Ease::OutBounce));
   co_await engine::Seconds{0.32f};
@@ -174,7 +171,7 @@ engine::Routine UIDailyLogin::Reveal() {
           .Build());
   co_await engine::Seconds{0.3f};
   if (engine::Node* check = checks[t].Get()) check->scale = {1.0f, 1.0f};
-  Show(rewardsVariety[t], false);
+  engine::Show(rewardsVariety[t], false);
   for (int e : today_) gameItem[static_cast<std::size_t>(e)]->SetActive(true);
   // 4. It bursts open and lets the gift cards out, which gather in a row.
   if (engine::Node* burst = particleOpenbox.Get()) {
@@ -211,7 +208,7 @@ void UIDailyLogin::CollectBonus() {
   collected_ = true;
   PlayUiEffect("button_taped");
   collectBtn->SetActive(false);
-  Show(bttonClose, true);
+  engine::Show(bttonClose, true);
   for (int e : today_) GameItems::AddItem(model.rewardItems.GetItem(e), model.rewardItems.GetItemCount(e));
   model.SetBonusCollected(dayIndex, true);
   engine::Sprite& box = *rewardImg.Get();

@@ -4,23 +4,17 @@
 
 #include <utility>
 
+#include "engine/handle_calls.hpp"
 #include "engine/tween.hpp"
 #include "game/events/daily_win_model.hpp"
 #include "game/events/event_clock.hpp"
-#include "game/levels/ui/map_text.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
 #include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
-namespace {
-
-void Show(const engine::Handle<engine::Node>& node, bool show) {
-  if (engine::Node* n = node.Get()) n->SetActive(show);
-}
-
-}  // namespace
 
 void UIDailyWin::OnBind() {
   UIPanelSingleton::OnBind();
@@ -53,8 +47,8 @@ void UIDailyWin::ShowControls() {
   DailyWinModel& model = DailyWinModel::Instance();
   // A claimed card whose box was never opened keeps its claim control.
   const bool claimable = model.ChangeFirstWinCount(0) || model.RewardsOwed();
-  Show(DailyButtons[0], !claimable);
-  Show(DailyButtons[1], claimable);
+  engine::Show(DailyButtons[0], !claimable);
+  engine::Show(DailyButtons[1], claimable);
 }
 
 void UIDailyWin::ShowPanelState() {
@@ -62,8 +56,8 @@ void UIDailyWin::ShowPanelState() {
   const int count = model.GetFirsrtWinCount();
   for (int i = 0; i < 6; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    Show(starParticle[k], false);
-    Show(DailyWinCounts[k], i < count);
+    engine::Show(starParticle[k], false);
+    engine::Show(DailyWinCounts[k], i < count);
     if (engine::Node* sticker = DailyWinCounts[k].Get()) sticker->scale = {1.0f, 1.0f};
   }
   ShowControls();
@@ -78,7 +72,7 @@ void UIDailyWin::AddDailyWinCount() {
   model.SetDailyWineTime(events::GameNow());
   const int slot = std::min(model.GetFirsrtWinCount(), 5);
   const auto k = static_cast<std::size_t>(slot);
-  Show(starParticle[k], true);
+  engine::Show(starParticle[k], true);
   if (engine::Node* sticker = DailyWinCounts[k].Get()) {
     sticker->SetActive(true);
     sticker->scale = {0.2f, 0.2f};
@@ -166,7 +160,7 @@ engine::Routine UIRewardsOpen::Reveal() {
   box.SetActive(true);
   box.SetArt("art/events/gift_gold_closed.svg");
   box.scale = {0.2f, 0.2f};
-  Show(claimBtn, false);
+  engine::Show(claimBtn, false);
   engine::Play(box, engine::ScaleTo(box, {1.0f, 1.0f}, 0.4f).Eased(engine::Ease::OutBack));
   PlayUiEffect("chest_land");
   co_await engine::Seconds{0.5f};
@@ -204,7 +198,7 @@ engine::Routine UIRewardsOpen::Reveal() {
       engine::Play(*c, engine::MoveTo(*c, spot, 0.05f).Eased(engine::Ease::InQuad));
     }
   }
-  Show(claimBtn, true);
+  engine::Show(claimBtn, true);
   if (engine::Node* claim = claimBtn.Get()) {
     claim->scale = {0.0f, 0.0f};
     engine::Play(*claim, engine::ScaleTo(*claim, {1.0f, 1.0f}, 0.3f).Eased(engine::Ease::OutBack));

@@ -16,6 +16,7 @@
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_successful.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 namespace {
@@ -25,12 +26,11 @@ constexpr int kTextSickle = 295, kTextGems = 86, kTextBooster = 227;
 constexpr engine::Colour kGrey{0.7f, 0.7f, 0.7f, 1.0f};
 constexpr engine::Colour kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-std::string Text(int id) { return std::string(MultiLanguageSolitaire::GetLanguageStringById(id)); }
 JackpotModle& Model() { return JackpotModle::Instance(); }
 
 void SetContent(UISuccessfullType picture, int amount, int itemText) {
   UISuccessful::type = picture;
-  UISuccessful::content = Text(kTextYouHaveGot) + " " + std::to_string(amount) + " " + Text(itemText);
+  UISuccessful::content = TextOf(kTextYouHaveGot) + " " + std::to_string(amount) + " " + TextOf(itemText);
 }
 
 void PlayEffect(const engine::Handle<engine::Node>& effect) {
@@ -199,7 +199,7 @@ engine::Routine UIJackpot::UseBonus(BonusType kind) {
   if (UIPinball* ball = uIPinball.Get()) ball->PinballState(false);
   JackpotModle& model = Model();
   model.ChangeJackpotBonusType(kind);
-  UISuccessful::title = Text(kTextCongratulations);
+  UISuccessful::title = TextOf(kTextCongratulations);
   switch (kind) {
     case BonusType::Common:
       model.ChangeFreeCount(1);
@@ -249,7 +249,7 @@ void UIJackpot::ButtonGood() {
   if (model.GetJackpotGoodCount() >= JackpotModle::JackpotFulllGoodCount) {
     model.SetJackpotGoodCount(0);
     model.ChangeFreeCount(1);
-    UISuccessful::title = Text(kTextCongratulations);
+    UISuccessful::title = TextOf(kTextCongratulations);
     SetContent(UISuccessfullType::JackpotFreeCount, 1, kTextFreeDrop);
     UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/handle_calls.hpp"
 #include "game/cardplay/level_flow_hooks.hpp"
 #include "game/events/daily_login_model.hpp"
 #include "game/events/daily_win_model.hpp"
@@ -34,10 +35,6 @@ PowerUpsHooks StandIns() {
   h.dailyLoginIsShow = [] { return false; };
   h.upToTheSkyLeftTime = [] { return 0; };
   return h;
-}
-
-void Show(const engine::Handle<engine::Node>& node, bool on) {
-  if (engine::Node* n = node.Get()) n->SetActive(on);
 }
 
 void SetSlot(const engine::Handle<engine::Button>& button, bool on) {
@@ -140,9 +137,9 @@ void UIPowerUps::ShowLocked() {
 
 void UIPowerUps::RefreshContent() {
   PowerUpsHooks& h = PowerUpsHooks::Live();
-  Show(DailyBoosterWheel, DailyBoosterWheelModel::Instance().IsValid());
+  engine::Show(DailyBoosterWheel, DailyBoosterWheelModel::Instance().IsValid());
   const bool win = h.dailyWinIsValid();
-  Show(DailyWin, win);
+  engine::Show(DailyWin, win);
   if (engine::Label* hint = dailyWinText.Get()) {
     const int id = h.dailyWinIsCollectSticker() ? kTextStickerToday : kTextStickerHint;
     hint->textId = id;
@@ -150,11 +147,11 @@ void UIPowerUps::RefreshContent() {
   }
   SetSlot(slotButtons[1], win);
   const int stickers = win ? h.dailyWinFirstWinCount() : 0;
-  for (int i = 0; i < kStickers; ++i) Show(dailyWinStickers[static_cast<std::size_t>(i)], i < stickers);
+  for (int i = 0; i < kStickers; ++i) engine::Show(dailyWinStickers[static_cast<std::size_t>(i)], i < stickers);
   const bool calendar = h.dailyLoginIsValid();
-  Show(DailyTreatCalender, calendar);
+  engine::Show(DailyTreatCalender, calendar);
   SetSlot(slotButtons[2], calendar && h.dailyLoginIsShow());
-  Show(objUpToTheSky, h.upToTheSkyLeftTime() > 0);
+  engine::Show(objUpToTheSky, h.upToTheSkyLeftTime() > 0);
   ShowLocked();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/context.hpp"
+#include "engine/handle_calls.hpp"
 #include "engine/tween.hpp"
 #include "game/cardplay/card_board.hpp"
 #include "game/core/data_manager.hpp"
@@ -15,6 +16,7 @@
 #include "game/localisation/multi_language_solitaire.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 namespace {
@@ -22,12 +24,7 @@ namespace {
 constexpr int kTextCongratulations = 224, kTextYouHaveGot = 253, kTextFirstBooster = 343;
 constexpr int kTextGems = 86, kTextFreeLife = 26, kTextFreeDrop = 225;
 
-std::string Text(int id) { return std::string(MultiLanguageSolitaire::GetLanguageStringById(id)); }
 int DrawInt(int lo, int hiExclusive) { return engine::Ctx().random->Range(lo, hiExclusive); }
-
-void Show(const engine::Handle<engine::Node>& node, bool on) {
-  if (engine::Node* n = node.Get()) n->SetActive(on);
-}
 
 }  // namespace
 
@@ -109,9 +106,9 @@ void UIPrizeWheel::RefreshLater() {
 }
 
 void UIPrizeWheel::ShowReward(UISuccessfullType picture, int amount, int itemText) {
-  UISuccessful::title = Text(kTextCongratulations);
+  UISuccessful::title = TextOf(kTextCongratulations);
   UISuccessful::type = picture;
-  UISuccessful::content = Text(kTextYouHaveGot) + " " + std::to_string(amount) + " " + Text(itemText);
+  UISuccessful::content = TextOf(kTextYouHaveGot) + " " + std::to_string(amount) + " " + TextOf(itemText);
   UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
 }
 
@@ -138,7 +135,7 @@ void UIDailyBoosterWheel::RefreshContent() {
   spin->SetActive(due);
   spin->SetEnabled(due);
   if (engine::Button* close = buttonClose.Get()) close->SetEnabled(true);
-  Show(objComeBackLater, !due);
+  engine::Show(objComeBackLater, !due);
   if (engine::Label* time = textComeBackTime.Get()) {
     time->SetActive(next > 0);
     if (next > 0) time->SetText(Utility::GetWatchString(static_cast<float>(next)));
@@ -198,10 +195,10 @@ void UIWinMovesWheel::RefreshContent() {
   }
   if (engine::Button* close = buttonClose.Get()) close->SetEnabled(true);
   const bool free = WinMovesWheelModel::Instance().GetNextSpinTime() == 0;
-  Show(objSpinGems, !free);
-  Show(objSpinFree, free);
+  engine::Show(objSpinGems, !free);
+  engine::Show(objSpinFree, free);
   // A play-on won on this board stays offered until it is used, whatever later spins bring.
-  Show(objPlayOn, PlayOnPending());
+  engine::Show(objPlayOn, PlayOnPending());
 }
 
 void UIWinMovesWheel::OnButtonSpinTaped() {
@@ -221,7 +218,7 @@ void UIWinMovesWheel::OnResult(int rewardId) {
   SetSpinLook(false);
   if (rewardId % 2 == 1) {
     if (CardBoard* board = CardBoard::InPlay()) playOnBoard_ = board->GetHandle();
-    Show(objPlayOn, true);
+    engine::Show(objPlayOn, true);
     PlayUiEffect("successful");
   } else {
     static constexpr std::array<std::pair<BoosterType, int>, 4> kPrizes = {
@@ -237,7 +234,7 @@ void UIWinMovesWheel::OnButtonPlayOnTaped() {
   // One play-on pays five cards once, however often it is tapped while the panel goes.
   if (!PlayOnPending() || Turning()) return;
   playOnBoard_ = {};
-  Show(objPlayOn, false);
+  engine::Show(objPlayOn, false);
   PlayUiEffect("button_taped");
   if (CardBoard* board = CardBoard::InPlay()) board->AddCardsToLeftCards(kPlayOnCards);
   shouldCheckPopUp = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/handle_calls.hpp"
 #include "engine/tween.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/utility.hpp"
@@ -11,25 +12,17 @@
 #include "game/events/ui_weekly_race.hpp"
 #include "game/events/weekly_race_model.hpp"
 #include "game/levels/chest_models.hpp"
-#include "game/levels/ui/map_text.hpp"
 #include "game/levels/ui/ui_chest_open.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_successful.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 namespace {
 
 constexpr int kTextClear = 303, kTextCards = 304, kTextPlay = 305, kTextGames = 306, kTextWin = 400, kTextEarn = 401,
               kTextPoints = 402, kTextSpade = 403, kTextGot = 253, kTextRewardNames = 407;
-
-void Show(const engine::Handle<engine::Node>& node, bool show) {
-  if (engine::Node* n = node.Get()) n->SetActive(show);
-}
-
-void SetLabel(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) ShowText(*l, std::move(text));
-}
 
 UISuccessfullType SuccessOf(GameItem item) {
   switch (item) {
@@ -136,32 +129,32 @@ void QuestItem::RefreshContent() {
   const std::optional<Quest> quest = QuestModel::CurrentQuest();
   if (!quest) {
     // A bad catalogue: nothing to show or claim.
-    Show(objRightNormal, false);
-    Show(objRightTimeUp, false);
-    Show(objSlider, false);
-    SetLabel(TextGoal, "");
+    engine::Show(objRightNormal, false);
+    engine::Show(objRightTimeUp, false);
+    engine::Show(objSlider, false);
+    engine::SetText(TextGoal, "");
     return;
   }
   const int progress = QuestModel::GetQuestProgress(quest->index);
   const long long elapsed = QuestModel::ElapsedSeconds(*quest);
   gameItems->SetArt(RewardArt(quest->rewardType));
-  SetLabel(textRewardCount, "X" + std::to_string(quest->rewardCount));
-  SetLabel(TextGoal, GoalText(quest->type, quest->requireCount));
+  engine::SetText(textRewardCount, "X" + std::to_string(quest->rewardCount));
+  engine::SetText(TextGoal, GoalText(quest->type, quest->requireCount));
   const bool running = QuestModel::IsRunning(*quest);
-  Show(objLeftNormal, running);
-  Show(objSlider, running);
-  Show(objRightNormal, running);
-  Show(objLeftClock, !running);
-  Show(objRightTimeUp, !running);
+  engine::Show(objLeftNormal, running);
+  engine::Show(objSlider, running);
+  engine::Show(objRightNormal, running);
+  engine::Show(objLeftClock, !running);
+  engine::Show(objRightTimeUp, !running);
   if (!running) return;
   const bool done = progress >= quest->requireCount;
-  Show(objRightNormalComplete, done);
-  Show(objRightNormalTime, !done);
+  engine::Show(objRightNormalComplete, done);
+  engine::Show(objRightNormalTime, !done);
   imageFill->fillAmount = done ? 1.0f : static_cast<float>(progress) / static_cast<float>(quest->requireCount);
-  SetLabel(textProgress,
-           std::to_string(done ? quest->requireCount : progress) + "/" + std::to_string(quest->requireCount));
+  engine::SetText(textProgress,
+                  std::to_string(done ? quest->requireCount : progress) + "/" + std::to_string(quest->requireCount));
   const long long left = static_cast<long long>(quest->time) * 60 - elapsed;
-  SetLabel(textLeftTime, Utility::GetWatchString(static_cast<float>(std::max(0LL, left))));
+  engine::SetText(textLeftTime, Utility::GetWatchString(static_cast<float>(std::max(0LL, left))));
   buttonClaim->SetEnabled(done);
 }
 
@@ -235,13 +228,13 @@ void QuestPassLevels::RefreshContent() {
   const int t = static_cast<int>(passLevels);
   const int c = three ? model.PassLevels3() : model.PassLevels10();
   const bool ready = c >= t || (!three && model.LevelChestOwed());
-  SetLabel(textProgrees, std::to_string(ready ? t : std::min(c, t)) + "/" + std::to_string(t));
+  engine::SetText(textProgrees, std::to_string(ready ? t : std::min(c, t)) + "/" + std::to_string(t));
   imageFill->fillAmount = std::min(1.0f, ready ? 1.0f : static_cast<float>(c) / passLevels);
   buttonCollect->SetEnabled(ready);
-  Show(objTextCollect, true);
-  Show(objCheck, false);
+  engine::Show(objTextCollect, true);
+  engine::Show(objCheck, false);
   chest_->scale = ready ? engine::Vec2{1.1f, 1.1f} : engine::Vec2{1.0f, 1.0f};
-  SetLabel(textLeftTime, Utility::GetFullTimeSting(static_cast<float>(model.GetDailyLeftTime())));
+  engine::SetText(textLeftTime, Utility::GetFullTimeSting(static_cast<float>(model.GetDailyLeftTime())));
 }
 
 void QuestPassLevels::OnButtonCollect3LevelsTaped() {
@@ -286,10 +279,10 @@ void ItemQuestMap::OnDisable() { engine::World::Current().CancelInvoke(repeat_);
 
 void ItemQuestMap::RefreshContent() {
   const bool open = events::OpenLevels() >= QuestModel::Instance().openLevel;
-  Show(content_, open);
+  engine::Show(content_, open);
   if (!open) return;
   const bool tip = QuestModel::HasSomethingToCollect() || QuestPassLevelsModel::Instance().LevelChestOwed();
-  Show(objTips, tip);
+  engine::Show(objTips, tip);
 }
 
 void ItemQuestMap::OnButtonTaped() {
@@ -316,7 +309,7 @@ void ItemWeeklyRaceMap::OnEnable() {
 
 void ItemWeeklyRaceMap::OnDisable() { engine::World::Current().CancelInvoke(repeat_); }
 
-void ItemWeeklyRaceMap::RefreshContent() { Show(content_, WeeklyRaceModel::Instance().IsValid()); }
+void ItemWeeklyRaceMap::RefreshContent() { engine::Show(content_, WeeklyRaceModel::Instance().IsValid()); }
 
 void QuestItemsInLosePanel::OnBind() {
   auto self = HandleAs<QuestItemsInLosePanel>();

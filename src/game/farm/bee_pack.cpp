@@ -1,6 +1,7 @@
 #include "game/farm/bee_pack.hpp"
 
 #include "engine/button.hpp"
+#include "engine/handle_calls.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/saturating.hpp"
@@ -13,7 +14,9 @@
 #include "game/farm/shovel_item_model.hpp"
 #include "game/farm/sickle_item_model.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_successful.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 namespace {
@@ -25,8 +28,8 @@ constexpr int kLivesColumn = 2;
 void BeePack::NotifyUserHaveBought(int pack) {
   if (pack < 0 || pack >= kPacks) return;
   const auto& items = itemCouns[static_cast<std::size_t>(pack)];
-  UISuccessful::title = farm::Text(kTextBought);
-  UISuccessful::content = farm::Text(titleIds[static_cast<std::size_t>(pack)]);
+  UISuccessful::title = TextOf(kTextBought);
+  UISuccessful::content = TextOf(titleIds[static_cast<std::size_t>(pack)]);
   UISuccessful::type = UISuccessfullType::BeePack;
   UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
   DataManager::Instance().ChangeGemsCount(items[0]);
@@ -41,7 +44,7 @@ void BeePack::NotifyUserHaveBought(int pack) {
 }
 
 void BeePack::OnButtonBuyTaped(int pack) {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   RequestPurchase(static_cast<InAppPurchaseItem>(kProductBase + pack));  // a double tap asks once
 }
 
@@ -63,7 +66,7 @@ void BeePack::OnBind() {
 void BeePack::ShowOnSale(bool onSale) {
   onSale_ = onSale;
   if (engine::Button* buy = buttonBuy_.Get()) buy->SetLocked(!onSale);
-  farm::Show(clock_, onSale);
+  engine::Show(clock_, onSale);
 }
 
 void BeePack::Start() {
@@ -76,17 +79,17 @@ void BeePack::Start() {
 
 void BeePack::RefreshContent() {
   const auto k = static_cast<std::size_t>(type);
-  farm::SetText(textTitle, farm::Text(titleIds[k]));
+  engine::SetText(textTitle, TextOf(titleIds[k]));
   for (int i = 0; i < kColumns; ++i) {
     const int n = itemCouns[k][static_cast<std::size_t>(i)];
-    farm::SetText(textItemCount[static_cast<std::size_t>(i)],
-                  i == kLivesColumn ? Utility::GetOneTimeSting(static_cast<float>(n)) : std::to_string(n));
+    engine::SetText(textItemCount[static_cast<std::size_t>(i)],
+                    i == kLivesColumn ? Utility::GetOneTimeSting(static_cast<float>(n)) : std::to_string(n));
   }
   for (int i = 0; i < 2; ++i)
-    farm::SetText(textPrrice[static_cast<std::size_t>(i)], std::string("$") + prices[k][static_cast<std::size_t>(i)]);
+    engine::SetText(textPrrice[static_cast<std::size_t>(i)], std::string("$") + prices[k][static_cast<std::size_t>(i)]);
   if (packLeftTime) {
     const int left = packLeftTime(type);
-    if (left > 0) farm::SetText(textLeftTime, Utility::GetWatchString(static_cast<float>(left)));
+    if (left > 0) engine::SetText(textLeftTime, Utility::GetWatchString(static_cast<float>(left)));
   }
 }
 

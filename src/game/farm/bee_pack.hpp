@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/button.hpp"
+#include "engine/controller.hpp"
 #include "engine/label.hpp"
-#include "game/farm/farm_view_util.hpp"
 
 namespace fh::game {
 

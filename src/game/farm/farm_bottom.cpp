@@ -1,12 +1,15 @@
 #include "game/farm/farm_bottom.hpp"
 
 #include "engine/button.hpp"
+#include "engine/handle_calls.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/farm/shovel_item_model.hpp"
 #include "game/farm/upgrade_times_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/localisation/language.hpp"
 #include "game/ui/bottom_views_manager.hpp"
+#include "game/ui/ui_sound.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 namespace {
@@ -49,18 +52,18 @@ void FernhollowItem::OnDisable() { levels_ = {}; }
 void FernhollowItem::RefreshContent() {
   const bool gated =
       ReadInt("version") > kVersionWithGate && LevelDataManager::Instance().OpenLevelsCount() < openLevel;
-  farm::Show(button_, !gated);
-  farm::Show(objSeeds, !gated);
-  farm::Show(objFinger, !HasShowTips());
-  farm::Show(objTips, ShovelItemModel::Instance().Count() > 0);
+  engine::Show(button_, !gated);
+  engine::Show(objSeeds, !gated);
+  engine::Show(objFinger, !HasShowTips());
+  engine::Show(objTips, ShovelItemModel::Instance().Count() > 0);
 }
 
 void FernhollowItem::OnButtonOpenFarmTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   if (BottomViewsManager* views = BottomViewsManager::Instance()) views->ChangeView(BottomViewType::ViewMapFarm);
-  farm::Show(objTips, false);
+  engine::Show(objTips, false);
   SetHasShowTips(true);
-  farm::Show(objFinger, false);
+  engine::Show(objFinger, false);
 }
 
 // --- the bottom bar ---
@@ -73,9 +76,9 @@ void FarmBottom::OnBind() {
 
 void FarmBottom::RefreshContent() {
   const int n = LevelDataManager::Instance().OpenLevelsCount();
-  farm::Show(objFarmBottomItems, n > 1);
-  farm::Show(objUpgradeTimes, n >= kUpgradeStepsFrom);
-  farm::Show(objQuestItem, n >= kQuestFrom);
+  engine::Show(objFarmBottomItems, n > 1);
+  engine::Show(objUpgradeTimes, n >= kUpgradeStepsFrom);
+  engine::Show(objQuestItem, n >= kQuestFrom);
 }
 
 // --- the upgrade-step button ---
@@ -104,19 +107,19 @@ void UpgradeTimes::OnDestroy() { subs_.clear(); }
 void UpgradeTimes::RefreshContent() {
   switch (UpgradeTimesModel::Instance().Steps()) {
     case UpgradeSteps::Upgrade1:
-      farm::SetText(textSteps, "1x");
+      engine::SetText(textSteps, "1x");
       break;
     case UpgradeSteps::Upgrade10:
-      farm::SetText(textSteps, "10x");
+      engine::SetText(textSteps, "10x");
       break;
     case UpgradeSteps::UpgradeMax:
-      farm::SetText(textSteps, farm::Text(kTextMax));
+      engine::SetText(textSteps, TextOf(kTextMax));
       break;
   }
 }
 
 void UpgradeTimes::OnButtonTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   UpgradeTimesModel::Instance().ChangeSteps();
 }
 

@@ -2,9 +2,9 @@
 // farm's base opening level; and the farm view's bottom bar, which shows its groups of controls as more levels
 // open. Also the bar's upgrade-step button (1x, 10x, Max).
 #pragma once
+#include "engine/controller.hpp"
 #include "engine/label.hpp"
 #include "game/core/action.hpp"
-#include "game/farm/farm_view_util.hpp"
 
 namespace fh::game {
 

@@ -2,12 +2,14 @@
 
 #include "engine/button.hpp"
 #include "engine/context.hpp"
+#include "engine/handle_calls.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/core/system_notify.hpp"
-#include "game/farm/farm_view_util.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_successful.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 
@@ -70,7 +72,7 @@ void CowVideoIcon::DoMove() {
   walk_ = engine::Play(*cow, engine::PathTo(*cow, points, kWalkSeconds).Eased(engine::Ease::Linear));
 }
 
-void CowVideoIcon::OnButtonCowTaped() { farm::PlayEffect("button_taped"); }
+void CowVideoIcon::OnButtonCowTaped() { PlayUiEffect("button_taped"); }
 
 // --- the cow-video panel ---
 
@@ -86,16 +88,16 @@ void UICowVideo::OnBind() {
 
 void UICowVideo::OnEnter() {
   UIBasePanel::OnEnter();
-  farm::SetText(textRevenue, farm::Text(346) + " x4");
-  farm::SetText(TextDuration, farm::Text(347) + " 5m");
+  engine::SetText(textRevenue, TextOf(346) + " x4");
+  engine::SetText(TextDuration, TextOf(347) + " 5m");
 }
 
-void UICowVideo::OnButtonWatchTaped() { farm::PlayEffect("button_taped"); }
+void UICowVideo::OnButtonWatchTaped() { PlayUiEffect("button_taped"); }
 
 void UICowVideo::DoVideoDuble() {
   OnCloseAnimationFinshied();
-  UISuccessful::title = farm::Text(316);
-  UISuccessful::content = "x4 " + farm::Text(307) + " 5m";
+  UISuccessful::title = TextOf(316);
+  UISuccessful::content = "x4 " + TextOf(307) + " 5m";
   UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
 }
 

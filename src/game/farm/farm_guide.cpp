@@ -2,11 +2,13 @@
 
 #include "engine/button.hpp"
 #include "engine/draw_list.hpp"
+#include "engine/handle_calls.hpp"
 #include "engine/tween.hpp"
 #include "engine/world.hpp"
 #include "game/farm/farm_land.hpp"
 #include "game/farm/farm_land_items.hpp"
 #include "game/ui/panel_hooks.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 namespace {
@@ -92,15 +94,15 @@ void FarmGuide::CheckGuideIfAny() {
 }
 
 void FarmGuide::CheckGuide() {
-  farm::Show(dim_, true);
-  farm::Show(panel_, true);
+  engine::Show(dim_, true);
+  engine::Show(panel_, true);
   if (!FinishFirstOpen()) return ShowStep(Step::FirstOpen);
   if (!FinishPlayFirstGame()) return ShowStep(Step::PlayFirstGame);
   if (IsReadyUseSickle() && !FinishUseSickle()) return ShowStep(Step::UseSickle);
   if (FarmGuideFlags::Instance().isReadyUseShovel && !FinishUseShovel()) return ShowStep(Step::UseShovel);
   showing_ = Step::None;
   giveWay_.reset();
-  farm::Show(panel_, false);
+  engine::Show(panel_, false);
 }
 
 engine::Node* FarmGuide::Target(Step step) const {
@@ -157,7 +159,7 @@ void FarmGuide::ShowStep(Step step) {
   const StepRow& row = kSteps[static_cast<std::size_t>(step)];
   showing_ = step;
   if (!giveWay_) giveWay_.emplace();
-  farm::SetText(textContent, farm::Text(row.text));
+  engine::SetText(textContent, TextOf(row.text));
   Restore();
   engine::Node* target = Target(step);
   engine::Node* finger = transformFinger.Get();
@@ -187,7 +189,7 @@ void FarmGuide::ShowStep(Step step) {
 
 void FarmGuide::EndStep(Step step) {
   Restore();
-  farm::Show(transformFinger, false);
+  engine::Show(transformFinger, false);
   giveWay_.reset();
   if (engine::Node* box = transformContent.Get())
     engine::Play(*box, engine::ScaleTo(*box, {0.0f, 0.0f}, kEndWait).Eased(engine::Ease::InBack));
@@ -199,7 +201,7 @@ void FarmGuide::EndStep(Step step) {
         RunMapChain();
         break;
       case Step::PlayFirstGame:
-        farm::Show(self->panel_, false);
+        engine::Show(self->panel_, false);
         RunMapChain();
         break;
       default:

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/controller.hpp"
 #include "engine/label.hpp"
 #include "game/core/action.hpp"
+#include "game/core/mono_singleton.hpp"
 #include "game/farm/farm_guide_flags.hpp"
-#include "game/farm/farm_view_util.hpp"
 #include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
@@ -23,13 +24,13 @@ class FarmDim : public engine::Node {
   bool HitTest(engine::Vec2) const override { return true; }
 };
 
-class FarmGuide : public FarmSingleton<FarmGuide> {
+class FarmGuide : public MonoSingleton<FarmGuide, engine::Controller> {
  public:
   static constexpr float kEndWait = 0.33f;
   static constexpr int kLiftLayer = 345;  // above the dim, below the box
   enum class Step { FirstOpen = 0, PlayFirstGame, UseSickle, UseShovel, None };
 
-  FarmGuide() : FarmSingleton("FarmGuide") {}
+  FarmGuide() : MonoSingleton("FarmGuide") {}
 
   // The six flags.
   [[nodiscard]] static bool FinishFirstOpen() { return FarmGuideFlags::Get(FarmGuideFlags::kFirstOpen); }

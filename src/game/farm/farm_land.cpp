@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/context.hpp"
+#include "engine/handle_calls.hpp"
 #include "engine/particles.hpp"
 #include "engine/physics.hpp"
 #include "engine/stage.hpp"
@@ -27,6 +28,8 @@
 #include "game/levels/user_level_model.hpp"
 #include "game/localisation/language.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_sound.hpp"
+#include "game/ui/ui_text.hpp"
 #include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
@@ -72,7 +75,7 @@ void FarmCrop::SetPlot(int plot, int level) {
   std::string text;
   const int n = CropCount(level);
   for (int i = 0; i < n; ++i) text += kProduce[static_cast<std::size_t>(plot)];
-  farm::SetText(emoji_, text);
+  engine::SetText(emoji_, text);
 }
 
 void FarmCrop::Play(std::string_view animation) {
@@ -161,56 +164,56 @@ std::string_view FarmLand::Face() const {
 bool FarmLand::IsUpgradeMode() const { return ShovelItemModel::Instance().IsChecked(); }
 
 void FarmLand::RefreshContent() {
-  for (auto* face : {objLocked.Get(), objUnLocked.Get(), objContent.Get(), objUpgrade.Get()}) farm::Show(face, false);
+  for (auto* face : {objLocked.Get(), objUnLocked.Get(), objContent.Get(), objUpgrade.Get()}) engine::Show(face, false);
   if (OnlyOneGuide* finger = objFinger.Get()) finger->Hide();
   FarmLandModel& model = Model();
   const int level = model.GetLevel(index);
   const BigNum cash = Cash();
 
   if (index >= model.UnlockCount()) {
-    farm::Show(objLocked, true);
+    engine::Show(objLocked, true);
     return;
   }
   if (!model.IsOpened(index)) {
-    farm::Show(objUnLocked, true);
+    engine::Show(objUnLocked, true);
     const std::string price = model.GetOpenCashString(index);
     const std::optional<BigNum> amount = BigNum::Parse(price);
     const bool cashOk = amount && CanPay(cash, *amount);
     const bool picksOk = PickItemModel::Instance().Count() >= model.GetOpenPick(index);
-    farm::SetText(textSeedNeeded, price);
+    engine::SetText(textSeedNeeded, price);
     farm::SetPayable(textSeedNeeded.Get(), cashOk);
-    farm::SetText(textPickNeeded, std::to_string(model.GetOpenPick(index)));
+    engine::SetText(textPickNeeded, std::to_string(model.GetOpenPick(index)));
     farm::SetPayable(textPickNeeded.Get(), picksOk);
     if (index > 0 && cashOk && picksOk)
       if (OnlyOneGuide* finger = objFinger.Get()) finger->Show();
     return;
   }
   if (IsUpgradeMode()) {
-    farm::Show(objUpgrade, true);
+    engine::Show(objUpgrade, true);
     if (index == 0 && level == 0)
       if (OnlyOneGuide* finger = objFinger.Get()) finger->Show();
-    farm::SetText(textLevel, farm::Text(kTextLevel) + " " + std::to_string(level + 1));
+    engine::SetText(textLevel, TextOf(kTextLevel) + " " + std::to_string(level + 1));
     const UpgradeOffer offer = CurrentOffer();
     const int n = offer.levels;
     upgradeLevels = n;
-    farm::SetText(textUpgradeShovelNeeded, "+" + std::to_string(n));
-    farm::SetText(textUpgradeSeedNeeded, offer.price.GetStringForShow());
+    engine::SetText(textUpgradeShovelNeeded, "+" + std::to_string(n));
+    engine::SetText(textUpgradeSeedNeeded, offer.price.GetStringForShow());
     farm::SetPayable(textUpgradeSeedNeeded.Get(), CanPay(cash, offer.price));
     farm::SetPayable(textUpgradeShovelNeeded.Get(), ShovelItemModel::Instance().Count() >= n);
     const int s = FarmLandModel::GetThisBonusStartLevel(level + 1);
     const int e = FarmLandModel::GetNextBonusLevel(level + 1);
     if (engine::Sprite* bar = ImageLevelFill.Get())
       bar->fillAmount = (e <= s) ? 1.0f : static_cast<float>(level + 1 - s) / static_cast<float>(e - s);
-    farm::Show(objAddCoins, level != FarmLandModel::kTopLevel);
+    engine::Show(objAddCoins, level != FarmLandModel::kTopLevel);
     return;
   }
-  farm::Show(objContent, true);
+  engine::Show(objContent, true);
   if (FarmCrop* crop = saItem.Get()) {
     crop->SetPlot(index, level);
     if (crop->Animation() != "standby") crop->Play("standby");
   }
-  farm::SetText(textSpeed, model.GetLevelData(index, level).GetTotal(index).GetStringForShow());
-  farm::SetText(textTotalSeed, model.GetCashSaved(index).GetStringForShow());
+  engine::SetText(textSpeed, model.GetLevelData(index, level).GetTotal(index).GetStringForShow());
+  engine::SetText(textTotalSeed, model.GetCashSaved(index).GetStringForShow());
   RefreshUpgradeArrow();
 }
 
@@ -271,10 +274,10 @@ void FarmLand::FillBar(float seconds) {
 
 void FarmLand::ChangeAddInvoke() {
   if (!Model().IsOpened(index)) return;
-  farm::Show(animationSeed, true);
-  farm::Show(textTotalSeed.Get() ? textTotalSeed->Parent() : nullptr, true);
-  farm::Show(imageFill.Get() ? imageFill->Parent() : nullptr, true);
-  farm::SetText(textTotalSeed, Model().GetCashSaved(index).GetStringForShow());
+  engine::Show(animationSeed, true);
+  engine::Show(textTotalSeed.Get() ? textTotalSeed->Parent() : nullptr, true);
+  engine::Show(imageFill.Get() ? imageFill->Parent() : nullptr, true);
+  engine::SetText(textTotalSeed, Model().GetCashSaved(index).GetStringForShow());
   const float h = Model().GetTotalTime(index) / 2.0f;
   engine::World& world = engine::World::Current();
   world.CancelInvoke(production_);
@@ -293,7 +296,7 @@ void FarmLand::AddSeed() {
   BigNum x = Model().GetTotalOutput(index);
   if (Factor() > 0.0f) x = x * Factor();
   Model().ChangeCashSaved(index, x / 2.0f);
-  farm::SetText(textTotalSeed, Model().GetCashSaved(index).GetStringForShow());
+  engine::SetText(textTotalSeed, Model().GetCashSaved(index).GetStringForShow());
   const float h = Model().GetTotalTime(index) / 2.0f;
   auto self = HandleAs<FarmLand>();
   engine::World::Current().CancelInvoke(seedJump_);
@@ -341,7 +344,7 @@ void FarmLand::CheckIdleCash() {
 }
 
 void FarmLand::OnButtonOpenTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   FarmLandModel& model = Model();
   PickItemModel& picks = PickItemModel::Instance();
   if (picks.Count() < model.GetOpenPick(index)) {
@@ -352,21 +355,21 @@ void FarmLand::OnButtonOpenTaped() {
   // Decided on the amounts, to the last digit, and paid before the picks go, so a refused charge costs nothing.
   const std::optional<BigNum> price = BigNum::Parse(model.GetOpenCashString(index));
   if (!price || !CanPay(Cash(), *price) || !DataManager::Instance().SpendCurrentCash(*price)) {
-    farm::ShowTip(farm::Text(kTextNoCash));
+    ShowTip(TextOf(kTextNoCash));
     return;
   }
   picks.SetCount(SaturatingAdd(picks.Count(), -model.GetOpenPick(index)));
   model.SetOpened(index);
-  for (auto* face : {objLocked.Get(), objUnLocked.Get(), objContent.Get(), objUpgrade.Get()}) farm::Show(face, false);
-  farm::Show(objContent, true);
+  for (auto* face : {objLocked.Get(), objUnLocked.Get(), objContent.Get(), objUpgrade.Get()}) engine::Show(face, false);
+  engine::Show(objContent, true);
   if (FarmCrop* crop = saItem.Get()) {
     crop->SetPlot(index, model.GetLevel(index));
     crop->Play("create");
   }
-  farm::Show(animationSeed, false);
-  farm::Show(sgArrow, false);
-  farm::Show(textTotalSeed.Get() ? textTotalSeed->Parent() : nullptr, false);
-  farm::Show(imageFill.Get() ? imageFill->Parent() : nullptr, false);
+  engine::Show(animationSeed, false);
+  engine::Show(sgArrow, false);
+  engine::Show(textTotalSeed.Get() ? textTotalSeed->Parent() : nullptr, false);
+  engine::Show(imageFill.Get() ? imageFill->Parent() : nullptr, false);
   if (engine::Sprite* bar = imageFill.Get()) bar->fillAmount = 0.0f;
   auto self = HandleAs<FarmLand>();
   engine::World::Current().Invoke(*this, kUnlockDelay, [self] {
@@ -390,14 +393,14 @@ void FarmLand::Fireworks() {
   world.Invoke(*this, 2.0f, [h] {
     if (engine::Node* n = h.Get()) n->Destroy();
   });
-  farm::PlayEffect("firework_up");
+  PlayUiEffect("firework_up");
   struct Shot {
     float at;
     const char* clip;
   };
   for (const Shot s : {Shot{0.1f, "firework_up"}, Shot{0.6f, "firework_explode2"}, Shot{1.6f, "firework_explode2"},
                        Shot{2.1f, "firework_explode1"}})
-    world.Invoke(*this, s.at, [clip = s.clip] { farm::PlayEffect(clip); });
+    world.Invoke(*this, s.at, [clip = s.clip] { PlayUiEffect(clip); });
 }
 
 void FarmLand::OnButtonUpgradeTaped() {
@@ -406,9 +409,9 @@ void FarmLand::OnButtonUpgradeTaped() {
   // The offer as it stands now decides, exactly, and is what gets charged: never the rounded label text.
   const UpgradeOffer offer = CurrentOffer();
   const int n = offer.levels;
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   if (!CanPay(Cash(), offer.price)) {
-    farm::ShowTip(farm::Text(kTextNoCash));
+    ShowTip(TextOf(kTextNoCash));
     return;
   }
   ShovelItemModel& shovels = ShovelItemModel::Instance();
@@ -421,20 +424,20 @@ void FarmLand::OnButtonUpgradeTaped() {
   SystemPorting::SendProgress(kFunnelUpgrade);
   DataManager& data = DataManager::Instance();
   if (!data.SpendCurrentCash(offer.price)) {
-    farm::ShowTip(farm::Text(kTextNoCash));
+    ShowTip(TextOf(kTextNoCash));
     return;
   }
   shovels.SetCount(SaturatingAdd(shovels.Count(), -static_cast<long long>(n)));
   LevelUp(n);
   const int gems = FarmLandModel::GetBonusCoinsCount(level + 1, model.GetLevel(index) + 1);
   if (gems > 0) {
-    farm::PlayEffect("level_up_huge");
+    PlayUiEffect("level_up_huge");
     if (engine::Node* marker = objAddCoins.Get()) {
       auto& effect = marker->AddChild<engine::ParticleEmitter>("CoinEffect");
       effect.Load("coin_sparkle");
       engine::Node* top =
           marker->Parent() && marker->Parent()->Parent() ? marker->Parent()->Parent()->Parent() : nullptr;
-      if (top) farm::ReparentKeepWorld(effect, *top);
+      if (top) effect.SetParentKeepingPlace(*top);
       const auto h = effect.GetHandle();
       engine::World::Current().Invoke(*this, 1.0f, [h] {
         if (engine::Node* e = h.Get()) e->Destroy();
@@ -470,7 +473,7 @@ void FarmLand::PopCropIcon() {
 
 void FarmLand::LevelUp(int n) {
   Model().SetLevel(index, Model().GetLevel(index) + n);
-  farm::PlayEffect("level_up_framland");
+  PlayUiEffect("level_up_framland");
   RefreshContent();
 }
 
@@ -478,7 +481,7 @@ void FarmLand::OnButtonCollectTaped() {
   if (farm::ShownAmount(textTotalSeed.Get()) > BigNum(0.0f)) {
     actionCollectTaped.Raise();
   } else {
-    farm::ShowTip(farm::Text(kTextNothingToCollect));
+    ShowTip(TextOf(kTextNothingToCollect));
   }
 }
 
@@ -494,7 +497,7 @@ void FarmLand::Harvest() {
   if (token && counter) {
     token->SetName("AddSeed");
     engine::Node& placed = Adopt(std::move(token));
-    farm::ReparentKeepWorld(placed, *counter);
+    placed.SetParentKeepingPlace(*counter);
     const engine::Vec2 target = counter->WorldToLocal(counter->GetSeedIconPos());
     engine::Play(placed, engine::MoveTo(placed, target, kTokenFlight).Eased(engine::Ease::InBack));
     const auto h = placed.GetHandle();
@@ -502,7 +505,7 @@ void FarmLand::Harvest() {
       if (engine::Node* n = h.Get()) n->Destroy();
     });
   }
-  farm::PlayEffect("harvest");
+  PlayUiEffect("harvest");
   if (FarmCrop* crop = saItem.Get()) crop->Play("touch");
   auto self = HandleAs<FarmLand>();
   engine::World::Current().Invoke(*this, kTokenFlight, [self] {
@@ -510,8 +513,8 @@ void FarmLand::Harvest() {
     const BigNum a = Model().GetCashSaved(self->index);
     DataManager::Instance().ChangeCash(DataManager::Instance().GetCurrentCashType(), a);
     Model().ChangeCashSaved(self->index, BigNum(0.0f) - a);
-    farm::SetText(self->textTotalSeed, Model().GetCashSaved(self->index).GetStringForShow());
-    farm::PlayEffect("gold_coin_collect");
+    engine::SetText(self->textTotalSeed, Model().GetCashSaved(self->index).GetStringForShow());
+    PlayUiEffect("gold_coin_collect");
     FarmGuide::SetIsReadyUseShovel(true);
     FarmGuide::CheckGuideIfAny();
     if (ItemSeed* seeds = ItemSeed::Instance()) seeds->Sparkle();
@@ -542,7 +545,7 @@ void FarmLand::FlyFragment() {
       UserLevelModel::Instance().AddExp(1);
       return;
     }
-    farm::ReparentKeepWorld(*f, *b);
+    f->SetParentKeepingPlace(*b);
     f->sortingLayer = engine::layer::kOverlay;
     f->inheritLayer = false;
     engine::Play(*f, engine::MoveTo(*f, {0, 0}, 0.8f).Eased(engine::Ease::InQuad).Then([h] {

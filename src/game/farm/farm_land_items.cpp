@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/handle_calls.hpp"
 #include "engine/particles.hpp"
 #include "engine/scroll_area.hpp"
 #include "engine/tween.hpp"
@@ -11,6 +12,7 @@
 #include "game/farm/farm_clock.hpp"
 #include "game/farm/farm_land.hpp"
 #include "game/farm/farm_land_model.hpp"
+#include "game/farm/farm_view_util.hpp"
 #include "game/farm/ui_idle_seeds.hpp"
 #include "game/farm/ware_house_boosters.hpp"
 #include "game/ui/ui_manager.hpp"
@@ -66,7 +68,7 @@ void FarmLandItems::FitRows() {
 }
 
 void FarmLandItems::Awake() {
-  FarmSingleton::Awake();
+  MonoSingleton::Awake();
   FarmLand::enablingLastSave = ReadInstant(FarmLand::LastSaveKey());
   if (farmLands.empty()) {
     farmLands.resize(createPoses.size());
@@ -147,7 +149,7 @@ void FarmLandItems::ShowIdleSeed() {
 void SeedText::OnBind() { textCount = Bind<engine::Label>("Amount").HandleAs<engine::Label>(); }
 
 void SeedText::RenewCashText() {
-  farm::SetText(textCount, DataManager::Instance().GetCurrentCash().GetStringForShow());
+  engine::SetText(textCount, DataManager::Instance().GetCurrentCash().GetStringForShow());
 }
 
 void SeedText::OnEnable() {
@@ -205,7 +207,7 @@ void IdleCash::Start() {
 
 void IdleCash::RefreshContent() {
   idleCash = GetCurrentIdleCash();
-  farm::SetText(text, (idleCash * WareHouseBoosters::totalTimes).GetString() + "/s");
+  engine::SetText(text, (idleCash * WareHouseBoosters::totalTimes).GetString() + "/s");
 }
 
 void IdleCash::OutputHasChanged() {

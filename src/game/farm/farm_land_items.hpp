@@ -4,21 +4,22 @@
 #pragma once
 #include <vector>
 
+#include "engine/controller.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "game/core/action.hpp"
 #include "game/core/big_num.hpp"
-#include "game/farm/farm_view_util.hpp"
+#include "game/core/mono_singleton.hpp"
 
 namespace fh::game {
 
 class FarmLand;
 
-class FarmLandItems : public FarmSingleton<FarmLandItems> {
+class FarmLandItems : public MonoSingleton<FarmLandItems, engine::Controller> {
  public:
   static constexpr float kCheckDelay = 0.2f;
 
-  FarmLandItems() : FarmSingleton("FarmLandItems") {}
+  FarmLandItems() : MonoSingleton("FarmLandItems") {}
 
   std::vector<engine::Handle<engine::Node>> createPoses;  // one anchor per plot, in plot order
   std::vector<engine::Handle<FarmLand>> farmLands;

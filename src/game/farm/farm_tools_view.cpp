@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/handle_calls.hpp"
 #include "engine/physics.hpp"
 #include "engine/stage.hpp"
 #include "engine/tween.hpp"
@@ -22,6 +23,8 @@
 #include "game/levels/level_data_manager.hpp"
 #include "game/ui/bottom_views_manager.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_sound.hpp"
+#include "game/ui/ui_text.hpp"
 #include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
@@ -75,7 +78,7 @@ void FarmToolItem::RefreshArrowGuide(const char* key, int afterSeconds) {
 // --- picks ---
 
 int PickItem::CountNow() { return PickItemModel::Instance().Count(); }
-void PickItem::RefreshContent() { farm::SetText(textCount, std::to_string(CountNow())); }
+void PickItem::RefreshContent() { engine::SetText(textCount, std::to_string(CountNow())); }
 
 void PickItem::OnEnable() {
   RefreshContent();
@@ -101,8 +104,8 @@ void ShovelItem::OnBind() {
 int ShovelItem::CountNow() { return ShovelItemModel::Instance().Count(); }
 
 void ShovelItem::RefreshContent() {
-  farm::SetText(textCount, std::to_string(CountNow()));
-  farm::Show(imageCheck, ShovelItemModel::Instance().IsChecked());
+  engine::SetText(textCount, std::to_string(CountNow()));
+  engine::Show(imageCheck, ShovelItemModel::Instance().IsChecked());
 }
 
 void ShovelItem::OnEnable() {
@@ -132,7 +135,7 @@ void ShovelItem::OnButtonTaped() {
   // is not held back by the step's own finger.
   if (checking && !FarmGuide::FinishUseShovel()) FarmGuide::SetFinishUseShovel(true);
   model.SetIsChecked(checking);
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   SystemPorting::SendProgress(kFunnelShovel);
   RefreshContent();
   RefreshArrowGuide(kLastUsedKey, kHintAfter);
@@ -151,7 +154,7 @@ void SickleItem::OnBind() {
 }
 
 int SickleItem::CountNow() { return SickleItemModel::Instance().Count(); }
-void SickleItem::RefreshContent() { farm::SetText(textCount, std::to_string(CountNow())); }
+void SickleItem::RefreshContent() { engine::SetText(textCount, std::to_string(CountNow())); }
 
 void SickleItem::OnEnable() {
   // The flight path is the plots' places, in plot order.
@@ -190,7 +193,7 @@ engine::Node* SickleItem::MakeSickle(engine::Vec2 world) {
 }
 
 void SickleItem::UseSickle() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   SystemPorting::SendProgress(kFunnelSickle);
   WriteInstant(kLastUsedKey, farm::Now());
   SickleItemModel& model = SickleItemModel::Instance();
@@ -287,12 +290,12 @@ void UIOutOfTools::OnBind() {
 void UIOutOfTools::OnEnter() {
   UIBasePanel::OnEnter();
   const int tool = static_cast<int>(farmTools);
-  for (std::size_t i = 0; i < contents.size(); ++i) farm::Show(contents[i], static_cast<int>(i) == tool);
-  farm::SetText(textTitle, farm::Text(kTitleBase + tool));
+  for (std::size_t i = 0; i < contents.size(); ++i) engine::Show(contents[i], static_cast<int>(i) == tool);
+  engine::SetText(textTitle, TextOf(kTitleBase + tool));
 }
 
 void UIOutOfTools::OnButtonPlayTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   LevelDataManager& levels = LevelDataManager::Instance();
   levels.SetCurrentLevel(levels.OpenLevelsCount());
   OnCloseAnimationFinshied();

@@ -4,22 +4,9 @@
 #include <iostream>
 
 #include "engine/template.hpp"
-#include "game/localisation/multi_language_solitaire.hpp"
-#include "game/ui/ui_manager.hpp"
-#include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_templates.hpp"
-#include "game/ui/ui_tips.hpp"
 
 namespace fh::game::farm {
-
-void PlayEffect(std::string_view clip) { PlayUiEffect(clip); }
-
-std::string Text(int id) { return std::string(MultiLanguageSolitaire::GetLanguageStringById(id)); }
-
-void ShowTip(std::string text) {
-  UITips::contentString = std::move(text);
-  UIManager::Instance().OpenPanel(UIPanelType::UITips);
-}
 
 void SetPayable(engine::Label* label, bool payable) {
   if (label) label->style.colour = payable ? 0xFFFFFFFFu : 0xFFFF0000u;
@@ -32,16 +19,6 @@ std::unique_ptr<engine::Node> BuildTemplate(std::string_view name) {
     std::clog << "farm: " << e.what() << '\n';
     return nullptr;
   }
-}
-
-engine::Vec2 PointIn(const engine::Node& from, engine::Vec2 local, const engine::Node& to) {
-  return to.WorldToLocal(from.LocalToWorld(local));
-}
-
-void ReparentKeepWorld(engine::Node& node, engine::Node& parent) {
-  const engine::Vec2 world = node.Parent() ? node.Parent()->LocalToWorld(node.position) : node.position;
-  node.SetParent(parent);
-  node.position = parent.WorldToLocal(world);
 }
 
 int ShownInt(const engine::Label* label) {

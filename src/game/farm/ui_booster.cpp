@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/handle_calls.hpp"
 #include "engine/scroll_area.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
@@ -9,10 +10,13 @@
 #include "game/core/utility.hpp"
 #include "game/farm/farm_land_items.hpp"
 #include "game/farm/farm_output.hpp"
+#include "game/farm/farm_view_util.hpp"
 #include "game/farm/video_double_model_farm.hpp"
 #include "game/farm/ware_house_boosters.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_sound.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 namespace {
@@ -88,10 +92,10 @@ void ActiveBoosterItem::SetType(BOOSTER_TYPE type) {
 }
 
 void ActiveBoosterItem::RefreshContent() {
-  farm::SetText(textContent, stringX[static_cast<std::size_t>(boosterType)]);
+  engine::SetText(textContent, stringX[static_cast<std::size_t>(boosterType)]);
   if (engine::Sprite* icon = icon_.Get()) icon->SetArt(BadgeArt(static_cast<std::size_t>(boosterType)));
   const double left = BoosterDataManager::Instance().GetBoosterLeftTime(boosterType);
-  if (left > 0.0) farm::SetText(textTime, LeftText(left));
+  if (left > 0.0) engine::SetText(textTime, LeftText(left));
 }
 
 // --- the panel ---
@@ -180,13 +184,13 @@ void UIBooster::OnDestroy() {
 void UIBooster::RefreshContent() {
   BoosterDataManager& data = BoosterDataManager::Instance();
   const FarmOutput out = ComputeFarmOutput();
-  farm::SetText(totolTimes, "x" + std::to_string(static_cast<long long>(std::round(out.totalTimes))));
+  engine::SetText(totolTimes, "x" + std::to_string(static_cast<long long>(std::round(out.totalTimes))));
   const bool freeBuy = ReadInt(kBuyFreeKey) == 0;
   for (int i = 0; i < 8; ++i)
-    farm::SetText(textCost[static_cast<std::size_t>(i)],
-                  i == 0 && freeBuy ? "0" : std::to_string(data.boosterCosts[static_cast<std::size_t>(i)]));
-  farm::Show(objectFingerBuy, freeBuy);
-  farm::Show(objectFingerUse, ReadInt(kUseFreeKey) == 0);
+    engine::SetText(textCost[static_cast<std::size_t>(i)],
+                    i == 0 && freeBuy ? "0" : std::to_string(data.boosterCosts[static_cast<std::size_t>(i)]));
+  engine::Show(objectFingerBuy, freeBuy);
+  engine::Show(objectFingerUse, ReadInt(kUseFreeKey) == 0);
 
   bool anyOwned = false;
   float x = kRowsStart;
@@ -203,10 +207,10 @@ void UIBooster::RefreshContent() {
         x += kRowStep;
       }
     }
-    farm::SetText(textInventoryLeft[static_cast<std::size_t>(r)], std::to_string(count) + " ");
+    engine::SetText(textInventoryLeft[static_cast<std::size_t>(r)], std::to_string(count) + " ");
     anyOwned = anyOwned || count > 0;
   }
-  farm::Show(gameObjectInventory, anyOwned);
+  engine::Show(gameObjectInventory, anyOwned);
   // With nothing owned the offers move down into the middle of the body, where the owned strip would be.
   if (engine::Node* shop = Find("Frame/Content/Shop")) shop->position.y = anyOwned ? 0.0f : kShopDropAlone;
 
@@ -215,7 +219,7 @@ void UIBooster::RefreshContent() {
   sixDayCash = oneDayCash * 6.0f;
   haveAmounts = true;
   const BigNum values[6] = {oneDayCash, sixDayCash, oneDayCash, sixDayCash, oneDayCash / 24.0f, oneDayCash / 48.0f};
-  for (int i = 0; i < 6; ++i) farm::SetText(textCashItemValues[static_cast<std::size_t>(i)], values[i].GetString());
+  for (int i = 0; i < 6; ++i) engine::SetText(textCashItemValues[static_cast<std::size_t>(i)], values[i].GetString());
 
   for (int i = 0; i < kTimedBoosterTypes; ++i) {
     const auto type = static_cast<BOOSTER_TYPE>(i);
@@ -232,9 +236,9 @@ void UIBooster::RefreshContent() {
   // The grid lays its rows out in order.
   for (std::size_t k = 0; k < activeBoosters.size(); ++k)
     if (ActiveBoosterItem* row = activeBoosters[k].Get()) row->position = {static_cast<float>(k) * 118.0f, 0.0f};
-  farm::Show(gameObjectNoActive, out.runningCount == 0 && activeBoosters.empty());
-  farm::Show(activeGridViewTransform, !activeBoosters.empty());
-  farm::Show(totolTimes, !activeBoosters.empty());
+  engine::Show(gameObjectNoActive, out.runningCount == 0 && activeBoosters.empty());
+  engine::Show(activeGridViewTransform, !activeBoosters.empty());
+  engine::Show(totolTimes, !activeBoosters.empty());
 }
 
 void UIBooster::AddActiveItemToGridLayout(BOOSTER_TYPE type) {
@@ -251,20 +255,20 @@ void UIBooster::AddActiveItemToGridLayout(BOOSTER_TYPE type) {
 
 void UIBooster::OnButtonBoosterBuyTaped(int index) {
   if (index < 0 || index >= 8) return;
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   BoosterDataManager& data = BoosterDataManager::Instance();
   const bool free = index == 0 && ReadInt(kBuyFreeKey) == 0;
   const int price = free ? 0 : data.boosterCosts[static_cast<std::size_t>(index)];
   if (!DataManager::Instance().ChangeGemsCount(-price)) return;
   const Offer& o = Offers()[static_cast<std::size_t>(index)];
   data.ChangeBooster(o.type, 1, o.time);
-  UISuccessful::title = farm::Text(kTextBought);
+  UISuccessful::title = TextOf(kTextBought);
   if (o.label) {
     const std::string label(o.label);
     const auto blank = label.find(' ');
-    UISuccessful::content = label.substr(0, blank) + " " + farm::Text(kTextIncome) + label.substr(blank);
+    UISuccessful::content = label.substr(0, blank) + " " + TextOf(kTextIncome) + label.substr(blank);
   } else {
-    UISuccessful::content = farm::Text(kTextInstant);
+    UISuccessful::content = TextOf(kTextInstant);
   }
   UISuccessful::type = o.picture;
   UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);
@@ -273,14 +277,14 @@ void UIBooster::OnButtonBoosterBuyTaped(int index) {
 }
 
 void UIBooster::OnButtonUseTaped(int index) {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   BoosterDataManager& data = BoosterDataManager::Instance();
   if (index >= 0 && index < kRows) {
     const auto type = static_cast<BOOSTER_TYPE>(index / kBoosterTimes);
     const auto time = static_cast<BOOSTER_TIME>(index % kBoosterTimes);
     if (type == BOOSTER_TYPE::BOOSTER_2X) {
       WriteInt(kUseFreeKey, 1);
-      farm::Show(objectFingerUse, false);
+      engine::Show(objectFingerUse, false);
       if (ButtonFarmBooster* button = ButtonFarmBooster::Instance()) button->RefreshContent();
     }
     if (!data.ChangeBooster(type, -1, time)) return;  // taken first: none owned grants nothing
@@ -330,9 +334,9 @@ void BoosterLeftTime::Start() {
 
 void BoosterLeftTime::RefreshContent() {
   const float t = GetMinBoosterTime(checkVideo);
-  farm::Show(objsLeftTime, t > 0.0f);
-  farm::Show(caption_, t <= 0.0f);  // the button's name, until a running booster's time takes its place
-  if (t > 0.0f) farm::SetText(textLeftTime, Utility::GetTimeSting(t));
+  engine::Show(objsLeftTime, t > 0.0f);
+  engine::Show(caption_, t <= 0.0f);  // the button's name, until a running booster's time takes its place
+  if (t > 0.0f) engine::SetText(textLeftTime, Utility::GetTimeSting(t));
 }
 
 // --- the booster button ---
@@ -354,16 +358,16 @@ void ButtonFarmBooster::Start() {
 void ButtonFarmBooster::RefreshContent() {
   const bool open = LevelDataManager::Instance().OpenLevelsCount() >= WareHouseBoosters::kOpenFrom;
   if (engine::Button* b = button.Get()) b->SetEnabled(open);
-  farm::Show(flowLight, open);
+  engine::Show(flowLight, open);
   wantsHand_ = open && ReadInt(UIBooster::kUseFreeKey) == 0;
-  farm::Show(sgFinger, wantsHand_ && OnlyOneGuide::NonePoints());
+  engine::Show(sgFinger, wantsHand_ && OnlyOneGuide::NonePoints());
 }
 
 // The first-use hand keeps out of the pointer slot, so the map chain is never held up by it, and points only
 // while no tutorial pointer does (the rain's, a plot's, the star chest's), so one hand points at a time.
 void ButtonFarmBooster::Update(float /*dt*/) {
   if (!wantsHand_) return;
-  farm::Show(sgFinger, OnlyOneGuide::NonePoints());
+  engine::Show(sgFinger, OnlyOneGuide::NonePoints());
 }
 
 }  // namespace fh::game

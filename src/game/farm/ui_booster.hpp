@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "engine/button.hpp"
+#include "engine/controller.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "game/core/action.hpp"
 #include "game/core/big_num.hpp"
+#include "game/core/mono_singleton.hpp"
 #include "game/farm/booster_data_manager.hpp"
-#include "game/farm/farm_view_util.hpp"
 #include "game/ui/ui_base_panel.hpp"
 #include "game/ui/ui_successful.hpp"
 #include "game/ui/ui_tips.hpp"
@@ -99,9 +100,9 @@ class BoosterLeftTime : public engine::Controller {
   engine::Handle<engine::Node> caption_;  // where there is one
 };
 
-class ButtonFarmBooster : public FarmSingleton<ButtonFarmBooster> {
+class ButtonFarmBooster : public MonoSingleton<ButtonFarmBooster, engine::Controller> {
  public:
-  ButtonFarmBooster() : FarmSingleton("ButtonFarmBooster") {}
+  ButtonFarmBooster() : MonoSingleton("ButtonFarmBooster") {}
   void RefreshContent();
   void OnBind() override;
 

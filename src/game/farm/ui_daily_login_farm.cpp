@@ -1,11 +1,13 @@
 #include "game/farm/ui_daily_login_farm.hpp"
 
+#include "engine/handle_calls.hpp"
 #include "engine/world.hpp"
 #include "game/core/utility.hpp"
 #include "game/farm/daily_login_farm_model.hpp"
-#include "game/farm/farm_view_util.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_successful.hpp"
+#include "game/ui/ui_text.hpp"
 
 namespace fh::game {
 namespace {
@@ -44,23 +46,23 @@ void DailyLoginFarmItem::Awake() {
 
 void DailyLoginFarmItem::RefreshContent() {
   DailyLoginFarmModel& model = DailyLoginFarmModel::Instance();
-  farm::Show(content_, model.IsValid());
+  engine::Show(content_, model.IsValid());
   const int n = model.GetNextBonusTime();
   engine::Label* time = textLeftTime.Get();
   if (n > 0) {
-    farm::SetText(textLeftTime, Utility::GetWatchString(static_cast<float>(n)));
-    if (time) farm::Show(time->Parent(), true);
-    farm::Show(objTips, false);
+    engine::SetText(textLeftTime, Utility::GetWatchString(static_cast<float>(n)));
+    if (time) engine::Show(time->Parent(), true);
+    engine::Show(objTips, false);
   } else if (n == 0) {
-    if (time) farm::Show(time->Parent(), false);
-    farm::Show(objTips, true);
+    if (time) engine::Show(time->Parent(), false);
+    engine::Show(objTips, true);
   }
   if (n >= 0)
     if (engine::Button* b = buttonOpen.Get()) b->SetEnabled(true);
 }
 
 void DailyLoginFarmItem::OnButtonOpenTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   UIManager::Instance().OpenPanel(UIPanelType::UIDailyLoginFarm);
 }
 
@@ -69,7 +71,7 @@ std::string UIDailyLoginFarm::DayContent(int day) {
   std::string out;
   for (std::size_t i = 0; i < boosters.size(); ++i) {
     if (i > 0) out += ", ";
-    out += FactorName(boosters[i]) + " " + farm::Text(kTextIncome) + " 10M";
+    out += FactorName(boosters[i]) + " " + TextOf(kTextIncome) + " 10M";
   }
   return out;
 }
@@ -112,47 +114,47 @@ void UIDailyLoginFarm::RefreshContent() {
   const int s = model.GetNextBonusTime();
   const int next = model.BonusIndex();
   const int current = model.CurrentBonusInex();
-  farm::SetText(textNextRewardTime,
-                farm::Text(kTextNext) + " " + Utility::GetFullTimeSting(static_cast<float>(std::max(s, 0))));
+  engine::SetText(textNextRewardTime,
+                  TextOf(kTextNext) + " " + Utility::GetFullTimeSting(static_cast<float>(std::max(s, 0))));
   if (engine::Button* b = buttonCollect.Get()) b->SetEnabled(s == 0);
-  farm::Show(glow_, s == 0);
+  engine::Show(glow_, s == 0);
   for (int i = 0; i < kSlots; ++i) {
     const auto k = static_cast<std::size_t>(i);
     engine::Label* label = textDays[k].Get();
     if (label) {
-      label->SetText(farm::Text(kTextDay) + " " + std::to_string(i + 1));
+      label->SetText(TextOf(kTextDay) + " " + std::to_string(i + 1));
       label->style.colour = kDayColour;
     }
     engine::Sprite* bottom = itemBottoms[k].Get();
     if (i < current) {
       if (bottom) bottom->SetArt(kCurrentArt);
-      farm::Show(itemFrames[k], false);
-      farm::Show(itemChecks[k], true);
+      engine::Show(itemFrames[k], false);
+      engine::Show(itemChecks[k], true);
     } else if (i == current) {
       if (bottom) bottom->SetArt(kCurrentArt);
-      farm::Show(itemFrames[k], true);
-      farm::Show(itemChecks[k], current != next);
+      engine::Show(itemFrames[k], true);
+      engine::Show(itemChecks[k], current != next);
       if (label) {
-        label->SetText(farm::Text(kTextToday));
+        label->SetText(TextOf(kTextToday));
         label->style.colour = kTodayColour;
       }
     } else {
       if (bottom) bottom->SetArt(kNormalArt);
-      farm::Show(itemFrames[k], false);
-      farm::Show(itemChecks[k], false);
+      engine::Show(itemFrames[k], false);
+      engine::Show(itemChecks[k], false);
     }
   }
 }
 
 void UIDailyLoginFarm::OnButtonCollectTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   DailyLoginFarmModel& model = DailyLoginFarmModel::Instance();
   if (model.GetNextBonusTime() != 0) return;  // not due: a second tap or a stale panel grants nothing
   const int day = model.BonusIndex() % DailyLoginFarmModel::kDays;
   const auto& reward = DailyLoginFarmModel::Rewards()[static_cast<std::size_t>(day)];
   for (BOOSTER_TYPE type : reward.boosters)
     BoosterDataManager::Instance().ChangeBooster(type, 1, BOOSTER_TIME::BOOSTER_TIME_10M);
-  UISuccessful::title = farm::Text(kTextTitle);
+  UISuccessful::title = TextOf(kTextTitle);
   UISuccessful::content = DayContent(day);
   UISuccessful::type = reward.picture;
   UIManager::Instance().OpenPanel(UIPanelType::UISuccessful);

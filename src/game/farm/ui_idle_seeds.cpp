@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/context.hpp"
+#include "engine/handle_calls.hpp"
 #include "engine/particles.hpp"
 #include "engine/stage.hpp"
 #include "engine/tween.hpp"
@@ -19,6 +20,7 @@
 #include "game/farm/pick_item_model.hpp"
 #include "game/farm/shovel_item_model.hpp"
 #include "game/ui/panel_hooks.hpp"
+#include "game/ui/ui_sound.hpp"
 
 namespace fh::game {
 
@@ -75,62 +77,62 @@ void UIIdleSeeds::OnBind() {
 void UIIdleSeeds::OnEnter() {
   UIBasePanel::OnEnter();
   doubled = false;
-  farm::SetText(textIdleSeeds, idleSeeds.GetStringForShow());
-  farm::SetText(textLeaveTime, Utility::GetFullTimeSting(static_cast<float>(totolSeconds)));
-  if (engine::Button* v = buttonVideo.Get()) farm::Show(v->Parent(), true);
-  farm::Show(buttonAwesome, false);
-  farm::Show(buttonCollect, true);
+  engine::SetText(textIdleSeeds, idleSeeds.GetStringForShow());
+  engine::SetText(textLeaveTime, Utility::GetFullTimeSting(static_cast<float>(totolSeconds)));
+  if (engine::Button* v = buttonVideo.Get()) engine::Show(v->Parent(), true);
+  engine::Show(buttonAwesome, false);
+  engine::Show(buttonCollect, true);
   for (engine::Button* b : {buttonAwesome.Get(), buttonCollect.Get()})
     if (b) b->SetEnabled(true);
   for (engine::Label* l : {textIdleSeeds.Get(), textShovelCount.Get(), textSickleCount.Get()})
     if (l) l->scale = {1, 1};
   const bool hours = totolSeconds >= kHour;
-  farm::Show(objPlus, hours);
-  farm::Show(objVerticalShovelAndSickle, hours);
+  engine::Show(objPlus, hours);
+  engine::Show(objVerticalShovelAndSickle, hours);
   rewardShovleAndSickleCount = ToolBonus(totolSeconds);
   const std::string bonus = "+" + std::to_string(rewardShovleAndSickleCount);
-  farm::SetText(textShovelCount, bonus);
-  farm::SetText(textSickleCount, bonus);
+  engine::SetText(textShovelCount, bonus);
+  engine::SetText(textSickleCount, bonus);
 }
 
 void UIIdleSeeds::Update(float) {
   const bool startAd = FarmHooks::Live().startAdShowing && FarmHooks::Live().startAdShowing();
-  farm::Show(objCoin, !startAd);
+  engine::Show(objCoin, !startAd);
 }
 
 void UIIdleSeeds::OnButtonVideoTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   SystemPorting::OpenVideoAd(VideoResquet::double_idle_cash);
 }
 
 void UIIdleSeeds::VideoFinished() {
   if (doubled) return;
   doubled = true;
-  if (engine::Button* v = buttonVideo.Get()) farm::Show(v->Parent(), false);
-  farm::Show(buttonAwesome, false);
-  farm::Show(buttonCollect, false);
+  if (engine::Button* v = buttonVideo.Get()) engine::Show(v->Parent(), false);
+  engine::Show(buttonAwesome, false);
+  engine::Show(buttonCollect, false);
   rewardShovleAndSickleCount *= 2;
   auto self = HandleAs<UIIdleSeeds>();
   if (engine::Label* amount = textIdleSeeds.Get()) {
     auto h = textIdleSeeds;
     engine::Play(*amount, engine::ScaleTo(*amount, {0.5f, 0.5f}, 0.5f).Then([h] {
-      farm::SetText(h, (idleSeeds * 2.0f).GetStringForShow());
+      engine::SetText(h, (idleSeeds * 2.0f).GetStringForShow());
     }));
     engine::Play(*amount, engine::ScaleTo(*amount, {1.1f, 1.1f}, 0.5f).Delayed(0.5f).Then([self] {
-      if (self) farm::Show(self->buttonAwesome, true);
+      if (self) engine::Show(self->buttonAwesome, true);
     }));
   }
   const std::string bonus = "+" + std::to_string(rewardShovleAndSickleCount);
   for (const auto& h : {textShovelCount, textSickleCount}) {
     engine::Label* label = h.Get();
     if (!label) continue;
-    engine::Play(*label, engine::ScaleTo(*label, {0.5f, 0.5f}, 0.5f).Then([h, bonus] { farm::SetText(h, bonus); }));
+    engine::Play(*label, engine::ScaleTo(*label, {0.5f, 0.5f}, 0.5f).Then([h, bonus] { engine::SetText(h, bonus); }));
     engine::Play(*label, engine::ScaleTo(*label, {1.1f, 1.1f}, 0.5f).Delayed(0.3f));
   }
 }
 
 void UIIdleSeeds::OnButtonCollectSeedsTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   goldGoCount = kCoins;
   goldAddTimes = farm::ShownAmount(textIdleSeeds.Get()) / static_cast<float>(kCoins);
   StartRoutine(ShowGold());
@@ -155,7 +157,7 @@ engine::Routine UIIdleSeeds::ShowGold() {
   ItemSeed* counter = ItemSeed::Instance();
   engine::Node* start = startPos.Get();
   if (!counter || !start || !start->Parent()) co_return;
-  farm::PlayEffect("gold_coin_show");
+  PlayUiEffect("gold_coin_show");
   platform::Random& random = *engine::Ctx().random;
   std::vector<engine::Handle<engine::Node>> coins;
   for (int i = 0; i < goldGoCount; ++i) {
@@ -165,7 +167,7 @@ engine::Routine UIIdleSeeds::ShowGold() {
                                                    static_cast<float>(random.Range(-50, 50)) - 30.0f};
     coin.scale = {2.3f, 2.3f};
     // The coins fly over everything, so they travel on the panels' top layer under the counter's parent.
-    farm::ReparentKeepWorld(coin, *counter);
+    coin.SetParentKeepingPlace(*counter);
     coin.sortingLayer = engine::layer::kOverlay;
     coin.inheritLayer = false;
     const engine::Vec2 spread = coin.position + engine::Vec2{static_cast<float>(random.Range(-190, 190)),
@@ -203,7 +205,7 @@ engine::Routine UIIdleSeeds::AddGold(engine::Handle<engine::Node> coin, int k, f
   }
   co_await engine::Seconds{interval * 6.0f};
   if (engine::Node* done = coin.Get()) done->Destroy();
-  farm::PlayEffect("gold_coin_collect");
+  PlayUiEffect("gold_coin_collect");
   if (ItemSeed* seeds = ItemSeed::Instance()) seeds->Sparkle();
   share.Pay(1);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/handle_calls.hpp"
 #include "engine/world.hpp"
 #include "game/core/data_manager.hpp"
 #include "game/core/stored_value.hpp"
@@ -9,11 +10,12 @@
 #include "game/core/time_manager.hpp"
 #include "game/core/utility.hpp"
 #include "game/farm/farm_guide.hpp"
-#include "game/farm/farm_view_util.hpp"
 #include "game/farm/ui_booster.hpp"
 #include "game/farm/video_double_model_farm.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/ui_sound.hpp"
+#include "game/ui/ui_text.hpp"
 #include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
@@ -63,7 +65,7 @@ void WareHouseBoosters::OnDestroy() { changed_ = {}; }
 void WareHouseBoosters::RefreshContent() {
   const FarmOutput out = ComputeFarmOutput();
   for (int i = 0; i < kTimedBoosterTypes; ++i)
-    farm::Show(boosterItems[static_cast<std::size_t>(i)], out.running[static_cast<std::size_t>(i)]);
+    engine::Show(boosterItems[static_cast<std::size_t>(i)], out.running[static_cast<std::size_t>(i)]);
   totalTimes = out.totalTimes;
   if (engine::Label* label = textTotalTimes.Get()) {
     label->SetActive(out.shownSum > 1.0f);
@@ -73,11 +75,11 @@ void WareHouseBoosters::RefreshContent() {
     frame->size = {static_cast<float>(out.runningCount) * kIconStep + kFrameBase, kFrameBase};
   const bool open = LevelDataManager::Instance().OpenLevelsCount() >= kOpenFrom;
   if (engine::Button* b = button_.Get()) b->SetEnabled(open);
-  farm::Show(flowLight, open);
+  engine::Show(flowLight, open);
 }
 
 void WareHouseBoosters::OnButtonBoosterTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   UIManager::Instance().OpenPanel(UIPanelType::UIBooster);
 }
 
@@ -132,11 +134,11 @@ void RainItem::RefreshContent() {
   const bool shown = FarmGuide::FinishUseShovel() &&
                      LevelDataManager::Instance().OpenLevelsCount() >= WareHouseBoosters::kOpenFrom &&
                      VideoDoubleModelFarm::Instance().IsValid();
-  farm::Show(content_, shown);
+  engine::Show(content_, shown);
   const int left = VideoDoubleModelFarm::Instance().GetDoubleLeftTime();
-  farm::Show(textTime, left > 0);
-  farm::Show(gameObjectRain, left > 0);
-  if (left > 0) farm::SetText(textTime, Utility::GetFullTimeSting(static_cast<float>(left)));
+  engine::Show(textTime, left > 0);
+  engine::Show(gameObjectRain, left > 0);
+  if (left > 0) engine::SetText(textTime, Utility::GetFullTimeSting(static_cast<float>(left)));
   OnlyOneGuide* finger = gameObjectFinger.Get();
   if (!finger) return;
   if (ReadInt(kGuideKey) == 1) {
@@ -147,7 +149,7 @@ void RainItem::RefreshContent() {
 }
 
 void RainItem::OnButtonTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   UIManager::Instance().OpenPanel(UIPanelType::UIMakeItRain);
   WriteInt(kGuideKey, 1);
   RefreshContent();
@@ -185,15 +187,15 @@ void UIMakeItRain::OnExit() {
 void UIMakeItRain::RefreshContent() {
   const int left = VideoDoubleModelFarm::Instance().GetDoubleLeftTime();
   const bool raining = left > 0;
-  farm::SetText(textTitle, farm::Text(raining ? kTitleRain : kTitleDry));
-  farm::SetText(textTime, raining ? Utility::GetFullTimeSting(static_cast<float>(left)) : farm::Text(kTimeDry));
-  farm::SetText(textContent, farm::Text(raining ? kContentRain : kContentDry));
-  farm::SetText(textButton, farm::Text(raining ? kButtonRain : kButtonDry));
+  engine::SetText(textTitle, TextOf(raining ? kTitleRain : kTitleDry));
+  engine::SetText(textTime, raining ? Utility::GetFullTimeSting(static_cast<float>(left)) : TextOf(kTimeDry));
+  engine::SetText(textContent, TextOf(raining ? kContentRain : kContentDry));
+  engine::SetText(textButton, TextOf(raining ? kButtonRain : kButtonDry));
   if (engine::Node* rain = FindDeep("Rain")) rain->SetActive(raining);
 }
 
 void UIMakeItRain::OnButtonVideoTaped() {
-  farm::PlayEffect("button_taped");
+  PlayUiEffect("button_taped");
   SystemPorting::OpenVideoAd(VideoResquet::double_output_by_rain);
 }
 

@@ -63,9 +63,11 @@ std::vector<bool> Clearable(const PyramidTable& table, const std::vector<bool>& 
 }
 
 // Every way of playing a level's first fixed deal, for a level without obstacles: whether some way clears its
-// targets, and the most table cards that are playable at one time on any way.
+// targets, whether every careful way does (one that plays a fitting table card whenever there is one, whichever
+// it picks, and draws only when none fits), and the most table cards that are playable at one time on any way.
 struct DealWalk {
   bool clearable = false;
+  bool carefulWins = true;
   int mostPlayable = 0;
 };
 DealWalk WalkFixedDeal(const PyramidLevel& level, const PyramidTable& table) {
@@ -80,11 +82,16 @@ DealWalk WalkFixedDeal(const PyramidLevel& level, const PyramidTable& table) {
   for (std::size_t i = 0; i < n; ++i) anyGold = anyGold || table.slots[i].card.type == CardType::gold;
   for (std::size_t i = 0; i < n; ++i)
     if (!anyGold || table.slots[i].card.type == CardType::gold) targets |= std::uint64_t{1} << i;
-  std::set<std::tuple<std::uint64_t, std::size_t, int>> seen;
-  std::function<void(std::uint64_t, std::size_t, int)> visit = [&](std::uint64_t gone, std::size_t next, int top) {
-    if ((gone & targets) == targets) walk.clearable = true;
-    if (!seen.insert({gone, next, top}).second || seen.size() > 200000) return;
+  using State = std::tuple<std::uint64_t, std::size_t, int>;
+  std::set<State> seen, lost;  // `lost`: states from which some careful way fails
+  std::function<bool(std::uint64_t, std::size_t, int)> visit = [&](std::uint64_t gone, std::size_t next, int top) {
+    if ((gone & targets) == targets) {
+      walk.clearable = true;
+      return true;
+    }
+    if (!seen.insert({gone, next, top}).second || seen.size() > 200000) return !lost.contains({gone, next, top});
     int playable = 0;
+    bool careful = true;
     for (std::size_t i = 0; i < n; ++i) {
       const std::uint64_t bit = std::uint64_t{1} << i;
       if (gone & bit) continue;
@@ -93,12 +100,16 @@ DealWalk WalkFixedDeal(const PyramidLevel& level, const PyramidTable& table) {
       const int r = table.slots[i].card.type == CardType::joker ? 0 : rank(ranks[i]);
       if (!fits(r, top)) continue;
       ++playable;
-      visit(gone | bit, next, r);
+      careful = visit(gone | bit, next, r) && careful;
     }
     walk.mostPlayable = std::max(walk.mostPlayable, playable);
-    if (next < stock.size()) visit(gone, next + 1, rank(stock[next]));
+    const bool drawWins = next < stock.size() && visit(gone, next + 1, rank(stock[next]));
+    if (playable == 0) careful = drawWins;
+    if (!careful) lost.insert({gone, next, top});
+    return careful;
   };
-  if (!stock.empty()) visit(0, 1, rank(stock[0]));  // the opening draw turns the first stock card
+  // The opening draw turns the first stock card.
+  walk.carefulWins = !stock.empty() && visit(0, 1, rank(stock[0]));
   return walk;
 }
 
@@ -257,14 +268,19 @@ std::vector<std::string> PyramidRuleFaults(const PyramidLevel& level, int number
     if (!ok) faults.push_back("no order of moves reaches the targets");
   }
 
-  // The guided levels are won with their first fixed deal; the first of them offers one or two cards at a time.
+  // The guided levels are won with their first fixed deal by every player who plays a card whenever one fits;
+  // the first of them offers one or two cards at a time.
   if (number >= 1 && number <= 4) {
     const bool plain = std::none_of(slots.begin(), slots.end(), [](const TableSlot& s) { return Decorated(s.card); });
     if (!level.fixTableData || level.fixTableData->empty() || !level.fixLeftData) {
       faults.push_back("a guided level without a fixed deal");
     } else if (plain && n <= 64) {
       const DealWalk walk = WalkFixedDeal(level, table);
-      if (!walk.clearable) faults.push_back("the fixed deal cannot be won");
+      if (!walk.clearable) {
+        faults.push_back("the fixed deal cannot be won");
+      } else if (!walk.carefulWins) {
+        faults.push_back("a player who always plays a fitting card can lose the fixed deal");
+      }
       if (number == 1 && walk.mostPlayable > 2)
         faults.push_back(fmt::format("{} cards are playable at one time", walk.mostPlayable));
     }

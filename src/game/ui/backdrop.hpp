@@ -1,5 +1,7 @@
 // A picture that always covers the whole visible screen, keeping its proportions: sky, hills, scenes.
 #pragma once
+#include <optional>
+
 #include "engine/sprite.hpp"
 
 namespace fh::game {
@@ -14,7 +16,11 @@ class Backdrop : public engine::Sprite {
   void Draw(engine::DrawList& list) const override;
 
  private:
+  struct StillPart;
   void Cover();
+  [[nodiscard]] std::optional<StillPart> Still(const engine::Affine& m, float pixelsPerUnit) const;
+  [[nodiscard]] std::optional<StillPart> Joinable(float pixelsPerUnit) const;
+  [[nodiscard]] const Backdrop* Neighbour(int step, const StillPart& mine, float pixelsPerUnit) const;
   engine::Vec2 artSize_;
 };
 

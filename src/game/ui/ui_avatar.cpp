@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/handle_calls.hpp"
 #include "game/levels/user_level_model.hpp"
 #include "game/ui/profile_art.hpp"
 #include "game/ui/ui_sound.hpp"
@@ -10,10 +11,6 @@ namespace fh::game {
 namespace {
 
 constexpr int kPlainFrame = 0;
-
-void Show(const engine::Handle<engine::Node>& node, bool shown) {
-  if (engine::Node* n = node.Get()) n->SetActive(shown);
-}
 
 }  // namespace
 
@@ -67,12 +64,12 @@ void UIAvatar::RefreshContent() {
   const int avatar = user.AvatarIndex();
   const int frame = user.FrameIndex();
 
-  Show(objAvatarContent, tapIndex == 0);
-  Show(objFrameContent, tapIndex == 1);
-  Show(objAvatarTaps[1], tapIndex == 0);
-  Show(objAvatarTaps[0], tapIndex != 0);
-  Show(objFrameTaps[1], tapIndex == 1);
-  Show(objFrameTaps[0], tapIndex != 1);
+  engine::Show(objAvatarContent, tapIndex == 0);
+  engine::Show(objFrameContent, tapIndex == 1);
+  engine::Show(objAvatarTaps[1], tapIndex == 0);
+  engine::Show(objAvatarTaps[0], tapIndex != 0);
+  engine::Show(objFrameTaps[1], tapIndex == 1);
+  engine::Show(objFrameTaps[0], tapIndex != 1);
 
   for (std::size_t i = 0; i < buttonAvatarItems.size(); ++i) {
     const int index = static_cast<int>(i);
@@ -82,7 +79,7 @@ void UIAvatar::RefreshContent() {
       b->SetEnabled(open);
       if (engine::Node* lock = b->Find("Lock")) lock->SetActive(!open);
     }
-    Show(objAvatarItemSelects[i], index == avatar);
+    engine::Show(objAvatarItemSelects[i], index == avatar);
   }
   for (std::size_t i = 0; i < buttonFrameItems.size(); ++i) {
     const int index = static_cast<int>(i);
@@ -92,7 +89,7 @@ void UIAvatar::RefreshContent() {
       b->SetEnabled(open);
       if (engine::Node* lock = b->Find("Lock")) lock->SetActive(!open);
     }
-    Show(objFrameItemSelects[i], index == frame);
+    engine::Show(objFrameItemSelects[i], index == frame);
   }
   if (engine::Node* badge = preview_.Get()) DressAvatarBadge(*badge, avatar, frame);
 }

@@ -38,12 +38,14 @@ void UIBasePanel::Init() {
     handler->SetSiblingIndex(0);  // behind the panel's parts
   }
   handler->Attach(*this, *found);
+  finishHandler_ = handler->HandleAs<AnimationFinishHandler>();
 }
 
 void UIBasePanel::OnEnter() {
   if (bottomAds) bottomAds(true);
   PlayUiEffect("dailog_enter");
   SetActive(true);
+  if (auto* handler = finishHandler_.Get()) handler->CoverParts(false);
   if (auto* a = animator.Get()) a->SetTrigger("open");
   SetSiblingIndex(-1);
   isActive = true;
@@ -65,6 +67,7 @@ void UIBasePanel::OnCloseAnimationFinshied() {
 
 void UIBasePanel::Close() {
   if (auto* a = animator.Get()) {
+    if (auto* handler = finishHandler_.Get()) handler->CoverParts(true);
     a->SetTrigger("close");
   } else {
     OnCloseAnimationFinshied();
@@ -131,7 +134,13 @@ void AnimationFinishHandler::Update(float) {
   // Takes taps only while the panel pops in or out, so that a tap hurries it along.
   const auto* a = animator.Get();
   const std::string_view state = a ? a->CurrentState() : std::string_view{};
-  interactive = state == "opening" || state == "closing";
+  interactive = covering_ || state == "opening" || state == "closing";
+}
+
+void AnimationFinishHandler::CoverParts(bool cover) {
+  covering_ = cover;
+  interactive = cover;
+  SetSiblingIndex(cover ? -1 : 0);
 }
 
 bool AnimationFinishHandler::HitTest(engine::Vec2 world) const {

@@ -77,6 +77,7 @@ class UIBasePanel : public engine::Controller {
 
   std::optional<UIPanelType> type_;
   engine::TimerId closeTimer_;
+  engine::Handle<class AnimationFinishHandler> finishHandler_;
 };
 
 // The form of the base for panels that other code reaches through their class: the last one that woke.
@@ -101,7 +102,8 @@ class UIPanelSingleton : public UIBasePanel {
 // Joins a panel's animator to its panel: the close animation's end event runs the panel's close step, every
 // animation starts at normal speed, and a tap while one plays runs it six times faster. The panel base adds one
 // to every panel that has none; it covers the screen behind the panel's parts while an animation plays (only
-// the panel's frame, for a panel that leaves the screen undimmed).
+// the panel's frame, for a panel that leaves the screen undimmed). Once the panel has begun to close it lies
+// over the panel's parts, so no button of a closing panel answers, buys or pays a second time.
 class AnimationFinishHandler : public engine::Node {
  public:
   static constexpr float kNormalSpeed = 1.0f;
@@ -119,10 +121,15 @@ class AnimationFinishHandler : public engine::Node {
 
   bool HitTest(engine::Vec2 world) const override;
   void OnPointerDown(const engine::PointerEvent& e) override;
+  // Over the panel's parts and taking taps from the start of the close until the panel opens again.
+  void CoverParts(bool cover);
 
  protected:
   void OnEnable() override;
   void Update(float dt) override;
+
+ private:
+  bool covering_ = false;
 };
 
 }  // namespace fh::game

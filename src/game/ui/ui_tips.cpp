@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 
 namespace fh::game {
@@ -73,5 +74,10 @@ OnlyOneGuide::GiveWay::GiveWay() {
 }
 
 OnlyOneGuide::GiveWay::~GiveWay() { --givingWay_; }
+
+void ShowTip(std::string text) {
+  UITips::contentString = std::move(text);
+  UIManager::Instance().OpenPanel(UIPanelType::UITips);
+}
 
 }  // namespace fh::game

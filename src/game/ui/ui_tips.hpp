@@ -107,4 +107,7 @@ class OnlyOneGuide : public engine::Node {
   static inline int givingWay_ = 0;                   // holds standing now
 };
 
+// Opens the tip panel with this message.
+void ShowTip(std::string text);
+
 }  // namespace fh::game

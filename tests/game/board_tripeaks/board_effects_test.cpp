@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "board_fixture.hpp"
@@ -87,6 +88,32 @@ TEST_F(BoardFixture, ALuckySweepTakesItsColourRemovesItselfAndOnlyThenChecksForA
   ExpectPilesSound();
 }
 
+// Each swept card runs the win check as it lands in the stock, so the level can be won while the sweep goes on;
+// the sweep still ends with its face-up pass, and the board counts as busy until then.
+TEST_F(BoardFixture, ASweepThatWinsOnTheWayStillTurnsTheCardsItUncovered) {
+  // The only gold card is card 3; the bottom row is all hearts, so the sweep takes 3, 4 and 5, 0.2 s apart.
+  Start(Peak({0, 1, 2, 3, 4, 5}, {6, 9}, {1, 1, 1, 3, 1, 1}));
+  for (int i : {3, 4, 5}) Suit(Table(i), CardKind::heart);
+  MakeLucky(*board->leftCards.front(), CardType::LuckyRed);
+  TapStock();
+  for (int i = 0; i < 300 && !board->IsFinish(); ++i) Run(kFrame);
+  ASSERT_TRUE(board->IsFinish()) << "the gold card's landing wins";
+  EXPECT_FALSE(Table(1).M().isFaceUp) << "the sweep's face-up pass is still to come";
+  int frames = 0;
+  for (; frames < 60 && !Table(1).M().isFaceUp; ++frames) {
+    EXPECT_TRUE(board->Busy()) << "busy until the sweep has turned the faces";
+    Run(kFrame);
+  }
+  EXPECT_GT(frames, 0);
+  Run(0.1f);
+  EXPECT_FALSE(board->Busy());
+  for (int i : {1, 2}) {
+    EXPECT_TRUE(Table(i).M().isFaceUp) << i;
+    EXPECT_TRUE(board->IsTableCardTapable(Table(i))) << i;
+  }
+  EXPECT_FALSE(Table(0).M().isFaceUp);
+}
+
 TEST_F(BoardFixture, AJokerInFlightCannotBeUndoneIntoTheStock) {
   Start(Peak({0, 1, 2, 3, 4, 5}, {6, 9, 10, 11}));
   TapStock();
@@ -156,28 +183,33 @@ TEST(CoinBonusFill, StepsPerPlayInARow) {
   for (int i = 0; i <= 6; ++i) EXPECT_FLOAT_EQ(CoinBonus::FillOf(i, 0.85f), expected[i]) << i;
 }
 
+// Three small peaks and a row over their feet, with marks and ranks drawn from `rnd`.
+FixtureLevel RandomPeaks(platform::Random& rnd) {
+  FixtureLevel level;
+  const int codes[] = {1, 1, 1, 1, 3, 5, 7, 11, 13, 41, 43, 53, 55, 57, 61, 65, 1, 1, 15, 17};
+  auto code = [&] { return codes[rnd.Range(0, static_cast<int>(std::size(codes)))]; };
+  std::vector<int> r0(17, 0), r1(17, 0), r2(17, 0), r3(17, 0);
+  for (int p : {2, 8, 14}) {
+    r0[static_cast<std::size_t>(p)] = code();
+    r1[static_cast<std::size_t>(p - 1)] = code();
+    r1[static_cast<std::size_t>(p + 1)] = code();
+    for (int d : {-2, 0, 2}) r2[static_cast<std::size_t>(p + d)] = code();
+  }
+  for (int c = 1; c < 16; c += 2) r3[static_cast<std::size_t>(c)] = code();
+  level.rows = {r0, r1, r2, r3};
+  for (int i = 0; i < 26; ++i) level.tableRanks.push_back(rnd.Range(0, 13));
+  for (int i = 0; i < 16; ++i) level.stockRanks.push_back(rnd.Range(0, 13));
+  level.leaves = 2;
+  level.chains = 2;
+  return level;
+}
+
 // A seeded player taps, draws, undoes and uses boosters at random short intervals: no card is ever lost or in
 // two piles, and the board never stays locked.
 TEST_F(BoardFixture, RandomPlayKeepsEveryCardInOnePileAndNeverLocksTheBoard) {
   for (std::uint32_t seed : {1u, 7u, 42u, 2027u}) {
     platform::Random rnd(seed);
-    FixtureLevel level;
-    const int codes[] = {1, 1, 1, 1, 3, 5, 7, 11, 13, 41, 43, 53, 55, 57, 61, 65, 1, 1, 15, 17};
-    auto code = [&] { return codes[rnd.Range(0, static_cast<int>(std::size(codes)))]; };
-    std::vector<int> r0(17, 0), r1(17, 0), r2(17, 0), r3(17, 0);
-    for (int p : {2, 8, 14}) {
-      r0[static_cast<std::size_t>(p)] = code();
-      r1[static_cast<std::size_t>(p - 1)] = code();
-      r1[static_cast<std::size_t>(p + 1)] = code();
-      for (int d : {-2, 0, 2}) r2[static_cast<std::size_t>(p + d)] = code();
-    }
-    for (int c = 1; c < 16; c += 2) r3[static_cast<std::size_t>(c)] = code();
-    level.rows = {r0, r1, r2, r3};
-    for (int i = 0; i < 26; ++i) level.tableRanks.push_back(rnd.Range(0, 13));
-    for (int i = 0; i < 16; ++i) level.stockRanks.push_back(rnd.Range(0, 13));
-    level.leaves = 2;
-    level.chains = 2;
-    Start(level);
+    Start(RandomPeaks(rnd));
     auto sound = [&] {
       // Every live card node under the roots is in exactly one pile, except swept lucky cards on their way out.
       std::set<const CardController*> inPiles;
@@ -196,6 +228,46 @@ TEST_F(BoardFixture, RandomPlayKeepsEveryCardInOnePileAndNeverLocksTheBoard) {
     EXPECT_TRUE(board->IsFinish() || board->CanGameResponse()) << "the board stayed locked, seed " << seed;
     EXPECT_TRUE(SolitaireMatchUndo::CanDoUndo()) << "the undo gate stayed shut, seed " << seed;
     EXPECT_EQ(SolitaireMatchUndo::Pending(), 0) << "seed " << seed;
+    board->Destroy();
+    board = nullptr;
+    world.Step(kFrame);
+  }
+}
+
+// The same player, held to the uncovering rule whenever the board has come to rest: a table card shows its face
+// exactly when no table card lies over it, the stock shows backs and the waste faces. Refused taps shake cards,
+// undo flies them home, keys swell them, fireworks and sweeps take them away; none of it may leave a free card
+// face down or a covered one face up.
+TEST_F(BoardFixture, RandomPlayLeavesEveryFreeCardAndNoOtherFaceUpOnceTheBoardRests) {
+  for (std::uint32_t seed : {3u, 11u, 99u, 2026u}) {
+    platform::Random rnd(seed);
+    Start(RandomPeaks(rnd));
+    int rests = 0;
+    std::string fault;
+    auto faces = [&] {
+      auto flipping = [](const Pile& pile) {
+        return std::any_of(pile.begin(), pile.end(), [](const CardController* c) { return !c->Side().AtRest(); });
+      };
+      if (!fault.empty() || !(board->CanGameResponse() || board->IsFinish()) || board->Busy() ||
+          flipping(board->tableCards) || flipping(board->leftCards) || flipping(board->reserveCards))
+        return;
+      ++rests;
+      for (const CardController* c : board->tableCards) {
+        const bool free = board->IsTableCardTapable(*c);
+        if (c->M().isFaceUp != free || c->Side().ShowsBack() == free)
+          fault = "table card " + std::to_string(c->Index()) +
+                  (free ? " is free but face down" : " is covered but face up");
+      }
+      for (const CardController* c : board->leftCards)
+        if (!c->Side().ShowsBack()) fault = "a stock card shows its face";
+      for (const CardController* c : board->reserveCards)
+        if (c->Side().ShowsBack()) fault = "a waste card shows its back";
+    };
+    PlayAtRandom(rnd, 300, faces);
+    Run(8.0f);
+    faces();
+    EXPECT_EQ(fault, "") << "seed " << seed;
+    EXPECT_GT(rests, 10) << "seed " << seed << ": the board was seldom seen at rest";
     board->Destroy();
     board = nullptr;
     world.Step(kFrame);

@@ -138,6 +138,25 @@ TEST_F(BoardFixture, ARefusedCardShakesFromItsPlaceAndAnEmptyWasteRefuses) {
   EXPECT_TRUE(board->reserveCards.empty());
 }
 
+// Cards are judged where they lie on the table, not where an animation carries them for a moment: a refused
+// card's shake must not cover the free card beside it when the next move turns the table's faces.
+TEST_F(BoardFixture, ARefusedCardsShakeCoversNoNeighbour) {
+  // Waste 7, an empty stock. The bottom row: 3 a 9, 4 a 2 (refused), 5 an 8 (plays, and 3 then plays on it).
+  Start(Peak({0, 1, 2, 8, 1, 7}, {6}));
+  CardController& shaken = Table(4);
+  const float home = shaken.GetTapblePos().x;
+  Tap(shaken);
+  // The shake swings it towards card 3, further than the gap between them; then card 5 is played.
+  for (int i = 0; i < 30 && shaken.position.x > home - 8.0f; ++i) Run(kFrame);
+  ASSERT_LT(shaken.position.x, home - 8.0f);
+  Tap(Table(5));
+  Run(0.7f);
+  EXPECT_TRUE(Table(3).M().isFaceUp) << "nothing lies over it";
+  for (const auto& p : panels) EXPECT_NE(p, "UIAddMoves") << "the 9 plays on the 8: the level is not lost";
+  Tap(Table(3));
+  EXPECT_EQ(board->tableCards.size(), 4u);
+}
+
 TEST_F(BoardFixture, ARunScoresAndUndoWaitsForTheDelayedRecord) {
   // Waste 7; the bottom row 8, 9, 10 plays as a run.
   Start(Peak({0, 1, 2, 7, 8, 9}, {6, 3, 4}));

@@ -21,6 +21,14 @@ class FakeBoard : public CardBoard {
   void AddCardsToLeftCards(int count) override { calls.push_back("stock +" + std::to_string(count)); }
   void UseFireworks(engine::Vec2) override { calls.push_back("fireworks"); }
   void OnPress(engine::Vec2) override {}
+  engine::Routine BombTableCard(CardController*) override { co_return; }
+  void SettleAfterFireworks() override {}
+  void LandDraw(CardController&) override {}
+  void SweepToStock(CardController&) override {}
+  void SettleAfterLuckySweep() override {}
+  void ReplayRecord() override {}
+  void CheckTips() override {}
+  std::vector<CardController*>& FindTipsCards() override { return tipsCards; }
 
   std::vector<std::string> calls;
 };

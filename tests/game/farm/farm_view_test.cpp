@@ -14,13 +14,13 @@
 #include "game/farm/farm_land_items.hpp"
 #include "game/farm/farm_land_model.hpp"
 #include "game/farm/farm_tools_view.hpp"
-#include "game/farm/farm_view_util.hpp"
 #include "game/farm/pick_item_model.hpp"
 #include "game/farm/shovel_item_model.hpp"
 #include "game/farm/ui_idle_seeds.hpp"
 #include "game/farm/upgrade_times_model.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
 #include "game/levels/ui_maps_fixture.hpp"
+#include "game/ui/ui_text.hpp"
 #include "game/ui/ui_tips.hpp"
 
 namespace fh::game {
@@ -84,7 +84,7 @@ TEST_F(FarmView, ARefusedSpendShowsTheNoCashTipAndChangesNothing) {
     } else {
       Plot(1).OnButtonOpenTaped();
     }
-    EXPECT_EQ(UITips::contentString, farm::Text(186)) << upgrade;
+    EXPECT_EQ(UITips::contentString, TextOf(186)) << upgrade;
     EXPECT_EQ(DataManager::Instance().GetCurrentCash().GetStringForShow(), "1") << upgrade;
   }
   EXPECT_FALSE(FarmLandModel::Instance().IsOpened(1));
@@ -135,7 +135,7 @@ TEST_F(FarmView, CashNearAPricePaysExactlyWhenItCoversThePrice) {
   Cash("9.996K");  // shown "10K", as the price is
   Plot(2).OnButtonOpenTaped();
   EXPECT_FALSE(model.IsOpened(2));
-  EXPECT_EQ(UITips::contentString, farm::Text(186));
+  EXPECT_EQ(UITips::contentString, TextOf(186));
   EXPECT_EQ(PickItemModel::Instance().Count(), 3);
   Cash("10.004K");
   Plot(2).OnButtonOpenTaped();
@@ -155,7 +155,7 @@ TEST_F(FarmView, CashNearAPricePaysExactlyWhenItCoversThePrice) {
     Plot(0).RefreshContent();
     UITips::contentString.clear();
     Plot(0).OnButtonUpgradeTaped();
-    EXPECT_EQ(UITips::contentString, farm::Text(186));
+    EXPECT_EQ(UITips::contentString, TextOf(186));
     EXPECT_EQ(model.GetLevel(0), 82);
     EXPECT_EQ(data.GetCurrentCash().GetRealString(), "1.026K");
   }
@@ -197,7 +197,7 @@ TEST_F(FarmView, AnUpgradeIsRefusedForLessThanItsPriceThoughTheShownPriceIsMet) 
   const int gems = data.GetGemsCount();
   const int shovels = ReadInt("shovel_count");
   Plot(0).OnButtonUpgradeTaped();
-  EXPECT_EQ(UITips::contentString, farm::Text(186));
+  EXPECT_EQ(UITips::contentString, TextOf(186));
   EXPECT_EQ(FarmLandModel::Instance().GetLevel(0), 0);
   EXPECT_EQ(data.GetCurrentCash().GetRealString(), "123.2K");
   EXPECT_EQ(ReadInt("shovel_count"), shovels);

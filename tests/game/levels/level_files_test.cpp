@@ -119,11 +119,16 @@ TEST_F(ShippedLevels, TheFolderCheckPassesTheShippedFilesAndNamesAFaultyOne) {
                       }));
 }
 
-// Plays a deal by the move rule, trying every order: a free table card one rank above or below the waste top
+// Plays a deal by the move rule, trying every order until the targets are gone, as the board wins: the gold cards
+// when there are any, else every table card. A move takes a free table card one rank above or below the waste top
 // (King and Ace meet, a joker plays on anything and anything on it), or the next stock card. A table card is
 // covered while a card dealt after it overlaps it.
 bool CanClear(const CardList& table, const CardList& stock) {
   const std::size_t n = table.size();
+  std::uint32_t targets = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (table[i]->cardType == CardType::gold) targets |= 1u << i;
+  if (targets == 0) targets = (1u << n) - 1;
   std::vector<std::uint32_t> coveredBy(n, 0);
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
@@ -140,7 +145,7 @@ bool CanClear(const CardList& table, const CardList& stock) {
   };
   std::set<std::tuple<std::uint32_t, std::size_t, int>> seen;
   std::function<bool(std::uint32_t, std::size_t, int)> search = [&](std::uint32_t gone, std::size_t next, int top) {
-    if (gone == (1u << n) - 1) return true;
+    if ((gone & targets) == targets) return true;
     if (!seen.insert({gone, next, top}).second) return false;
     for (std::size_t i = 0; i < n; ++i) {
       const std::uint32_t bit = 1u << i;

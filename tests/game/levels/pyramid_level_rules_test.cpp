@@ -89,6 +89,12 @@ TEST_F(PyramidRules, EachBrokenRuleIsNamed) {
        "<fixedCard>0,0|6,6</fixedCard>",
        2,
        "the fixed deal cannot be won"},
+      // From the opening 5 the 6 and the 4 fit: the 6 first strands the 4 and the 3 behind the last draw, a 7.
+      {"guided deal that a careful player can lose",
+       {{1, 0, 1, 0, 1}},
+       "<handCardCount>2</handCardCount><fixedCard>4,6|5,3,2</fixedCard>",
+       2,
+       "a player who always plays a fitting card can lose the fixed deal"},
       {"guided level without a deal", {{1, 0, 1}}, "", 3, "a guided level without a fixed deal"},
   };
   for (const Case& c : cases) {

@@ -4,13 +4,13 @@
 #include "game/levels/chest_models.hpp"
 #include "game/levels/level_rank_model.hpp"
 #include "game/levels/ui/map_chests.hpp"
-#include "game/levels/ui/map_text.hpp"
 #include "game/levels/ui/ui_chest_open.hpp"
 #include "game/levels/ui/ui_level_chest_info.hpp"
 #include "game/levels/ui/ui_level_rank.hpp"
 #include "game/levels/ui/ui_level_up.hpp"
 #include "game/levels/ui/user_level_view.hpp"
 #include "game/levels/user_level_model.hpp"
+#include "game/ui/ui_text.hpp"
 #include "ui_maps_fixture.hpp"
 
 namespace fh::game {

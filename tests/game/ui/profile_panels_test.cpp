@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/button.hpp"
+#include "engine/stage.hpp"
+#include "engine/texture_cache.hpp"
 #include "engine/toggle.hpp"
 #include "game/core/audio_manager.hpp"
 #include "game/core/system_porting.hpp"
@@ -65,10 +67,23 @@ class ProfilePanels : public UiFixture {
     ASSERT_NE(button, nullptr) << path;
     button->Click();
   }
+  // A finger's tap on the middle of the part: it reaches whatever the stage's hit test finds there.
+  void Tap(engine::Node& panel, std::string_view path) {
+    engine::Node* part = panel.Find(path);
+    ASSERT_NE(part, nullptr) << path;
+    const engine::Rect box = part->LocalBox();
+    const engine::Vec2 at = part->LocalToWorld({box.x + box.w / 2, box.y + box.h / 2});
+    stage.PointerDown(at);
+    Run(kFrame);
+    stage.PointerUp(at);
+    Run(kFrame);
+  }
   bool Shown(engine::Node& panel, std::string_view path) { return panel.Find(path)->ActiveSelf(); }
   int Count(int command) { return static_cast<int>(std::count(host.commands.begin(), host.commands.end(), command)); }
 
   platform::RecordingHost host;
+  engine::TextureCache textures{nullptr};
+  engine::Stage stage{world, textures};
   int mapChains = 0, finishChains = 0;
   std::vector<std::string> opened, clips;
 };
@@ -237,6 +252,26 @@ TEST_F(ProfilePanels, RatingAnswersAreCountedAndEveryCloseRunsTheMapChain) {
   Run(0.6f);
   EXPECT_EQ(ItemRateModel::GetUserGoodTimes() + ItemRateModel::GetUserBadTimes(), 2);
   EXPECT_EQ(mapChains, 3);
+}
+
+TEST_F(ProfilePanels, AStarAndThenRateWhileThePanelClosesIsOneAnswer) {
+  // Five stars, then the Rate button under them as the panel shrinks away: the second tap lands on the
+  // closing panel, which takes it only to hurry its animation along.
+  auto& rate = Open<UIRateUs>(T::UIRateUs);
+  Tap(rate, "Frame/Content/Stars/Star5");
+  Tap(rate, "Frame/Content/ButtonRate");
+  Tap(rate, "Frame/Content/Stars/Star1");
+  Run(0.6f);
+  EXPECT_FALSE(ui().IsOpen(T::UIRateUs));
+  EXPECT_EQ(ItemRateModel::GetUserGoodTimes(), 1);
+  EXPECT_EQ(ItemRateModel::GetUserBadTimes(), 0);
+  EXPECT_EQ(Count(SystemPorting::ANDROID_MSG_GOTO_RATE), 1);
+  EXPECT_EQ(mapChains, 1);
+  // Opened again, the panel's parts answer taps again.
+  Open<UIRateUs>(T::UIRateUs);
+  Tap(rate, "Frame/Content/Stars/Star2");
+  Run(0.6f);
+  EXPECT_EQ(ItemRateModel::GetUserBadTimes(), 1);
 }
 
 TEST_F(ProfilePanels, TheRateButtonShowsFromTheFirstPromptLevelUntilTwoAnswersOfOneKind) {

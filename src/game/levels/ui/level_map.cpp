@@ -1,6 +1,6 @@
 #include "game/levels/ui/level_map.hpp"
 
-#include "game/levels/ui/map_text.hpp"
+#include "game/ui/ui_text.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +87,7 @@ void LevelButtonItem::SetLevelNumber(int level) {
   SetActive(true);
   LevelDataManager& levels = LevelDataManager::Instance();
   engine::Label& label = TextLevelNumber();
-  ShowText(label, std::to_string(level));
+  label.SetText(std::to_string(level));
   const bool open = level <= levels.OpenLevelsCount();
   if (open) {
     const bool first = levels.IsPassedFirst(level);

@@ -2,7 +2,7 @@
 
 #include "game/localisation/language.hpp"
 
-#include "game/levels/ui/map_text.hpp"
+#include "game/ui/ui_text.hpp"
 
 #include <string>
 
@@ -76,7 +76,7 @@ bool LevelChestItem::Openable() const {
 void LevelChestItem::Refresh() {
   const int level = LevelDataManager::Instance().CurrentLevel();
   if (engine::Label* label = textTargetLevel.Get())
-    ShowText(*label, TextOf(kTextLevel) + " " + std::to_string(LevelChestModel::NextChestLevel(level)));
+    label->SetText(TextOf(kTextLevel) + " " + std::to_string(LevelChestModel::NextChestLevel(level)));
   const bool openable = Openable();
   if (engine::Node* open = objOpen.Get()) open->SetActive(openable);
   SetWobble(saChest.Get(), wobble_, openable);
@@ -133,7 +133,7 @@ void StarChestItem::Refresh() {
   StarChestModel& chest = StarChestModel::Instance();
   const int count = chest.GetStarCount();
   if (engine::Label* label = textCurrentMaxStars.Get())
-    ShowText(*label, std::to_string(count) + "/" + std::to_string(StarChestModel::MAX_STARS));
+    label->SetText(std::to_string(count) + "/" + std::to_string(StarChestModel::MAX_STARS));
   if (engine::Sprite* fill = ImageProgress.Get()) {
     auto& world = engine::World::Current();
     world.KillTween(fill_);

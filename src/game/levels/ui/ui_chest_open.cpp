@@ -1,6 +1,6 @@
 #include "game/levels/ui/ui_chest_open.hpp"
 
-#include "game/levels/ui/map_text.hpp"
+#include "game/ui/ui_text.hpp"
 
 #include <string>
 
@@ -98,8 +98,8 @@ void RewardSlot::Set(Reward reward) {
   if (look.icon) icon_->SetArt(look.icon);
   badge_->SetActive(look.emoji != nullptr);
   emoji_->SetActive(look.emoji != nullptr);
-  if (look.emoji) ShowText(*emoji_, look.emoji);
-  ShowText(*amount_, "+" + std::to_string(reward.count));
+  if (look.emoji) emoji_->SetText(look.emoji);
+  amount_->SetText("+" + std::to_string(reward.count));
 }
 
 void UIChestOpen::OnBind() {
@@ -147,13 +147,13 @@ void UIChestOpen::RefreshContent() {
   if (chestType == kStarChest) {
     shown_ = StarChestModel::Instance().Rewards();
     title_->textId.reset();
-    ShowText(*title_, TextOf(kTextStarChest));
+    title_->SetText(TextOf(kTextStarChest));
     chest_->SetArt("art/maps/chest_star.svg");
   } else {
     const int level = LevelDataManager::Instance().CurrentLevel();
     shown_ = LevelChestModel::Instance().Rewards(LevelChestModel::ChestOfLevel(level));
     title_->textId.reset();
-    ShowText(*title_, TextOf(kTextLevel) + " " + std::to_string(level));
+    title_->SetText(TextOf(kTextLevel) + " " + std::to_string(level));
     chest_->SetArt("art/maps/chest_closed.svg");
   }
   for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i]->Set(shown_[i]);

@@ -1,6 +1,6 @@
 #include "game/levels/ui/ui_level_chest_info.hpp"
 
-#include "game/levels/ui/map_text.hpp"
+#include "game/ui/ui_text.hpp"
 
 #include <string>
 
@@ -22,7 +22,7 @@ void UILevelChestInfo::OnEnter() {
   UIBasePanel::OnEnter();
   const int target = LevelChestModel::NextChestLevel(LevelDataManager::Instance().CurrentLevel());
   if (engine::Label* label = textContent.Get())
-    ShowText(*label, TextOf(kTextReachLevel) + " " + std::to_string(target) + " " + TextOf(kTextToOpen));
+    label->SetText(TextOf(kTextReachLevel) + " " + std::to_string(target) + " " + TextOf(kTextToOpen));
 }
 
 }  // namespace fh::game

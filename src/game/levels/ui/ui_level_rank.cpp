@@ -1,6 +1,6 @@
 #include "game/levels/ui/ui_level_rank.hpp"
 
-#include "game/levels/ui/map_text.hpp"
+#include "game/ui/ui_text.hpp"
 
 #include <string>
 
@@ -51,11 +51,11 @@ RankItem::RankItem() : Node("RankItem") {
 
 void RankItem::SetRank(int place) {
   place_ = place;
-  ShowText(*placeLabel_, std::to_string(place));
+  placeLabel_->SetText(std::to_string(place));
 }
 void RankItem::SetLevelCount(int rank) {
   rank_ = rank;
-  ShowText(*rankLabel_, std::to_string(rank));
+  rankLabel_->SetText(std::to_string(rank));
 }
 void RankItem::SetName(int textId) {
   name_->SetText(TextOf(textId));
@@ -63,7 +63,7 @@ void RankItem::SetName(int textId) {
 }
 void RankItem::SetNameText(std::string name) {
   name_->textId.reset();
-  ShowText(*name_, std::move(name));
+  name_->SetText(std::move(name));
 }
 void RankItem::SetFrame(int frame) {
   frameIndex_ = frame;

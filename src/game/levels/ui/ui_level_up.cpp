@@ -1,6 +1,6 @@
 #include "game/levels/ui/ui_level_up.hpp"
 
-#include "game/levels/ui/map_text.hpp"
+#include "game/ui/ui_text.hpp"
 
 #include <string>
 
@@ -32,9 +32,9 @@ void UILevelUP::OnEnter() {
   UIPanelSingleton::OnEnter();
   claimed_ = false;
   const int L = UserLevelModel::Instance().level();
-  ShowText(*textLevel, std::to_string(L));
-  ShowText(*textNextNewFrameLevel,
-           TextOf(kTextNewFrameAt) + " " + std::to_string(UserLevelModel::NextNewFrameShownRank(L)));
+  textLevel->SetText(std::to_string(L));
+  textNextNewFrameLevel->SetText(TextOf(kTextNewFrameAt) + " " +
+                                 std::to_string(UserLevelModel::NextNewFrameShownRank(L)));
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffectSeparate("level_up");
   objNewFrame->SetActive(UserLevelModel::IsNewFrameRank(L));
   imageFill->fillAmount = 1.0f;
@@ -58,7 +58,7 @@ void UILevelUP::LevelChange() {
   change_ = {};
   UserLevelModel& model = UserLevelModel::Instance();
   const int L = model.level();
-  ShowText(*textLevel, std::to_string(L + 1));
+  textLevel->SetText(std::to_string(L + 1));
   imageFill->fillAmount = 0.0f;
   auto target = imageFill;
   engine::World::Current().KillTween(fill_);

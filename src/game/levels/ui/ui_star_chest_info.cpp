@@ -1,6 +1,6 @@
 #include "game/levels/ui/ui_star_chest_info.hpp"
 
-#include "game/levels/ui/map_text.hpp"
+#include "game/ui/ui_text.hpp"
 
 #include <string>
 
@@ -18,7 +18,7 @@ void UIStarChestInfo::OnBind() {
 void UIStarChestInfo::OnEnter() {
   UIBasePanel::OnEnter();
   const int stars = StarChestModel::Instance().GetStarCount();
-  ShowText(*count_, std::to_string(stars) + "/" + std::to_string(StarChestModel::MAX_STARS));
+  count_->SetText(std::to_string(stars) + "/" + std::to_string(StarChestModel::MAX_STARS));
   fill_->fillAmount = static_cast<float>(stars) / static_cast<float>(StarChestModel::MAX_STARS);
 }
 

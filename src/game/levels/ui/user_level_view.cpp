@@ -2,7 +2,7 @@
 
 #include "game/localisation/language.hpp"
 
-#include "game/levels/ui/map_text.hpp"
+#include "game/ui/ui_text.hpp"
 
 #include <cstdio>
 
@@ -43,7 +43,7 @@ AvatarBadge::AvatarBadge(float diameter) : Node("AvatarBadge") {
 }
 
 void AvatarBadge::Set(int avatar, int frame) {
-  if (engine::Label* a = avatar_.Get()) ShowText(*a, std::string(AvatarArt::Avatar(avatar)));
+  if (engine::Label* a = avatar_.Get()) a->SetText(std::string(AvatarArt::Avatar(avatar)));
   if (engine::Sprite* f = frame_.Get()) f->SetArt(AvatarArt::Frame(frame));
 }
 
@@ -94,8 +94,8 @@ void UserLevel::OnDisable() {
 void UserLevel::Refresh() {
   UserLevelModel& model = UserLevelModel::Instance();
   if (AvatarBadge* avatar = imageAvatar.Get()) avatar->Set(model.AvatarIndex(), model.FrameIndex());
-  if (engine::Label* level = textLevel.Get()) ShowText(*level, std::to_string(model.level() + 1));
-  if (engine::Label* name = textName.Get()) ShowText(*name, model.Name());
+  if (engine::Label* level = textLevel.Get()) level->SetText(std::to_string(model.level() + 1));
+  if (engine::Label* name = textName.Get()) name->SetText(model.Name());
   if (engine::Sprite* fill = imageFill.Get()) {
     auto& world = engine::World::Current();
     world.KillTween(fill_);
