@@ -268,11 +268,8 @@ void ArtLibrary::ReadAheadFirstFrame() { firstFrame_.ReadAhead(cacheDir_, ReadCa
 std::optional<platform::Image> ArtLibrary::ReadKept(const std::string& file, int width, int height) {
   if (file.empty()) return std::nullopt;
   std::optional<platform::Image> image;
-  if (auto ahead = firstFrame_.Take(file)) {
-    image = std::move(*ahead);
-  } else {
-    image = ReadCached(file);
-  }
+  if (auto ahead = firstFrame_.Take(file)) image = std::move(*ahead);
+  if (!image) image = ReadCached(file);
   if (!image || image->width != width || image->height != height) return std::nullopt;
   firstFrame_.Read(file);
   return image;
