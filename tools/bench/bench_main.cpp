@@ -389,7 +389,7 @@ constexpr std::array<int, 6> kMarks = {20, 50, 100, 200, 500, 1000};
 
 // Plays `levels` levels by taps; prints the peak, the growth from level 20 and the resident size at the marks.
 // A level that could not be played is counted, and the figures are then withheld by the caller.
-int Memory(const std::string& dataDir, int levels, Size size) {
+int Memory(const std::string& dataDir, int levels, Size size, int leaveAt) {
   Game game(dataDir, size.w, size.h);
   if (!StartPlayer(game)) return 1;
   double at20 = 0, highest = 0;
@@ -401,6 +401,9 @@ int Memory(const std::string& dataDir, int levels, Size size) {
     if (i == 20) at20 = highest = now;
     if (i > 20) highest = std::max(highest, now);
     if (std::find(kMarks.begin(), kMarks.end(), i) != kMarks.end() || i == levels) marks[std::to_string(i)] = now;
+    // Left without tearing down, the heap still holds what the game held at this level: a heap profiler's
+    // report of what was never freed is then that, to compare with another level's.
+    if (i == leaveAt) std::_Exit(0);
   }
   nlohmann::json out;
   out["peak_mb"] = PeakMb();
@@ -734,6 +737,8 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", dataDir, "Folder for the saved games (default: a new temporary folder)")
       ->check([](const std::string& dir) { return fh::app::DataDirProblem(dir).value_or(std::string()); });
   cli.add_option("--levels", levels, "Levels to play for the memory figure")->check(CLI::Range(20, 2000));
+  int leaveAt = 0;
+  cli.add_option("--leave-at", leaveAt, "With --memory: end the process at this level without tearing down");
   cli.add_option("--frames", frames, "Frames measured for each median")->check(CLI::Range(10, 100000));
   cli.add_option("--session-levels", sessionLevels, "Levels played for p99_frame_ms")->check(CLI::Range(1, 2000));
   cli.add_option("--jobs", jobs, "Games played at once: one timed, the others memory games")->check(CLI::Range(2, 8));
@@ -771,7 +776,7 @@ int main(int argc, char** argv) {
     ownDir = !firstFrame && !memory && !session && !figuresOnly;
   }
   if (firstFrame) return FirstFrame(dataDir, sizes.front());
-  if (memory) return Memory(dataDir, levels, sizes.front());
+  if (memory) return Memory(dataDir, levels, sizes.front(), leaveAt);
   if (session) return Session(dataDir, sessionLevels, sizes.front());
   if (figuresOnly) return Figures(dataDir, sizes.front(), frames, trace);
 
