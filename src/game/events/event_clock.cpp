@@ -9,9 +9,7 @@
 
 namespace fh::game::events {
 
-platform::Ticks GameNow() {
-  return DeviceNow();
-}
+platform::Ticks GameNow() { return DeviceNow(); }
 
 platform::CivilTime GameDay() { return platform::CivilFromTicks(GameNow()); }
 
