@@ -95,7 +95,6 @@ TEST_F(Boosters, TheGrantRuleByKind) {
 }
 
 TEST_F(Boosters, AnIconShowsOnlyItsKind) {
-  engine::World world;
   auto& icon = world.SceneRoot().AddChild<GameItems>();
   for (int i = 0; i < kGameItemCount; ++i)
     icon.AddChild<engine::Node>(std::string(GameItemName(static_cast<GameItem>(i))));
