@@ -23,6 +23,8 @@ class DesktopHost : public RecordingHost {
   void SendStatistics(std::string_view text) override;
   [[nodiscard]] bool QuitRequested() const override { return quit_; }
   void SetSaveProblem(std::string_view reason) override { saveProblem_ = reason; }
+  // Opened by the system, as any host does; only the driver and the tests keep links unopened.
+  bool OpenLink(std::string_view url) override { return Host::OpenLink(url); }
 
  private:
   bool quit_ = false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/open_link.hpp"
+
 namespace fh::platform {
 
 struct HostMessage {
@@ -23,6 +25,8 @@ class Host {
   // Whether the saved game can be written now: empty when it can, else why not. A host that sells refuses a
   // purchase meanwhile, since what was bought could not be kept.
   virtual void SetSaveProblem(std::string_view reason) { (void)reason; }
+  // A web or store page, opened by the system; false when refused.
+  virtual bool OpenLink(std::string_view url) { return platform::OpenLink(url); }
 };
 
 }  // namespace fh::platform

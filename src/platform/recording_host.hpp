@@ -18,10 +18,16 @@ class RecordingHost : public Host {
     inbox.pop_front();
     return m;
   }
+  // Kept, not opened: the driver and the tests never leave for a browser.
+  bool OpenLink(std::string_view url) override {
+    links.emplace_back(url);
+    return IsOpenableLink(url);
+  }
   void Deliver(HostMessage message) { inbox.push_back(std::move(message)); }
 
   std::vector<int> commands;
   std::vector<std::string> statistics;
+  std::vector<std::string> links;  // every link asked for, refused ones too
   std::deque<HostMessage> inbox;
 };
 

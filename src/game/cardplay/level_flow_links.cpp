@@ -29,7 +29,6 @@
 #include "game/levels/ui/user_level_view.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
 #include "game/levels/user_level_model.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_tips.hpp"
 
@@ -80,7 +79,6 @@ void LinkLevelFlow() {
   };
   h.countRetryVideo = [] { UIPlay::AddTodayFreeBoosterVideoTimes(); };
 
-  PanelHooks::Live().checkFinishPopUp = [] { ViewFinishController::CheckPopUp(); };
   MapHooks& map = MapHooks::Live();
   map.shovelCheckAction = [] { return &ShovelItemModel::Instance().actionCheckChanged; };
   map.shovelChecked = [] { return ShovelItemModel::Instance().IsChecked(); };

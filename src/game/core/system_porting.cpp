@@ -27,6 +27,11 @@ void SendDroppingErrors(int msg) {
 
 }  // namespace
 
+bool SystemPorting::OpenLink(std::string_view url) {
+  if (platform::Host* host = HostOrNone()) return host->OpenLink(url);
+  return platform::OpenLink(url);
+}
+
 void SystemPorting::SendMesseageToAndroid(int msg) {
   const bool interstitial = msg == ANDROID_MSG_SHOW_AD || msg == ANDROID_MSG_SHOW_TAP_AD;
   if (interstitial && NoAdsBought()) return;

@@ -61,6 +61,8 @@ class SystemPorting {
   static void SendMesseageToAndroid(int msg);
   // Logs the text, then sends it; an error of the host call is dropped.
   static void SendStatisticsToAndroid(std::string_view msg);
+  // A web or store page, opened by the host (by the system without one); false when refused.
+  static bool OpenLink(std::string_view url);
 
   static void EnterLevel(int stage);
   static void WinLevel(int stage);

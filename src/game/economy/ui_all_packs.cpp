@@ -7,7 +7,7 @@
 #include "game/core/utility.hpp"
 #include "game/economy/all_packs_model.hpp"
 #include "game/farm/bee_pack.hpp"
-#include "game/ui/panel_hooks.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 
@@ -74,7 +74,7 @@ void UIAllPacks::OnCloseAnimationFinshied() {
   if (!shouldCheckPopUp) return;
   // Cleared before the chain runs: the chain may open this panel again for a second due pack and mark it.
   shouldCheckPopUp = false;
-  if (PanelHooks::Live().checkMapPopUp) PanelHooks::Live().checkMapPopUp();
+  ViewMapController::CheckPopUp();
 }
 
 void AllPacksItem::OnBind() {

@@ -9,10 +9,10 @@
 #include "game/events/daily_win_model.hpp"
 #include "game/events/event_clock.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_text.hpp"
+#include "game/wiring/ui_calls.hpp"
 
 namespace fh::game {
 
@@ -115,7 +115,7 @@ void UIDailyWinEnd::OnCloseAnimationFinshied() {
   UIBasePanel::OnCloseAnimationFinshied();
   if (!shouldCheckPopUp) return;
   shouldCheckPopUp = false;
-  if (PanelHooks::Live().checkFinishPopUp) PanelHooks::Live().checkFinishPopUp();
+  wiring::CheckFinishPopUp();
 }
 
 engine::Vec2 UIRewardsOpen::CardSpot(int i, int n) {

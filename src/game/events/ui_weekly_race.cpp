@@ -3,8 +3,8 @@
 #include "game/events/weekly_race_model.hpp"
 #include "game/levels/ui/user_level_view.hpp"
 #include "game/levels/user_level_model.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_sound.hpp"
+#include "game/wiring/ui_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -103,7 +103,7 @@ void UIWeeklyRace::OnCloseAnimationFinshied() {
   UIPanelSingleton::OnCloseAnimationFinshied();
   if (!shouldCheckPopUp) return;
   shouldCheckPopUp = false;
-  if (PanelHooks::Live().checkFinishPopUp) PanelHooks::Live().checkFinishPopUp();
+  wiring::CheckFinishPopUp();
 }
 
 }  // namespace fh::game

@@ -7,7 +7,7 @@
 #include "engine/world.hpp"
 #include "game/farm/farm_land.hpp"
 #include "game/farm/farm_land_items.hpp"
-#include "game/ui/panel_hooks.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
 #include "game/ui/ui_text.hpp"
 
 namespace fh::game {
@@ -23,9 +23,7 @@ constexpr float kFingerReach = 40.0f;
 constexpr float kFingerAlong = 0.75f;
 constexpr std::array<StepRow, 4> kSteps = {{{290, 100.0f}, {291, -89.0f}, {292, 100.0f}, {293, 100.0f}}};
 
-void RunMapChain() {
-  if (PanelHooks::Live().checkMapPopUp) PanelHooks::Live().checkMapPopUp();
-}
+void RunMapChain() { ViewMapController::CheckPopUp(); }
 
 }  // namespace
 

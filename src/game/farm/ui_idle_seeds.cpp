@@ -18,8 +18,8 @@
 #include "game/farm/farm_view_util.hpp"
 #include "game/farm/pick_item_model.hpp"
 #include "game/farm/shovel_item_model.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
 #include "game/promotion/ui_big_ad.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_sound.hpp"
 
 namespace fh::game {
@@ -184,7 +184,7 @@ engine::Routine UIIdleSeeds::ShowGold() {
     co_await engine::Seconds{0.1f};
   }
   co_await engine::Seconds{static_cast<float>(goldGoCount) * interval + 1.0f};
-  if (PanelHooks::Live().checkMapPopUp) PanelHooks::Live().checkMapPopUp();
+  ViewMapController::CheckPopUp();
   co_await engine::Seconds{interval * 10.0f / 10.0f + 0.5f};
   co_await engine::Seconds{interval * 5.0f};
 }
@@ -215,7 +215,7 @@ void UIIdleSeeds::OnCloseAnimationFinshied() {
   UIBasePanel::OnCloseAnimationFinshied();
   if (!shouldCheckPopUp) return;
   shouldCheckPopUp = false;
-  if (PanelHooks::Live().checkMapPopUp) PanelHooks::Live().checkMapPopUp();
+  ViewMapController::CheckPopUp();
 }
 
 }  // namespace fh::game

@@ -5,11 +5,11 @@
 #include "engine/context.hpp"
 #include "engine/world.hpp"
 #include "game/core/stored_value.hpp"
+#include "game/core/system_porting.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/promotion/big_ad.hpp"
 #include "game/promotion/promotion_seams.hpp"
 #include "game/promotion/store_link.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "platform/system_clock.hpp"
 
 namespace fh::game {
@@ -166,7 +166,7 @@ void AdManager::UpdateMoreCount() {
 bool AdManager::OpenStoreLink(std::string_view link) {
   const std::optional<std::string> id = promo::StoreId(link);
   if (!id) return false;
-  return PanelHooks::Live().openLink(std::string(promo::kStorePrefix) + *id);
+  return SystemPorting::OpenLink(std::string(promo::kStorePrefix) + *id);
 }
 
 }  // namespace fh::game

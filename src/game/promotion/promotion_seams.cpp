@@ -4,26 +4,17 @@
 #include "engine/world.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
-#include "game/promotion/ad_manager.hpp"
 #include "game/promotion/bottom_ads.hpp"
 #include "game/promotion/ui_big_ad.hpp"
 #include "game/promotion/ui_more_games.hpp"
 #include "game/promotion/video_buttons.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace fh::game {
 
 void promo::ConnectSceneViews() {
-  PanelHooks& hooks = PanelHooks::Live();
-  hooks.tryShowBigAd = [](bool isShowExit) { return UIBigAd::TryToShow(isShowExit); };
   // The farm map's chain row of the full-screen promotion.
   MapHooks::Live().bigAdOpened = [] { return UIBigAd::TryToShow(false); };
-  hooks.moreGameCount = [] { return AdManager::moreGameCount; };
-  hooks.leftAdUrl = [] {
-    const AdManager* manager = AdManager::Instance();
-    return manager ? manager->leftAdUrl : std::vector<std::string>{};
-  };
   SystemNotify::Instance().handlers.countGiftVideo = [] {
     VideoGiftItem::SetVideoWatchTimesToday(VideoGiftItem::VideoWatchTimesToday() + 1);
   };

@@ -7,10 +7,10 @@
 #include "game/core/stored_value.hpp"
 #include "game/core/system_porting.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
 #include "game/promotion/ad_manager.hpp"
 #include "game/promotion/big_ad.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 
@@ -73,7 +73,7 @@ void UIBigAd::OnButtonExitTaped() {
 void UIBigAd::OnCloseAnimationFinshied() {
   UIBasePanel::OnCloseAnimationFinshied();
   if (shouldCheckPopUp) {
-    PanelHooks::Live().checkMapPopUp();
+    ViewMapController::CheckPopUp();
     shouldCheckPopUp = false;
   }
 }

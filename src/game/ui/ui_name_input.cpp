@@ -1,7 +1,7 @@
 #include "game/ui/ui_name_input.hpp"
 
 #include "game/levels/user_level_model.hpp"
-#include "game/ui/panel_hooks.hpp"
+#include "game/wiring/ui_calls.hpp"
 
 namespace fh::game {
 
@@ -25,7 +25,7 @@ void UINameInput::OnCloseAnimationFinshied() {
   UIBasePanel::OnCloseAnimationFinshied();
   if (!shouldCheckPopUp) return;
   shouldCheckPopUp = false;
-  PanelHooks::Live().checkFinishPopUp();
+  wiring::CheckFinishPopUp();
 }
 
 }  // namespace fh::game

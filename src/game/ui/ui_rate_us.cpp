@@ -5,9 +5,9 @@
 #include "game/core/system_porting.hpp"
 #include "game/events/item_rate_model.hpp"
 #include "game/levels/level_data_manager.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
+#include "game/wiring/ui_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -66,7 +66,7 @@ void UIRateUs::OnButton35Taedp() {
 
 void UIRateUs::OnCloseAnimationFinshied() {
   UIBasePanel::OnCloseAnimationFinshied();
-  PanelHooks::Live().checkMapPopUp();
+  wiring::CheckMapPopUp();
 }
 
 RateItem::RateItem(std::string name) : Button(std::move(name)) {

@@ -6,10 +6,10 @@
 #include "game/levels/user_level_model.hpp"
 #include "game/localisation/language.hpp"
 #include "game/localisation/multi_language_solitaire.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "game/ui/profile_art.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
+#include "game/wiring/ui_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -130,7 +130,7 @@ void UISetting::OnButtonRateUsTadped() {
 
 void UISetting::OnButtonMoreGamesTadped() {
   PlayUiEffect("button_taped");
-  if (PanelHooks::Live().moreGameCount() > 0) {
+  if (wiring::MoreGameCount() > 0) {
     UIManager::Instance().OpenPanel(UIPanelType::UIMoreGames);
   } else {
     SystemPorting::SendMesseageToAndroid(SystemPorting::ANDROID_MSG_SHOW_MORE);
@@ -139,11 +139,11 @@ void UISetting::OnButtonMoreGamesTadped() {
 
 void UISetting::OnButtonPlayGameTadped() {
   PlayUiEffect("button_taped");
-  const std::vector<std::string> urls = PanelHooks::Live().leftAdUrl();
+  const std::vector<std::string> urls = wiring::LeftAdUrl();
   if (urls.empty()) return;
   const int count = static_cast<int>(urls.size());
   const int index = ((adIndex % count) + count) % count;  // a negative template value still lands in the list
-  PanelHooks::Live().openLink(urls[static_cast<std::size_t>(index)]);
+  SystemPorting::OpenLink(urls[static_cast<std::size_t>(index)]);
 }
 
 void UISetting::OnButtonHelpTadped() {
@@ -177,8 +177,7 @@ void UISetting::OnButtonExitTadped() {
     case BottomViewType::ViewMap:
     case BottomViewType::ViewMapFarm:
       OnCloseAnimationFinshied();
-      if (!PanelHooks::Live().tryShowBigAd(true))
-        SystemPorting::SendMesseageToAndroid(SystemPorting::ANDROID_MSG_SHOW_DIALOG);
+      if (!wiring::TryShowBigAd(true)) SystemPorting::SendMesseageToAndroid(SystemPorting::ANDROID_MSG_SHOW_DIALOG);
       break;
     case BottomViewType::ViewSolitairePyramid:
       OnCloseAnimationFinshied();

@@ -17,7 +17,6 @@
 #include "game/economy/ui_store.hpp"
 #include "game/farm/bee_pack.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_successful.hpp"
 
 namespace fh::game {
@@ -31,11 +30,9 @@ class Store : public LevelFlowFixture {
     LevelFlowFixture::SetUp();
     TimeManager::Instance().isNetworkTimeReady = true;
     InstallStoreHooks();
-    PanelHooks::Live().checkMapPopUp = [] { ViewMapController::CheckPopUp(); };
   }
   void TearDown() override {
     MapHooks::Reset();
-    PanelHooks::Reset();
     LevelFlowFixture::TearDown();
   }
   static void Advance(double seconds) {

@@ -18,7 +18,6 @@
 #include "game/levels/ui/map_farm.hpp"
 #include "game/levels/ui/view_map_controller.hpp"
 #include "game/ui/bottom_views_manager.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_tips.hpp"
 #include "grant_ledger.hpp"
@@ -48,7 +47,6 @@ class MapsFixture : public ::testing::Test {
     ctx.dataDir = (dir / "data").string();
     engine::InstallContext(ctx);
     MapHooks::Reset();
-    PanelHooks::Reset();
     ViewMapController::shouldShowPlay = false;
     ViewMapController::hasShowBigAd = false;
     OnlyOneGuide::count = 0;
@@ -56,7 +54,6 @@ class MapsFixture : public ::testing::Test {
   }
   void TearDown() override {
     MapHooks::Reset();
-    PanelHooks::Reset();
     ViewMapController::shouldShowPlay = false;
     OnlyOneGuide::count = 0;
     SingletonRegistry::ResetAll();

@@ -23,7 +23,6 @@
 #include "game/promotion/promo_fetch.hpp"
 #include "game/promotion/ui_big_ad.hpp"
 #include "game/ui/bottom_views_manager.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_base_panel.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "platform/curl_http.hpp"
@@ -106,14 +105,9 @@ class PromoFixture : public ::testing::Test {
     CurrentSettings().requestTimeoutSeconds = 1.0;
     promo::CurrentFeedSettings() = promo::FeedSettings{};
     promo::CurrentFeedSettings().projId = "own-game-7";  // never part of a loopback address
-    PanelHooks::Live().openLink = [this](std::string_view url) {
-      opened.emplace_back(url);
-      return true;
-    };
   }
   void TearDown() override {
     Shutdown();
-    PanelHooks::Reset();
     CurrentSettings() = Settings{};
     promo::CurrentFeedSettings() = promo::FeedSettings{};
     platform::FinishLaterWrites();  // the kept pictures land before their folder goes
@@ -186,7 +180,6 @@ class PromoFixture : public ::testing::Test {
   platform::CurlHttp http;
   platform::RecordingHost host;
   std::optional<engine::World> world;
-  std::vector<std::string> opened;
 };
 
 }  // namespace fh::game

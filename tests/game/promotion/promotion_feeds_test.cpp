@@ -222,7 +222,7 @@ TEST_F(PromotionFeeds, HostileRepliesShowNothingAndTouchNothingOutsideTheDataFol
   EXPECT_TRUE(ReadText("icon_ad_string_content").empty());  // the oversized reply failed and is not kept
   EXPECT_FALSE(std::filesystem::exists(outside));
   EXPECT_TRUE(DataFiles().empty());
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(host.links.empty());
 }
 
 }  // namespace

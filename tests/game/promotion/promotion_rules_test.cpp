@@ -49,7 +49,7 @@ TEST_F(PromotionRules, IconsAndFullScreenEntriesAreOrderedLeastTappedFirst) {
   big.SortByClickCOunt();
   EXPECT_EQ(big.listMarketUrl, (std::vector<std::string>{Link("c"), Link("b"), Link("a")}));
   big.OpenMarket();
-  EXPECT_EQ(opened, (std::vector<std::string>{Link("c")}));
+  EXPECT_EQ(host.links, (std::vector<std::string>{Link("c")}));
   EXPECT_EQ(ReadInt(Link("c")), 1);
   EXPECT_EQ(big.showIndex, 1);
   EXPECT_EQ(big.GetAdSprite(), big.spriteBigAd[1]);
@@ -84,7 +84,7 @@ TEST_F(PromotionRules, MoreGamesCountAndPanelBadgesAndPulse) {
   EXPECT_EQ(list.downloadButton[2]->scale.x, 0.7f);
 
   panel->OnButtonMoreGamesTaped(1);
-  EXPECT_EQ(opened.back(), Link("s0"));
+  EXPECT_EQ(host.links.back(), Link("s0"));
   EXPECT_EQ(ReadInt(Link("s0")), 1);
   EXPECT_EQ(AdManager::moreGameCount, 1);
   EXPECT_TRUE(host.statistics.empty());  // the panel form sends none
@@ -213,7 +213,7 @@ TEST_F(PromotionRules, IconTapCountsHidesItsBadgeAndReports) {
   EXPECT_FALSE(row.objTips[0]->ActiveSelf());
   EXPECT_EQ(ReadInt("tap_times" + first), 2);
   EXPECT_EQ(host.statistics, (std::vector<std::string>{"_ad_icon_taped", "_ad_icon_taped"}));
-  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_EQ(host.links.size(), 2u);
 }
 
 TEST_F(PromotionRules, SideChoosesTheEarliestLeastTappedEntry) {
@@ -227,7 +227,7 @@ TEST_F(PromotionRules, SideChoosesTheEarliestLeastTappedEntry) {
   EXPECT_EQ(side.adIndex, 1);
   EXPECT_TRUE(side.objTips->ActiveSelf());
   side.OnButtonPlayGameTadped();
-  EXPECT_EQ(opened.back(), Link("b"));
+  EXPECT_EQ(host.links.back(), Link("b"));
   EXPECT_FALSE(side.objTips->ActiveSelf());
 
   for (const char* id : {"a", "b", "c"}) WriteInt(Link(id), 1000);

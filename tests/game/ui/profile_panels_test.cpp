@@ -11,10 +11,13 @@
 #include "game/core/system_porting.hpp"
 #include "game/events/item_rate_model.hpp"
 #include "game/levels/level_data_manager.hpp"
+#include "game/levels/ui/view_map_controller.hpp"
 #include "game/levels/user_level_model.hpp"
 #include "game/localisation/language.hpp"
+#include "game/promotion/ad_manager.hpp"
+#include "game/promotion/big_ad.hpp"
+#include "game/promotion/ui_big_ad.hpp"
 #include "game/ui/name_field.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "game/ui/profile_art.hpp"
 #include "game/ui/ui_avatar.hpp"
 #include "game/ui/ui_language.hpp"
@@ -38,17 +41,13 @@ class ProfilePanels : public UiFixture {
     engine::Context ctx = engine::Ctx();
     ctx.host = &host;
     engine::InstallContext(ctx);
-    PanelHooks::Live().checkMapPopUp = [this] { ++mapChains; };
-    PanelHooks::Live().checkFinishPopUp = [this] { ++finishChains; };
-    PanelHooks::Live().openLink = [this](std::string_view url) {
-      opened.emplace_back(url);
-      return platform::IsOpenableLink(url);
-    };
+    ViewMapController::shouldShowPlay = true;  // the map chain's last row: each run of it takes this
     AudioManager::onPlay = [this](std::string_view clip) { clips.emplace_back(clip); };
   }
   void TearDown() override {
     AudioManager::onPlay = nullptr;
-    PanelHooks::Reset();
+    ViewMapController::shouldShowPlay = false;
+    BigAd::Instance().hasBigAdLoaded = false;
     UISetting::currentType = BottomViewType::ViewMapFarm;
     Language::Reset();
     UiFixture::TearDown();
@@ -84,8 +83,15 @@ class ProfilePanels : public UiFixture {
   platform::RecordingHost host;
   engine::TextureCache textures{nullptr};
   engine::Stage stage{world, textures};
-  int mapChains = 0, finishChains = 0;
-  std::vector<std::string> opened, clips;
+  // Whether the map chain ran since the last look (it took the play panel's turn), ready for the next run.
+  bool MapChainRan() {
+    const bool ran = !ViewMapController::shouldShowPlay;
+    ViewMapController::shouldShowPlay = true;
+    return ran;
+  }
+  // The post-level chain ends by asking for the level's end panel.
+  bool FinishChainRan() { return ui().IsOpen(T::UIGameEnd) || ui().LastError().find("UIGameEnd") != std::string::npos; }
+  std::vector<std::string> clips;
 };
 
 constexpr const char* kSwitches = "Frame/Content/Switches/";
@@ -140,18 +146,15 @@ TEST_F(ProfilePanels, ExitQuitsByTheViewItWasOpenedFrom) {
        {Case{BottomViewType::ViewMapFarm, false, 1, false}, Case{BottomViewType::ViewMap, false, 1, false},
         Case{BottomViewType::ViewMap, true, 0, false}, Case{BottomViewType::ViewSolitairePyramid, false, 0, true}}) {
     host.commands.clear();
-    int offers = 0;
-    PanelHooks::Live().tryShowBigAd = [&](bool isShowExit) {
-      EXPECT_TRUE(isShowExit);
-      ++offers;
-      return c.promotionShows;
-    };
+    // Past the levels the exit's promotion waits for, it shows when its picture is loaded.
+    LevelDataManager::Instance().SetOpenLevelsCount(UIBigAd::kExitAfterLevels + 1);
+    BigAd::Instance().hasBigAdLoaded = c.promotionShows;
     UISetting::currentType = c.from;
     auto& setting = Open<UISetting>(T::UISetting);
     Click(setting, "Frame/Content/ButtonExit");
     EXPECT_FALSE(ui().IsOpen(T::UISetting)) << "closed at once";
     EXPECT_EQ(Count(SystemPorting::ANDROID_MSG_SHOW_DIALOG), c.dialogs);
-    EXPECT_EQ(offers, c.quitLevelAsked ? 0 : 1);
+    EXPECT_EQ(ui().IsOpen(T::UIBigAd) || ui().LastError().find("UIBigAd") != std::string::npos, c.promotionShows);
     // The quit-level panel is the card play's; until its template exists the stack says it was asked for.
     EXPECT_EQ(ui().LastError().find("UIQuitLevel") != std::string::npos || ui().IsOpen(T::UIQuitLevel),
               c.quitLevelAsked);
@@ -163,15 +166,15 @@ TEST_F(ProfilePanels, ExitQuitsByTheViewItWasOpenedFrom) {
 TEST_F(ProfilePanels, PlayGameOpensOnlyWebAndStoreLinksAtAWrappedIndex) {
   auto& setting = Open<UISetting>(T::UISetting);
   Click(setting, "Frame/Content/Buttons/ButtonPlayGame");  // nothing loaded: nothing happens
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(host.links.empty());
 
   const std::vector<std::string> urls = {"market://details?id=a", "https://example.org/b", "file:///etc/passwd"};
-  PanelHooks::Live().leftAdUrl = [&] { return urls; };
+  world.KeptRoot().AddChild<AdManager>().leftAdUrl = urls;  // the side promotion's links, as its feed loads them
   for (auto [index, want] : std::vector<std::pair<int, std::string>>{{0, urls[0]}, {4, urls[1]}, {-1, urls[2]}}) {
-    opened.clear();
+    host.links.clear();
     setting.adIndex = index;
     Click(setting, "Frame/Content/Buttons/ButtonPlayGame");
-    EXPECT_EQ(opened, std::vector<std::string>{want}) << index;
+    EXPECT_EQ(host.links, std::vector<std::string>{want}) << index;
   }
 
   host.commands.clear();
@@ -236,22 +239,23 @@ TEST_F(ProfilePanels, RatingAnswersAreCountedAndEveryCloseRunsTheMapChain) {
   Click(rate, "Frame/Content/Stars/Star3");
   EXPECT_EQ(Count(SystemPorting::ANDROID_MSG_GOTO_RATE), 1);
   EXPECT_EQ(ItemRateModel::GetUserGoodTimes(), 1);
-  EXPECT_EQ(mapChains, 0) << "not before the pop-out ends";
+  EXPECT_FALSE(MapChainRan()) << "not before the pop-out ends";
   Run(0.6f);
   EXPECT_FALSE(ui().IsOpen(T::UIRateUs));
-  EXPECT_EQ(mapChains, 1);
+  EXPECT_TRUE(MapChainRan());
 
   Open<UIRateUs>(T::UIRateUs);
   Click(rate, "Frame/Content/Stars/Star2");
   Run(0.6f);
   EXPECT_EQ(ItemRateModel::GetUserBadTimes(), 1);
   EXPECT_EQ(Count(SystemPorting::ANDROID_MSG_GOTO_RATE), 1);
+  EXPECT_TRUE(MapChainRan());
 
   Open<UIRateUs>(T::UIRateUs);
   rate.OnCloseButtonTaped();  // no answer
   Run(0.6f);
   EXPECT_EQ(ItemRateModel::GetUserGoodTimes() + ItemRateModel::GetUserBadTimes(), 2);
-  EXPECT_EQ(mapChains, 3);
+  EXPECT_TRUE(MapChainRan());
 }
 
 TEST_F(ProfilePanels, AStarAndThenRateWhileThePanelClosesIsOneAnswer) {
@@ -266,7 +270,7 @@ TEST_F(ProfilePanels, AStarAndThenRateWhileThePanelClosesIsOneAnswer) {
   EXPECT_EQ(ItemRateModel::GetUserGoodTimes(), 1);
   EXPECT_EQ(ItemRateModel::GetUserBadTimes(), 0);
   EXPECT_EQ(Count(SystemPorting::ANDROID_MSG_GOTO_RATE), 1);
-  EXPECT_EQ(mapChains, 1);
+  EXPECT_TRUE(MapChainRan());
   // Opened again, the panel's parts answer taps again.
   Open<UIRateUs>(T::UIRateUs);
   Tap(rate, "Frame/Content/Stars/Star2");
@@ -340,12 +344,12 @@ TEST_F(ProfilePanels, TheNamePanelStoresOnEndOfEditingAndContinuesOnlyItsChain) 
   EXPECT_TRUE(ui().IsOpen(T::UINameInput)) << "stays open";
   panel.OnCloseButtonTaped();
   Run(0.6f);
-  EXPECT_EQ(finishChains, 0);
+  EXPECT_FALSE(FinishChainRan());
 
   Open<UINameInput>(T::UINameInput).shouldCheckPopUp = true;
   panel.OnCloseButtonTaped();
   Run(0.6f);
-  EXPECT_EQ(finishChains, 1);
+  EXPECT_TRUE(FinishChainRan());
   EXPECT_FALSE(panel.shouldCheckPopUp);
 }
 

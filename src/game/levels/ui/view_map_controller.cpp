@@ -8,7 +8,6 @@
 #include "game/events/item_rate_model.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/levels/ui/map_farm.hpp"
-#include "game/ui/panel_hooks.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_setting.hpp"
 #include "game/ui/ui_tips.hpp"
@@ -125,8 +124,6 @@ void OpenPlayForLevel(int level, bool rememberForLives) {
 void ViewMapController::OnBind() {
   BottomViewController::OnBind();
   buttonBlocking = Bind<engine::Node>("ButtonBlocking").GetHandle();
-  // Panels that close back into the chain (the rating prompt among them) reach it here.
-  PanelHooks::Live().checkMapPopUp = [] { CheckPopUp(); };
 }
 
 void ViewMapController::SetTapable(bool isTapable) {
