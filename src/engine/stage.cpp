@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/sprite.hpp"
+#include "platform/heap.hpp"
 
 namespace fh::engine {
 namespace {
@@ -106,8 +107,14 @@ void Stage::Draw(platform::Renderer& renderer) {
     renderer.DrawQuad(cmd.texture ? cmd.texture->id : 0, v, clip);
   }
   renderer.End();
-  textures_.EndFrame(world_.Time());
-  ArtLibrary::Current().EndFrame(world_.Time());
+  // The first frame drawn after a change of screen keeps what it drew; what only the screen left drew goes now,
+  // and the heap's pages it freed go back to the system.
+  const bool screenLeft = world_.ScreensLeft() != screensSeen_;
+  screensSeen_ = world_.ScreensLeft();
+  const double idle = screenLeft ? 0.0 : TextureCache::kIdleSeconds;
+  textures_.EndFrame(world_.Time(), idle);
+  ArtLibrary::Current().EndFrame(world_.Time(), std::min(idle, ArtLibrary::kIdleSeconds));
+  if (screenLeft) platform::ReturnFreePages();
 }
 
 Node* Stage::HitTest(Vec2 p) const {

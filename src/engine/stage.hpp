@@ -84,6 +84,7 @@ class Stage {
  private:
   World& world_;
   TextureCache& textures_;
+  std::uint64_t screensSeen_ = 0;  // the world's count of screens left, as of the last frame drawn
   int width_ = 1280;
   int height_ = 720;
   float ppu_ = 1.0f;

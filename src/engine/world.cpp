@@ -97,6 +97,7 @@ Node& World::ReplaceScene(std::string name) {
   sceneRoot_->isRoot_ = true;
   sceneRoot_->RefreshActive(true);
   sceneName_ = std::move(name);
+  LeaveScreen();
   return *sceneRoot_;
 }
 

@@ -91,7 +91,7 @@ class World {
 
   [[nodiscard]] Node& SceneRoot() { return *sceneRoot_; }
   [[nodiscard]] Node& KeptRoot() { return *keptRoot_; }
-  // Replaces the scene root; the old scene is destroyed at the end of the frame.
+  // Replaces the scene root; the old scene is destroyed at the end of the frame (a change of screen).
   Node& ReplaceScene(std::string name);
   [[nodiscard]] const std::string& SceneName() const { return sceneName_; }
 
@@ -100,6 +100,11 @@ class World {
   [[nodiscard]] double Time() const { return time_; }
   [[nodiscard]] std::uint64_t Frame() const { return frame_; }
   [[nodiscard]] float DeltaTime() const { return dt_; }
+
+  // The game's screen changed (under the curtain): the next frame drawn keeps only the art and texts it draws, and
+  // lets the rest go at once, instead of holding the screen left for the idle time of its caches.
+  void LeaveScreen() { ++screensLeft_; }
+  [[nodiscard]] std::uint64_t ScreensLeft() const { return screensLeft_; }
 
   // The device's back key: pressed before a frame, seen by that frame's per-frame hooks, then forgotten.
   void PressBack() { backPressed_ = true; }
@@ -170,6 +175,7 @@ class World {
   float dt_ = 0.0f;
   std::uint64_t frame_ = 0;
   Vec2 visibleHalf_{640.0f, 360.0f};
+  std::uint64_t screensLeft_ = 0;
   bool backPressed_ = false;
 };
 

@@ -7,7 +7,10 @@
 
 #include "engine/art_library.hpp"
 #include "engine/assets.hpp"
+#include "engine/label.hpp"
+#include "engine/stage.hpp"
 #include "engine/texture_cache.hpp"
+#include "engine/world.hpp"
 
 namespace fh::engine {
 namespace {
@@ -116,6 +119,41 @@ TEST(BoundedCaches, TexturesNotDrawnForTheirIdleTimeGoHoweverFewFramesWereDrawn)
   EXPECT_EQ(cache.Size(), 3u);
   cache.EndFrame(30.0 + 1200 / 200.0 + TextureCache::kIdleSeconds);
   EXPECT_EQ(cache.Size(), 0u);
+}
+
+// A change of screen lets the screen left go at the first frame drawn after it; a text gone from a screen that
+// stays is kept for its idle time, to be shown again at once.
+TEST(BoundedCaches, AScreenLeftGoesAtTheFirstFrameOfTheNextWhileAScreenThatStaysKeepsWhatItDrew) {
+  World world;
+  LiveRenderer renderer;
+  TextureCache cache(&renderer);
+  Stage stage(world, cache);
+  stage.SetPixelSize(64, 64);
+  auto text = [&](const char* words) -> Label& {
+    auto& label = world.SceneRoot().AddChild<Label>(words, words);
+    label.size = {20, 10};
+    return label;
+  };
+  auto frame = [&] {
+    world.Step(1.0f / 60);
+    stage.Draw(renderer);
+  };
+  text("Map");
+  Label& score = text("Score");
+  frame();
+  EXPECT_EQ(cache.Size(), 2u);
+
+  score.Destroy();
+  for (int i = 0; i < 60; ++i) frame();
+  EXPECT_EQ(cache.Size(), 2u);  // "Score" is kept while the map stays
+
+  world.ReplaceScene("board");
+  text("Board");
+  frame();
+  EXPECT_EQ(cache.Size(), 1u);
+  EXPECT_EQ(renderer.live.size(), 1u);
+  frame();
+  EXPECT_EQ(cache.Size(), 1u);
 }
 
 // A folder of art, each picture a green square of its own width; removed at the end.

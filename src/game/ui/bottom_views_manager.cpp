@@ -10,7 +10,6 @@
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
 #include "game/ui/ui_templates.hpp"
-#include "platform/heap.hpp"
 
 namespace fh::game {
 namespace {
@@ -198,7 +197,7 @@ void BottomViewsManager::ShowNext() {
   BottomViewController* view = Build(NextType);
   if (view) view->SetActive(true);
   currentType = NextType;
-  platform::ReturnFreePages();
+  engine::World::Current().LeaveScreen();
 }
 
 BottomViewType BottomViewsManager::MapView() {
