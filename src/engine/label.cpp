@@ -7,16 +7,6 @@
 
 namespace fh::engine {
 namespace {
-
-// Densities are rounded up to eighth-octave steps, so a squashing button does not re-render its text each frame.
-float QuantiseDensity(float ppu) {
-  if (!(ppu > 0.0f)) return 0.0f;
-  return std::exp2(std::ceil(std::log2(ppu) * 8.0f - 1e-3f) / 8.0f);
-}
-
-}  // namespace
-
-namespace {
 std::uint64_t g_textsVersion = 1;
 }
 
@@ -84,8 +74,10 @@ std::string Label::VisibleText() const { return platform::ParseColourMarkup(text
 
 void Label::Draw(DrawList& list) const {
   if (text_.empty()) return;
-  const float density = QuantiseDensity(list.PixelScale());
-  if (density <= 0.0f) return;
+  // Drawn at the font size ladder's density, so a squashing button does not draw its text again each frame.
+  const float scale = list.PixelScale();
+  if (!(scale > 0.0f)) return;
+  const float density = platform::LadderPixelsPerUnit(EffectiveStyle().size, scale);
   const std::string key = LayoutKey() + "@" + std::to_string(density);
   const Texture* texture = list.Textures().GetPlaced(key, [&] {
     platform::TextResult r = platform::RenderText(text_, EffectiveStyle(), {size.x, size.y}, density);

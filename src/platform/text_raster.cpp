@@ -12,7 +12,8 @@
 namespace fh::platform {
 namespace {
 
-constexpr float kShrinkStep = 0.05f;  // of the asked size, per try
+constexpr float kShrinkStep = 0.05f;   // of the asked size, per try
+constexpr float kLadderSteps = 16.0f;  // font sizes to the octave
 constexpr int kMaxImageSide = 8192;
 constexpr int kAntialiasMargin = 2;  // pixels kept clear around the ink
 // No label shows more text than this (an image side holds a few thousand characters at most); a longer text,
@@ -198,6 +199,7 @@ void AddOutlinePath(cairo_t* cr, PangoLayout* layout) {
 struct Laid {
   LayoutPtr layout;
   TextMetrics metrics;
+  float pixelsPerUnit = 0.0f;  // as drawn: the size in pixels put on the ladder
   float originX = 0.0f;
   float originY = 0.0f;
 };
@@ -243,46 +245,55 @@ Laid Lay(std::string_view utf8, const TextStyle& style, TextBox box, float pixel
   pango_layout_set_alignment(layout, kAlign[static_cast<std::size_t>(style.align)]);
   if (style.lineSpacing != 1.0f) pango_layout_set_line_spacing(layout, std::max(0.01f, style.lineSpacing));
 
-  const bool wrapping = style.wrap && box.width > 0.0f;
-  if (wrapping) {
-    pango_layout_set_width(layout, static_cast<int>(box.width * pixelsPerUnit * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
-  }
-
   const std::unique_ptr<PangoFontDescription, FontDescriptionFree> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), FamilyList(style).c_str());
   pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  const bool wrapping = style.wrap && box.width > 0.0f;
+  // Lays the text out with its font at `pixels` and its lines broken at the box's width seen at `ppu`.
+  auto layAt = [&](float pixels, double ppu) {
+    pango_font_description_set_absolute_size(font.get(), pixels * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font.get());
+    if (wrapping) pango_layout_set_width(layout, static_cast<int>(box.width * ppu * PANGO_SCALE));
+  };
+  if (wrapping) pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
 
-  // Wrap at the box width, then shrink step by step until the block fits, never below the floor.
+  // Wrap at the box width, then shrink step by step until the block fits, never below the floor. A layout
+  // scales with its size, so each smaller size is tried with the one font the text is measured at and a box
+  // as much wider as the text would be smaller: trying sizes makes no fonts.
+  const float measurePpu = LadderPixelsPerUnit(style.size, pixelsPerUnit);
+  const float measurePixels = style.size * measurePpu;
+  const double ladderRatio = measurePpu / pixelsPerUnit;
   const float floorScale = std::clamp(style.minScale, 0.05f, 1.0f);
-  const double roomX = box.width > 0.0f ? box.width * pixelsPerUnit + kFitTolerance : 0.0;
-  const double roomY = box.height > 0.0f ? box.height * pixelsPerUnit + kFitTolerance : 0.0;
+  const double roomX = box.width > 0.0f ? (box.width * pixelsPerUnit + kFitTolerance) * ladderRatio : 0.0;
+  const double roomY = box.height > 0.0f ? (box.height * pixelsPerUnit + kFitTolerance) * ladderRatio : 0.0;
   float scale = 1.0f;
   PangoRectangle logical{};
   PangoRectangle ink{};
   for (;;) {
-    pango_font_description_set_absolute_size(font.get(), style.size * scale * pixelsPerUnit * PANGO_SCALE);
-    pango_layout_set_font_description(layout, font.get());
+    layAt(measurePixels, measurePpu / scale);
     pango_layout_get_extents(layout, &ink, &logical);
-    const bool fitsX = roomX <= 0.0 || logical.width <= roomX * PANGO_SCALE;
+    const bool fitsX = roomX <= 0.0 || logical.width * scale <= roomX * PANGO_SCALE;
     // Faces such as Arabic and Devanagari reserve line room for stacked marks that a text may not have: a
     // single line also fits when what it draws does.
-    const bool fitsY = roomY <= 0.0 || logical.height <= roomY * PANGO_SCALE ||
-                       (pango_layout_get_line_count(layout) == 1 && ink.height <= roomY * PANGO_SCALE);
+    const bool fitsY = roomY <= 0.0 || logical.height * scale <= roomY * PANGO_SCALE ||
+                       (pango_layout_get_line_count(layout) == 1 && ink.height * scale <= roomY * PANGO_SCALE);
     laid.metrics.fits = fitsX && fitsY;
     if (laid.metrics.fits) break;
     if (scale <= floorScale) {
       // Still too large at the floor: a word longer than the line is broken rather than left sticking out.
-      if (wrapping && !fitsX) {
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-        pango_layout_get_extents(layout, &ink, &logical);
-      }
+      if (wrapping && !fitsX) pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
       break;
     }
     scale = std::max(floorScale, scale - kShrinkStep);
   }
 
-  const float toUnits = 1.0f / (pixelsPerUnit * PANGO_SCALE);
+  // The size found is laid out for good at the nearest step of the ladder at or above it.
+  const float drawPpu = LadderPixelsPerUnit(style.size * scale, pixelsPerUnit);
+  layAt(style.size * scale * drawPpu, drawPpu);
+  pango_layout_get_extents(layout, &ink, &logical);
+  laid.pixelsPerUnit = drawPpu;
+
+  const float toUnits = 1.0f / (drawPpu * PANGO_SCALE);
   TextMetrics& m = laid.metrics;
   m.appliedSize = style.size * scale;
   m.width = static_cast<float>(logical.width) * toUnits;
@@ -348,6 +359,13 @@ MarkedText ParseColourMarkup(std::string_view utf8) {
   return out;
 }
 
+float LadderPixelsPerUnit(float size, float pixelsPerUnit) {
+  const float pixels = size * pixelsPerUnit;
+  if (!(pixels > 0.0f) || !std::isfinite(pixels)) return pixelsPerUnit;
+  const float stepped = std::exp2(std::ceil(std::log2(pixels) * kLadderSteps - 1e-3f) / kLadderSteps);
+  return stepped / size;
+}
+
 TextMetrics MeasureText(std::string_view utf8, const TextStyle& style, TextBox box, float pixelsPerUnit) {
   if (!(pixelsPerUnit > 0.0f) || !(style.size > 0.0f)) return TextMetrics{.fits = utf8.empty()};
   return Lay(utf8, style, box, pixelsPerUnit).metrics;
@@ -362,12 +380,13 @@ TextResult RenderText(std::string_view utf8, const TextStyle& style, TextBox box
   const Laid laid = Lay(utf8, style, box, pixelsPerUnit);
   result.metrics = laid.metrics;
   PangoLayout* layout = laid.layout.get();
+  const float drawPpu = laid.pixelsPerUnit;
 
   // The image covers the ink as well as the block, so marks above a line or a swash below it are never cut.
   PangoRectangle ink{};
   PangoRectangle logical{};
   pango_layout_get_extents(layout, &ink, &logical);
-  const double outline = std::max(0.0f, style.outlineWidth) * pixelsPerUnit;
+  const double outline = std::max(0.0f, style.outlineWidth) * drawPpu;
   const double pad = std::ceil(outline) + kAntialiasMargin;
   auto pixels = [](int pangoUnits) { return static_cast<double>(pangoUnits) / PANGO_SCALE; };
   const double x0 = std::floor(pixels(std::min(ink.x, logical.x)) - pad);
@@ -405,10 +424,10 @@ TextResult RenderText(std::string_view utf8, const TextStyle& style, TextBox box
   pango_cairo_show_layout(cr.get(), layout);
   cairo_surface_flush(surface.get());
 
-  result.drawLeft = laid.originX + static_cast<float>(x0) / pixelsPerUnit;
-  result.drawTop = laid.originY + static_cast<float>(y0) / pixelsPerUnit;
-  result.drawWidth = static_cast<float>(width) / pixelsPerUnit;
-  result.drawHeight = static_cast<float>(height) / pixelsPerUnit;
+  result.drawLeft = laid.originX + static_cast<float>(x0) / drawPpu;
+  result.drawTop = laid.originY + static_cast<float>(y0) / drawPpu;
+  result.drawWidth = static_cast<float>(width) / drawPpu;
+  result.drawHeight = static_cast<float>(height) / drawPpu;
   return result;
 }
 

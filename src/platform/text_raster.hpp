@@ -64,9 +64,18 @@ struct TextResult {
   float drawHeight = 0.0f;
 };
 
+// Texts are drawn with their fonts at sizes on a ladder of sixteen steps to the octave, the size in pixels
+// rounded up, so that the whole game's texts share a few dozen fonts however many sizes their boxes, shrinking
+// and scaling ask for: the text engine keeps each font and its glyphs by count, not by bytes, and every size
+// drawn would add to them. This is the pixels per unit at which a text of `size` units is drawn at
+// `pixelsPerUnit`: a little more, never less. A picture drawn at a step's density is the same for every density
+// that rounds up to it.
+[[nodiscard]] float LadderPixelsPerUnit(float size, float pixelsPerUnit);
+
 // Lays the text out as RenderText would, without pixels.
 [[nodiscard]] TextMetrics MeasureText(std::string_view utf8, const TextStyle& style, TextBox box,
                                       float pixelsPerUnit = 1.0f);
+// Draws the text at the ladder's density for `pixelsPerUnit`; the placement is in design units.
 [[nodiscard]] TextResult RenderText(std::string_view utf8, const TextStyle& style, TextBox box, float pixelsPerUnit);
 
 // Labels carry colour spans as <color=#RRGGBB>..</color> (also #RGB, #RRGGBBAA, a few colour names); spans nest.

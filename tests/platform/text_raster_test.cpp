@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 
 namespace fh::platform {
@@ -172,6 +174,33 @@ TEST(TextRaster, LayoutIsTheSameAtEveryDensity) {
   // The image reaches past the block by the outline.
   EXPECT_LE(three.drawLeft, three.metrics.left - style.outlineWidth);
   EXPECT_GE(three.drawLeft + three.drawWidth, three.metrics.left + three.metrics.width + style.outlineWidth);
+}
+
+// Whatever sizes and densities a game asks for, its texts are drawn at the few font sizes of the ladder (each
+// font size kept by the text engine for good costs memory), never below the size asked, and one step of the
+// ladder draws the same picture for every density that rounds up to it.
+TEST(TextRaster, TextsAreDrawnAtFewFontSizesNeverSmallerThanAsked) {
+  std::set<long> fonts;
+  for (const float ppu : {0.7f, 0.83f, 1.0f, 1.37f}) {
+    for (float size = 18.0f; size <= 40.0f; size += 0.1f) {
+      const float pixels = size * LadderPixelsPerUnit(size, ppu);
+      EXPECT_GE(pixels, size * ppu * 0.9999f);
+      EXPECT_LT(pixels, size * ppu * std::exp2(1.0f / 16.0f) * 1.0001f);
+      fonts.insert(std::lround(pixels * 1000.0f));
+    }
+  }
+  // 18 * 0.7 to 40 * 1.37 pixels is a little over two octaves: some 36 steps for 880 sizes asked.
+  EXPECT_LE(fonts.size(), 38u);
+
+  TextStyle style;
+  style.size = 20.0f;
+  constexpr TextBox box{120.0f, 40.0f};
+  const TextResult at = RenderText("Play 12", style, box, 1.0f);
+  const TextResult nearly = RenderText("Play 12", style, box, 1.01f);
+  EXPECT_EQ(at.image.width, nearly.image.width);
+  EXPECT_EQ(at.image.pixels, nearly.image.pixels);
+  EXPECT_NEAR(at.drawWidth, nearly.drawWidth, 0.01f);
+  EXPECT_EQ(at.metrics.appliedSize, 20.0f);
 }
 
 TEST(TextRaster, TheDefaultFaceIsTheInstalledRoundedOne) {
