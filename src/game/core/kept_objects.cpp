@@ -5,15 +5,11 @@
 #include "engine/template.hpp"
 #include "engine/world.hpp"
 #include "game/core/audio_manager.hpp"
-#include "game/core/data_manager.hpp"
-#include "game/core/saturating.hpp"
 #include "game/core/system_notify.hpp"
 #include "game/core/time_manager.hpp"
 #include "game/economy/lives_model.hpp"
-#include "game/economy/store_hooks.hpp"
 #include "game/events/prize_classes.hpp"
-#include "game/farm/farm_hooks.hpp"
-#include "game/levels/level_data_manager.hpp"
+#include "game/farm/daily_login_farm_model.hpp"
 
 namespace fh::game {
 namespace {
@@ -37,18 +33,8 @@ void CreateKeptObjects() {
     kept.AddChild<TimeManagerObject>();
   }
   AudioManager::CreatAudioManager();
-  SystemNotify& notify = SystemNotify::Create();
-  // The receiver's targets that stand already; the panels and models fill theirs when they are built.
-  auto& h = notify.handlers;
-  if (!h.advanceClock) h.advanceClock = [](int seconds) { TimeManager::Instance().NotifyOnResume(seconds); };
-  if (!h.addGems) h.addGems = [](int gems) { DataManager::Instance().ChangeGemsCount(gems); };
-  if (!h.addMoves)
-    h.addMoves = [](int moves) {
-      auto& levels = LevelDataManager::Instance();
-      levels.SetCurrentMoves(SaturatingAdd(levels.CurrentMoves(), moves));
-    };
-  InstallFarmHooks();
-  InstallStoreHooks();
+  SystemNotify::Create();
+  DailyLoginFarmModel::RegisterTick();
   InstallPrizeHooks();
 }
 

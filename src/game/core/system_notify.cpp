@@ -7,7 +7,10 @@
 #include <string>
 
 #include "engine/context.hpp"
+#include "game/core/data_manager.hpp"
 #include "game/core/game_switches.hpp"
+#include "game/core/time_manager.hpp"
+#include "game/wiring/core_calls.hpp"
 
 namespace fh::game {
 namespace {
@@ -53,11 +56,6 @@ const MessageEntry* FindMessage(std::string_view method) {
     if (entry.method == method) return &entry;
   }
   return nullptr;
-}
-
-template <class F, class... Args>
-void CallIfSet(const F& hook, Args&&... args) {
-  if (hook) hook(std::forward<Args>(args)...);
 }
 
 }  // namespace
@@ -165,50 +163,48 @@ void SystemNotify::GiveVideoReward(VideoResquet reason) {
 }
 
 void SystemNotify::GrantVideo(VideoResquet reason) {
-  const Handlers& h = handlers;
   switch (reason) {
     case VideoResquet::win_double:
-      return CallIfSet(h.winDoublePoints);
+      return wiring::VideoWinDoublePoints();
     case VideoResquet::failed_get_points:
-      return CallIfSet(h.failedGetPoints);
+      return wiring::VideoFailedGetPoints();
     case VideoResquet::get_one_life:
-      return CallIfSet(h.getOneLife);
+      return wiring::VideoGetOneLife();
     case VideoResquet::double_idle_cash:
-      return CallIfSet(h.doubleIdleCash);
+      return wiring::VideoDoubleIdleCash();
     case VideoResquet::double_output_by_rain:
-      return CallIfSet(h.doubleOutputByRain);
+      return wiring::VideoDoubleOutputByRain();
     case VideoResquet::add_three_cards:
-      if (h.boardIsLive && h.boardIsLive()) CallIfSet(h.addMoves, kMovesPerVideo);
+      if (wiring::BoardIsLive()) wiring::AddMovesToLevel(kMovesPerVideo);
       return;
     case VideoResquet::watch_add_3cards:
       // A late answer may find the board gone: then nothing is added, but the stale offer still closes.
-      if (h.addThreeStockCards && h.boardIsLive && h.boardIsLive()) h.addThreeStockCards();
-      return CallIfSet(h.closeOutOfCardsPanel);
+      if (wiring::BoardIsLive()) wiring::AddThreeStockCards();
+      return wiring::CloseOutOfCardsPanel();
     case VideoResquet::retry_add_booster:
-      CallIfSet(h.openPanel, kUIRetryBooster);
-      return CallIfSet(h.countRetryVideo);
+      wiring::OpenPanelForReward(UIPanelType::UIRetryBooster);
+      return wiring::CountRetryVideo();
     case VideoResquet::free_gems:
-      CallIfSet(h.openPanel, kUIVideoBonus);
-      CallIfSet(h.addGems, kFreeGemsReward);
-      return CallIfSet(h.countGiftVideo);
+      wiring::OpenPanelForReward(UIPanelType::UIVideoBonus);
+      DataManager::Instance().ChangeGemsCount(kFreeGemsReward);
+      return wiring::CountGiftVideo();
     case VideoResquet::more_gems_chest:
-      return CallIfSet(h.moreGemsChest);
+      return wiring::VideoMoreGemsChest();
   }
 }
 
 void SystemNotify::NotifyItemBought(std::string_view result) {
   const std::optional<int> n = ParseInt(result);
   if (!n) return;
-  const Handlers& h = handlers;
   const auto item = static_cast<InAppPurchaseItem>(*n);
   if ((*n >= 1 && *n <= 11) || item == InAppPurchaseItem::bundle0) {
-    CallIfSet(h.storeBought, item);
+    wiring::GrantStorePurchase(item);
   } else if (item == InAppPurchaseItem::piggyBank) {
-    CallIfSet(h.closePiggyBankPanel);
-    CallIfSet(h.piggyBankBought);
+    wiring::ClosePiggyBankPanel();
+    wiring::GrantPiggyBank();
   } else if (*n >= static_cast<int>(InAppPurchaseItem::BeePackBig) &&
              *n <= static_cast<int>(InAppPurchaseItem::BeePackSmall)) {
-    CallIfSet(h.beePackBought, *n - static_cast<int>(InAppPurchaseItem::BeePackBig));
+    wiring::GrantBeePack(*n - static_cast<int>(InAppPurchaseItem::BeePackBig));
   }
   engine::Ctx().prefs->SetInt("no_ads", 1);
 }
@@ -216,7 +212,8 @@ void SystemNotify::NotifyItemBought(std::string_view result) {
 void SystemNotify::NotifyOnResume(std::string_view timeString) {
   const std::optional<int> seconds = ParseInt(timeString);
   if (!seconds || *seconds <= kResumeThresholdSeconds) return;
-  CallIfSet(handlers.advanceClock, *seconds);
+  // The game clock stands once the game's kept objects do; a resume before them has nothing to move.
+  if (TimeManager::Exists()) TimeManager::Instance().NotifyOnResume(*seconds);
 }
 
 void SystemNotify::NotifyOfferwallStatus(std::string_view value) {

@@ -2,11 +2,11 @@
 // product's grant, a jump of the game clock after a stay in the background) and keeps what the panels read
 // of video availability and the reason of the last video request.
 //
-// The rewards and grants themselves belong to the panels and models that offer them; each fills its entry
-// of Handlers once it stands, and an empty entry means that part of the reward is not there to be given.
+// The rewards and grants themselves belong to the panels and models that offer them, which the receiver
+// reaches through the functions of game/wiring/core_calls.hpp; a panel's reward is nothing while that panel
+// is not there.
 #pragma once
 #include <deque>
-#include <functional>
 #include <string_view>
 
 #include "game/core/action.hpp"
@@ -19,41 +19,9 @@ namespace fh::game {
 
 class SystemNotify : public BaseSingleton<SystemNotify> {
  public:
-  // The panels a video reward opens, by panel type.
-  static constexpr int kUIRetryBooster = 60;
-  static constexpr int kUIVideoBonus = 62;
-
   static constexpr int kFreeGemsReward = 5;
   static constexpr int kMovesPerVideo = 3;
   static constexpr int kResumeThresholdSeconds = 60;
-
-  struct Handlers {
-    std::function<void(int panelType)> openPanel;
-
-    // Video rewards.
-    std::function<void()> winDoublePoints;       // the won end-of-level panel doubles its points
-    std::function<void()> failedGetPoints;       // the failed end-of-level panel's claim
-    std::function<void()> getOneLife;            // the lives panel adds a life
-    std::function<void()> doubleIdleCash;        // the offline-earnings panel doubles its offer
-    std::function<void()> doubleOutputByRain;    // the rain panel adds rain time
-    std::function<bool()> boardIsLive;           // a level is being played on the board right now
-    std::function<void(int moves)> addMoves;     // raises the current level's move counter
-    std::function<void()> addThreeStockCards;    // three cards to the live board's stock, counted for the day and level
-    std::function<void()> closeOutOfCardsPanel;  // closes that panel alone, at once, when it is open
-    std::function<void()> countRetryVideo;       // today's count of retry videos
-    std::function<void(int gems)> addGems;
-    std::function<void()> countGiftVideo;  // today's count of gift videos
-    std::function<void()> moreGemsChest;   // the gem chests panel allows one more chest
-
-    // Purchase grants.
-    std::function<void(InAppPurchaseItem item)> storeBought;  // gems and bundles
-    std::function<void()> closePiggyBankPanel;                // closes that panel alone, at once, when it shows
-    std::function<void()> piggyBankBought;
-    std::function<void(int packIndex)> beePackBought;  // 0 to 2
-
-    // The game clock moves on by this many seconds after a stay in the background.
-    std::function<void(int seconds)> advanceClock;
-  };
 
   SystemNotify();
 
@@ -82,7 +50,6 @@ class SystemNotify : public BaseSingleton<SystemNotify> {
   VideoResquet videoBonusType = VideoResquet::win_double;
   bool isOfferwallsReady = false;
   Action<> OnOfferWall;
-  Handlers handlers;
 
  private:
   void SetSceneReady(bool ready);

@@ -1,10 +1,8 @@
 #include "game/economy/economy_panels.hpp"
 
-#include "game/core/system_notify.hpp"
 #include "game/economy/ui_booster_panels.hpp"
 #include "game/economy/ui_inventory.hpp"
 #include "game/economy/ui_lives.hpp"
-#include "game/levels/ui/view_map_controller.hpp"
 
 namespace fh::game {
 
@@ -19,17 +17,6 @@ void RegisterEconomyPanels(engine::Templates& t) {
   t.Register<InventoryItem>("InventoryItem");
   t.Register<UIInventory>("UIInventory");
   t.Register<InventoryBoosterItem>("InventoryBoosterItem");
-  LinkEconomyPanels();
-}
-
-void LinkEconomyPanels() {
-  auto rememberLevel = [](int level) { UILives::openPlayLevel = level; };
-  MapHooks& map = MapHooks::Live();
-  map.livesPanelPlayLevel = rememberLevel;
-  map.boosterGiftDue = [] { return UIBoosterReceived::IsValid(); };
-  SystemNotify::Instance().handlers.getOneLife = [] {
-    if (UILives* panel = UILives::Instance()) panel->VideoFinishedGetOneLife();
-  };
 }
 
 }  // namespace fh::game

@@ -1,6 +1,5 @@
 #include "game/events/event_classes.hpp"
 
-#include "game/events/event_hooks.hpp"
 #include "game/events/reward_card.hpp"
 #include "game/events/ui_daily_login.hpp"
 #include "game/events/ui_daily_win.hpp"
@@ -23,7 +22,6 @@ void RegisterEventClasses(engine::Templates& t) {
   t.Register<ItemWeeklyRaceMap>("ItemWeeklyRaceMap");
   t.Register<QuestItemsInLosePanel>("QuestItemsInLosePanel");
   t.Register<Rewards>("RewardItem");
-  InstallEventHooks();
 }
 
 }  // namespace fh::game

@@ -2,8 +2,6 @@
 
 #include "engine/template.hpp"
 #include "engine/world.hpp"
-#include "game/core/system_notify.hpp"
-#include "game/levels/ui/view_map_controller.hpp"
 #include "game/promotion/bottom_ads.hpp"
 #include "game/promotion/ui_big_ad.hpp"
 #include "game/promotion/ui_more_games.hpp"
@@ -13,12 +11,6 @@
 namespace fh::game {
 
 void promo::ConnectSceneViews() {
-  // The farm map's chain row of the full-screen promotion.
-  MapHooks::Live().bigAdOpened = [] { return UIBigAd::TryToShow(false); };
-  SystemNotify::Instance().handlers.countGiftVideo = [] {
-    VideoGiftItem::SetVideoWatchTimesToday(VideoGiftItem::VideoWatchTimesToday() + 1);
-  };
-
   if (!engine::World::HasCurrent()) return;
   engine::Node& panels = UIManager::Instance().Root();
   if (!panels.Find("BottomAds")) {

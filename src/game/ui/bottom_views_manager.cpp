@@ -5,7 +5,6 @@
 #include "engine/template_error.hpp"
 #include "engine/world.hpp"
 #include "game/core/game_switches.hpp"
-#include "game/core/system_notify.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_sound.hpp"
@@ -77,11 +76,6 @@ BottomViewsManager& BottomViewsManager::Ensure(engine::Node& gameRoot) {
     panels.inheritLayer = false;
   }
   (void)UIManager::Instance().Mask();  // the panel root's first child
-  // The host opens panels by number.
-  SystemNotify::Instance().handlers.openPanel = [](int panelType) {
-    if (panelType >= 0 && panelType < kPanelTypeCount)
-      UIManager::Instance().OpenPanel(static_cast<UIPanelType>(panelType));
-  };
   auto& manager = gameRoot.AddChild<BottomViewsManager>();
   try {
     std::unique_ptr<engine::Node> curtain = UiTemplates().Build(kCurtainTemplate);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "../ui/ui_fixture.hpp"
-#include "game/cardplay/level_flow_links.hpp"
 #include "game/cardplay/ui_add_moves.hpp"
 #include "game/cardplay/ui_game_end.hpp"
 #include "game/cardplay/ui_play.hpp"
@@ -27,7 +26,6 @@ class LevelFlowFixture : public UiFixture {
     engine::Context ctx = engine::Ctx();
     ctx.host = &host;
     engine::InstallContext(ctx);
-    LinkLevelFlow();
     ViewFinishController::ResetStatics();
     (void)DataManager::Instance();  // the first-run grants come first, as at start-up
     // Every level is one small deal with the targets 1000, 1500 and 2000, two free jokers and pandas of

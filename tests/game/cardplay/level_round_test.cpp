@@ -202,6 +202,17 @@ TEST_F(LevelRound, TheVideoRewardNeedsALiveBoardAndClosesOnlyTheOffer) {
   EXPECT_EQ(Stack(), std::vector<T>{T::UIHelp});
 }
 
+// The older video's reward, three more moves, is for a level in play only.
+TEST_F(LevelRound, TheVideosThreeMovesNeedALiveBoard) {
+  SystemNotify::Instance().videoBonusType = VideoResquet::add_three_cards;
+  levels().SetCurrentMoves(10);
+  SystemNotify::Instance().NotifyVideoWatched("");
+  EXPECT_EQ(levels().CurrentMoves(), 10) << "no board";
+  (void)Board();
+  SystemNotify::Instance().NotifyVideoWatched("");
+  EXPECT_EQ(levels().CurrentMoves(), 10 + SystemNotify::kMovesPerVideo);
+}
+
 // A node's box on screen (no rotation on these panels).
 engine::Rect ScreenBox(const engine::Node& n) {
   const engine::Rect box = n.LocalBox();

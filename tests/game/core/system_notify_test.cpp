@@ -7,10 +7,22 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets.hpp"
 #include "engine/context.hpp"
+#include "engine/world.hpp"
 #include "failing_host.hpp"
+#include "game/cardplay/ui_play.hpp"
+#include "game/core/data_manager.hpp"
+#include "game/core/data_util.hpp"
 #include "game/core/game_switches.hpp"
+#include "game/core/time_manager.hpp"
+#include "game/economy/piggy_bank_model.hpp"
+#include "game/economy/ui_store.hpp"
+#include "game/farm/bee_pack.hpp"
+#include "game/promotion/video_buttons.hpp"
+#include "game/ui/ui_manager.hpp"
 #include "platform/memory_preference_store.hpp"
+#include "platform/random.hpp"
 #include "platform/recording_host.hpp"
 #include "platform/system_clock.hpp"
 
@@ -21,15 +33,23 @@ using TestHost = test_support::FailingHost;
 
 using Strings = std::vector<std::string>;
 
+// The receiver on a game core with the repository's templates and a world of its own: what a message gives is
+// read from the game itself (the panels it opened, the gems, the day's video counts, the game clock). The
+// panels that give a video's reward themselves (the end-of-level, lives, farm and gem chest panels) are not
+// open here, so those rewards give nothing; tests/game/wiring gives them with their panels open.
 class SystemNotifyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::InstallContext({.prefs = &prefs, .clock = &clock, .host = &host});
+    engine::InstallContext({.prefs = &prefs, .clock = &clock, .random = &random, .host = &host, .assets = &assets});
+    TimeManager::CreatTimeManager();
+    (void)DataManager::Instance();  // the first-run amounts are in before anything is counted
     notify().SetGameSceneReady(true);
+    Changes();
   }
   void TearDown() override {
     GameSwitches::ResetAll();
     SingletonRegistry::ResetAll();
+    DataUtil::ResetForTests();
     engine::UninstallContext();
   }
 
@@ -38,36 +58,52 @@ class SystemNotifyTest : public ::testing::Test {
     DeliverHostMessage({std::move(method), std::move(text)});
   }
 
-  // Every hook writes its name (and argument) to `calls`.
-  void FillHandlers() {
-    auto& h = notify().handlers;
-    auto note = [this](std::string what) { return [this, what] { calls.push_back(what); }; };
-    h.openPanel = [this](int type) { calls.push_back("open " + std::to_string(type)); };
-    h.winDoublePoints = note("winDouble");
-    h.failedGetPoints = note("failedPoints");
-    h.getOneLife = note("life");
-    h.doubleIdleCash = note("idleCash");
-    h.doubleOutputByRain = note("rain");
-    h.boardIsLive = [this] { return boardLive; };
-    h.addMoves = [this](int n) { calls.push_back("moves " + std::to_string(n)); };
-    h.addThreeStockCards = note("cards");
-    h.closeOutOfCardsPanel = note("closeOutOfCards");
-    h.countRetryVideo = note("retryCount");
-    h.addGems = [this](int n) { calls.push_back("gems " + std::to_string(n)); };
-    h.countGiftVideo = note("giftCount");
-    h.moreGemsChest = note("chest");
-    h.storeBought = [this](InAppPurchaseItem i) { calls.push_back("store " + std::to_string(static_cast<int>(i))); };
-    h.closePiggyBankPanel = note("closePiggy");
-    h.piggyBankBought = note("piggy");
-    h.beePackBought = [this](int i) { calls.push_back("bee " + std::to_string(i)); };
-    h.advanceClock = [this](int s) { calls.push_back("clock " + std::to_string(s)); };
+  struct State {
+    std::vector<UIPanelType> panels;
+    int gems = 0;
+    int retryVideos = 0;
+    int giftVideos = 0;
+    platform::Ticks clock = 0;
+  };
+  State Now() const {
+    State s;
+    if (UIManager::Exists()) s.panels = UIManager::Instance().OpenPanels();
+    s.gems = prefs.GetInt("gems_count", 0);
+    s.retryVideos = UIPlay::GetTodayFreeBoosterVideoTimes();
+    s.giftVideos = VideoGiftItem::VideoWatchTimesToday();
+    s.clock = TimeManager::Exists() ? TimeManager::Instance().dateTime : 0;
+    return s;
   }
+  // What changed in the game since the last look, in a fixed order; the panels it opened are closed again.
+  Strings Changes() {
+    const State now = Now();
+    Strings seen;
+    for (std::size_t i = last.panels.size(); i < now.panels.size(); ++i)
+      seen.push_back("open " + std::string(PanelTypeName(now.panels[i])));
+    auto delta = [&seen](const char* what, long long before, long long after) {
+      if (after != before) seen.push_back(std::string(what) + " " + std::to_string(after - before));
+    };
+    delta("gems", last.gems, now.gems);
+    delta("retry videos", last.retryVideos, now.retryVideos);
+    delta("gift videos", last.giftVideos, now.giftVideos);
+    delta("clock", last.clock / platform::kTicksPerSecond, now.clock / platform::kTicksPerSecond);
+    if (UIManager::Exists()) {
+      UIManager& ui = UIManager::Instance();
+      for (int i = 0; i < 20 && !ui.OpenPanels().empty(); ++i)
+        ui.GetPanel(ui.OpenPanels().back())->OnCloseAnimationFinshied();
+    }
+    last = Now();
+    return seen;
+  }
+  static std::string Gems(int n) { return "gems " + std::to_string(n); }
 
   platform::MemoryPreferenceStore prefs;
   platform::VirtualClock clock{platform::TicksFromCivil(2027, 1, 4, 9, 0, 0)};
   TestHost host;
-  Strings calls;
-  bool boardLive = true;
+  engine::Assets assets{{FH_SOURCE_ASSETS}};
+  platform::Random random{7};
+  engine::World world;
+  State last;
 };
 
 TEST_F(SystemNotifyTest, VideoReadinessRaisesOnlyWhenAVideoBecomesAvailable) {
@@ -105,101 +141,112 @@ TEST_F(SystemNotifyTest, OfferwallStatusIsExactlyOneAndRaisesEveryTime) {
 }
 
 TEST_F(SystemNotifyTest, EachVideoReasonReachesItsReward) {
-  FillHandlers();
   struct Case {
     VideoResquet reason;
-    bool boardLive;
-    Strings calls;
+    Strings changes;
   };
   const Case cases[] = {
-      {VideoResquet::win_double, true, {"winDouble"}},
-      {VideoResquet::failed_get_points, true, {"failedPoints"}},
-      {VideoResquet::get_one_life, true, {"life"}},
-      {VideoResquet::double_idle_cash, true, {"idleCash"}},
-      {VideoResquet::double_output_by_rain, true, {"rain"}},
-      {VideoResquet::add_three_cards, true, {"moves 3"}},
-      {VideoResquet::add_three_cards, false, {}},
-      {VideoResquet::retry_add_booster, true, {"open 60", "retryCount"}},
-      {VideoResquet::free_gems, true, {"open 62", "gems 5", "giftCount"}},
-      {VideoResquet::watch_add_3cards, true, {"cards", "closeOutOfCards"}},
-      {VideoResquet::watch_add_3cards, false, {"closeOutOfCards"}},  // a late answer: the board is gone
-      {VideoResquet::more_gems_chest, true, {"chest"}},
-      {static_cast<VideoResquet>(42), true, {}},
+      // Given by their panels, none of which is open: nothing changes.
+      {VideoResquet::win_double, {}},
+      {VideoResquet::failed_get_points, {}},
+      {VideoResquet::get_one_life, {}},
+      {VideoResquet::double_idle_cash, {}},
+      {VideoResquet::double_output_by_rain, {}},
+      {VideoResquet::more_gems_chest, {}},
+      // No board is in play: no moves and no cards.
+      {VideoResquet::add_three_cards, {}},
+      {VideoResquet::watch_add_3cards, {}},
+      {VideoResquet::retry_add_booster, {"open UIRetryBooster", "retry videos 1"}},
+      {VideoResquet::free_gems, {"open UIVideoBonus", Gems(SystemNotify::kFreeGemsReward), "gift videos 1"}},
+      {static_cast<VideoResquet>(42), {}},
   };
   for (const Case& c : cases) {
     const std::string name = VideoResquetName(c.reason);
     SCOPED_TRACE(name);
-    calls.clear();
     host.commands.clear();
     host.statistics.clear();
-    boardLive = c.boardLive;
     notify().videoBonusType = c.reason;
     Send("NotifyVideoWatched", "ignored");
-    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(Changes(), c.changes);
     EXPECT_EQ(host.statistics, Strings{"video_watched_type_" + name});
     EXPECT_EQ(notify().videoBonusType, c.reason) << "the reward leaves the reason in place";
   }
 }
 
 TEST_F(SystemNotifyTest, AnswerBeforeAnyRequestActsOnWinDoubleAndRepeats) {
-  Send("NotifyVideoWatched");  // no panel has filled its hook yet: only the report goes out
+  Send("NotifyVideoWatched");  // no end-of-level panel is open: only the report goes out
   EXPECT_EQ(host.statistics, Strings{"video_watched_type_win_double"});
-  FillHandlers();
+  EXPECT_TRUE(Changes().empty());
+  // With that panel open the answer doubles its points (tests/game/wiring); any reward repeats with its answer.
+  notify().videoBonusType = VideoResquet::free_gems;
   Send("NotifyVideoWatched");
   Send("NotifyVideoWatched");
-  EXPECT_EQ(calls, (Strings{"winDouble", "winDouble"}));
+  EXPECT_EQ(Changes(), (Strings{"open UIVideoBonus", Gems(2 * SystemNotify::kFreeGemsReward), "gift videos 2"}));
 }
 
 TEST_F(SystemNotifyTest, EachPurchaseReachesItsGrantAndTurnsAdsOff) {
-  FillHandlers();
+  PiggyBankModel::Instance().SetCurrentGems(300);
+  const auto& bees = BeePack::itemCouns;
   struct Case {
     const char* text;
-    Strings calls;
+    Strings changes;
   };
   const Case cases[] = {
-      {"1", {"store 1"}}, {"11", {"store 11"}}, {"16", {"store 16"}}, {"12", {"closePiggy", "piggy"}},
-      {"13", {"bee 0"}},  {"14", {"bee 1"}},    {"15", {"bee 2"}},    {"0", {}},
-      {"17", {}},         {"-3", {}},
+      {"1", {"open UIPurchaseSuccessful", Gems(UIStore::GemsCount[0])}},
+      {"11", {"open UIPurchaseSuccessful", Gems(UIStore::GemsCount[10])}},
+      {"16", {"open UIPurchaseSuccessful", Gems(UIStore::GemsCount[15])}},
+      {"12", {"open UISuccessful", Gems(300)}},  // the piggy bank's gems
+      {"13", {"open UISuccessful", Gems(bees[0][0])}},
+      {"14", {"open UISuccessful", Gems(bees[1][0])}},
+      {"15", {"open UISuccessful", Gems(bees[2][0])}},
+      {"0", {}},
+      {"17", {}},
+      {"-3", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    calls.clear();
-    prefs.DeleteAll();
+    prefs.DeleteKey("no_ads");
     Send("NotifyItemBought", c.text);
-    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(Changes(), c.changes);
     EXPECT_EQ(prefs.GetInt("no_ads", 0), 1);
   }
+  EXPECT_EQ(PiggyBankModel::Instance().CurrentGems(), 0) << "the piggy bank was emptied into the wallet";
   for (const char* bad : {"", "abc", "12x", "1.5", "2147483648", "+-1"}) {
     SCOPED_TRACE(bad);
-    calls.clear();
-    prefs.DeleteAll();
+    prefs.DeleteKey("no_ads");
     Send("NotifyItemBought", bad);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(Changes().empty());
     EXPECT_FALSE(prefs.HasKey("no_ads"));
   }
 }
 
-TEST_F(SystemNotifyTest, ResumeForwardsOnlyLongAbsences) {
-  FillHandlers();
-  for (const char* text : {"60", "0", "-500", "soon", "", "61", "86400"}) Send("NotifyOnResume", text);
-  EXPECT_EQ(calls, (Strings{"clock 61", "clock 86400"}));
+TEST_F(SystemNotifyTest, ResumeMovesTheGameClockOnlyAfterLongAbsences) {
+  Strings seen;
+  for (const char* text : {"60", "0", "-500", "soon", "", "61", "86400"}) {
+    Send("NotifyOnResume", text);
+    for (const std::string& change : Changes()) seen.push_back(change);
+  }
+  EXPECT_EQ(seen, (Strings{"clock 61", "clock 86400"}));
+
+  // Before the game clock stands there is nothing to move, and none is made for it.
+  SingletonRegistry::ResetAll();
+  Send("NotifyOnResume", "120");
+  EXPECT_FALSE(TimeManager::Exists());
 }
 
 TEST_F(SystemNotifyTest, UnknownAndInertMessagesChangeNothing) {
-  FillHandlers();
   for (const char* method :
        {"NotifyShareCompleted", "NotifyOfferwallCoinsGot", "NotifySomethingNew", "", "notifyitembought"})
     Send(method, "12");
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(Changes().empty());
   EXPECT_TRUE(host.statistics.empty());
   EXPECT_FALSE(prefs.HasKey("no_ads"));
   EXPECT_EQ(notify().HeldCount(), 0u);
 }
 
 TEST_F(SystemNotifyTest, RewardsAndPurchasesWaitForTheGameSceneInTheirOrder) {
-  FillHandlers();
   notify().SetGameSceneReady(false);
-  notify().videoBonusType = VideoResquet::get_one_life;
+  notify().videoBonusType = VideoResquet::retry_add_booster;
   host.Deliver({"NotifyItemBought", "3"});
   host.Deliver({"NotifyVideoReady", "1"});
   host.Deliver({"NotifyVideoWatched"});
@@ -208,28 +255,39 @@ TEST_F(SystemNotifyTest, RewardsAndPurchasesWaitForTheGameSceneInTheirOrder) {
   while (auto message = host.PollMessage()) DeliverHostMessage(*message);
 
   EXPECT_TRUE(notify().isVideoReady);
-  EXPECT_EQ(calls, Strings{"clock 120"});
+  EXPECT_EQ(Changes(), Strings{"clock 120"});
   EXPECT_EQ(notify().HeldCount(), 3u);
   EXPECT_FALSE(prefs.HasKey("no_ads"));
 
-  // A grant that itself brings another answer sees it run after the ones already waiting.
-  bool answered = false;
-  notify().handlers.storeBought = [this, &answered](InAppPurchaseItem i) {
-    calls.push_back("store " + std::to_string(static_cast<int>(i)));
-    if (!std::exchange(answered, true)) Send("NotifyItemBought", "1");
-  };
+  // In their order: the panels of each grant open over the one before, and the store lists every request.
   notify().SetGameSceneReady(true);
-  EXPECT_EQ(calls, (Strings{"clock 120", "store 3", "life", "bee 1", "store 1"}));
+  EXPECT_EQ(Changes(), (Strings{"open UIPurchaseSuccessful", "open UIRetryBooster", "open UISuccessful",
+                                Gems(UIStore::GemsCount[2] + BeePack::itemCouns[1][0]), "retry videos 1"}));
   EXPECT_EQ(prefs.GetInt("no_ads", 0), 1);
   EXPECT_EQ(notify().HeldCount(), 0u);
 
+  // A grant that itself brings another answer sees it run after the ones already waiting.
+  notify().SetGameSceneReady(false);
+  Send("NotifyItemBought", "1");
+  Send("NotifyItemBought", "2");
+  EXPECT_EQ(notify().HeldCount(), 2u);
+  std::vector<int> granted;  // the gems of each grant, in the order they came
+  int gems = prefs.GetInt("gems_count", 0);
+  const auto subscription = DataManager::Instance().actionGemsChange.Subscribe([&] {
+    granted.push_back(prefs.GetInt("gems_count", 0) - std::exchange(gems, prefs.GetInt("gems_count", 0)));
+    if (granted.size() == 1) Send("NotifyItemBought", "4");
+  });
+  notify().SetGameSceneReady(true);
+  EXPECT_EQ(granted, (std::vector<int>{UIStore::GemsCount[0], UIStore::GemsCount[1], UIStore::GemsCount[3]}));
+  EXPECT_EQ(notify().HeldCount(), 0u);
+  Changes();
+
   // Leaving the game scene holds them again.
-  calls.clear();
   notify().SetGameSceneReady(false);
   Send("NotifyItemBought", "2");
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(Changes().empty());
   notify().SetGameSceneReady(true);
-  EXPECT_EQ(calls, Strings{"store 2"});
+  EXPECT_EQ(Changes(), (Strings{"open UIPurchaseSuccessful", Gems(UIStore::GemsCount[1])}));
 }
 
 // A purchase or a reward that waits for the game scene is in the store from its arrival, so a launch that ends
@@ -244,19 +302,21 @@ TEST_F(SystemNotifyTest, HeldGrantsOutliveTheLaunchTheyArrivedIn) {
   EXPECT_TRUE(prefs.HasKey("held_host_messages"));
 
   SingletonRegistry::ResetAll();  // the next launch, on the same store
-  FillHandlers();
+  TimeManager::CreatTimeManager();
+  Changes();
   EXPECT_EQ(notify().HeldCount(), 3u);
-  EXPECT_TRUE(calls.empty());
   notify().SetGameSceneReady(true);
-  EXPECT_EQ(calls, (Strings{"store 6", "open 62", "gems 5", "giftCount", "bee 0"}));
+  EXPECT_EQ(Changes(), (Strings{"open UIPurchaseSuccessful", "open UIVideoBonus", "open UISuccessful",
+                                Gems(UIStore::GemsCount[5] + SystemNotify::kFreeGemsReward + BeePack::itemCouns[0][0]),
+                                "gift videos 1"}));
   EXPECT_FALSE(prefs.HasKey("held_host_messages"));
   EXPECT_EQ(prefs.GetInt("no_ads", 0), 1);
 
-  calls.clear();
   SingletonRegistry::ResetAll();
-  FillHandlers();
+  TimeManager::CreatTimeManager();
+  Changes();
   notify().SetGameSceneReady(true);
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(Changes().empty());
 }
 
 TEST_F(SystemNotifyTest, TestModeMakesAVideoReadyFromTheStart) {

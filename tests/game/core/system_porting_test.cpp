@@ -6,10 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets.hpp"
 #include "engine/context.hpp"
+#include "engine/world.hpp"
 #include "failing_host.hpp"
+#include "game/cardplay/ui_play.hpp"
+#include "game/core/data_manager.hpp"
+#include "game/core/data_util.hpp"
 #include "game/core/game_switches.hpp"
 #include "game/core/system_notify.hpp"
+#include "game/economy/piggy_bank_model.hpp"
 #include "platform/memory_preference_store.hpp"
 #include "platform/recording_host.hpp"
 #include "platform/system_clock.hpp"
@@ -25,19 +31,25 @@ using Ints = std::vector<int>;
 class SystemPortingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::InstallContext({.prefs = &prefs, .clock = &clock, .host = &host});
+    engine::InstallContext({.prefs = &prefs, .clock = &clock, .host = &host, .assets = &assets});
     SystemNotify::Instance().SetGameSceneReady(true);
+    (void)DataManager::Instance();  // the first-run amounts are in before anything is counted
   }
+  int Gems() const { return prefs.GetInt("gems_count", 0); }
   void TearDown() override {
     GameSwitches::ResetAll();
     SystemPorting::debugLog = nullptr;
     SingletonRegistry::ResetAll();
+    DataUtil::ResetForTests();
     engine::UninstallContext();
   }
 
   platform::MemoryPreferenceStore prefs;
   platform::VirtualClock clock{platform::TicksFromCivil(2027, 1, 4, 9, 0, 0)};
   TestHost host;
+  // The panels the rewards open are the repository's.
+  engine::Assets assets{{FH_SOURCE_ASSETS}};
+  engine::World world;
 };
 
 TEST_F(SystemPortingTest, GateDropsInterstitialsAfterAPurchaseAndInTestMode) {
@@ -111,27 +123,26 @@ TEST_F(SystemPortingTest, HostErrorsAreDroppedOnlyWhereReportsMustNotStopTheGame
   // A failed video request keeps its reason but skips the rest, the test-mode answer too.
   host.failStatistics = false;
   GameSwitches::isTestMode = true;
-  int lives = 0;
-  SystemNotify::Instance().handlers.getOneLife = [&] { ++lives; };
-  EXPECT_THROW(SystemPorting::OpenVideoAd(VideoResquet::get_one_life), std::runtime_error);
-  EXPECT_EQ(SystemNotify::Instance().videoBonusType, VideoResquet::get_one_life);
+  const int gems = Gems();
+  EXPECT_THROW(SystemPorting::OpenVideoAd(VideoResquet::free_gems), std::runtime_error);
+  EXPECT_EQ(SystemNotify::Instance().videoBonusType, VideoResquet::free_gems);
   EXPECT_TRUE(host.statistics.empty());
-  EXPECT_EQ(lives, 0);
+  EXPECT_EQ(Gems(), gems) << "no reward";
   EXPECT_THROW(SystemPorting::BuyItem(InAppPurchaseItem::gems2), std::runtime_error);
   EXPECT_FALSE(prefs.HasKey("no_ads"));
 }
 
 TEST_F(SystemPortingTest, TestModeAnswersBeforeTheRequestReturns) {
   GameSwitches::isTestMode = true;
-  SystemNotify& notify = SystemNotify::Instance();
-  Strings seen;
-  notify.handlers.getOneLife = [&] { seen.push_back("life after " + std::to_string(host.commands.size())); };
-  notify.handlers.piggyBankBought = [&] { seen.push_back("piggy after " + std::to_string(host.commands.size())); };
+  PiggyBankModel::Instance().SetCurrentGems(100);
+  Strings seen;  // each grant of gems, with the number of commands the host had by then
+  const auto subscription = DataManager::Instance().actionGemsChange.Subscribe(
+      [&] { seen.push_back("gems after " + std::to_string(host.commands.size())); });
 
-  SystemPorting::OpenVideoAd(VideoResquet::get_one_life);
-  EXPECT_EQ(host.statistics, (Strings{"video_get_one_life", "video_watched_type_get_one_life"}));
+  SystemPorting::OpenVideoAd(VideoResquet::free_gems);
+  EXPECT_EQ(host.statistics, (Strings{"video_free_gems", "video_watched_type_free_gems"}));
   SystemPorting::BuyItem(InAppPurchaseItem::piggyBank);
-  EXPECT_EQ(seen, (Strings{"life after 1", "piggy after 2"}));
+  EXPECT_EQ(seen, (Strings{"gems after 1", "gems after 2"}));
   EXPECT_EQ(host.commands, (Ints{8, 62}));
   EXPECT_EQ(prefs.GetInt("no_ads", 0), 1);
 
@@ -142,14 +153,12 @@ TEST_F(SystemPortingTest, TestModeAnswersBeforeTheRequestReturns) {
 }
 
 TEST_F(SystemPortingTest, TheLastVideoRequestNamesTheReward) {
-  Strings seen;
-  auto& h = SystemNotify::Instance().handlers;
-  h.getOneLife = [&] { seen.push_back("life"); };
-  h.moreGemsChest = [&] { seen.push_back("chest"); };
-  SystemPorting::OpenVideoAd(VideoResquet::get_one_life);
-  SystemPorting::OpenVideoAd(VideoResquet::more_gems_chest);
+  const int gems = Gems();
+  SystemPorting::OpenVideoAd(VideoResquet::retry_add_booster);
+  SystemPorting::OpenVideoAd(VideoResquet::free_gems);
   DeliverHostMessage({"NotifyVideoWatched", ""});
-  EXPECT_EQ(seen, Strings{"chest"});
+  EXPECT_EQ(Gems(), gems + SystemNotify::kFreeGemsReward);
+  EXPECT_EQ(UIPlay::GetTodayFreeBoosterVideoTimes(), 0) << "not the retry video's reward";
 }
 
 TEST_F(SystemPortingTest, EachFunnelStepIsReportedOncePerInstallation) {

@@ -8,7 +8,6 @@
 #include "game/core/audio_manager.hpp"
 #include "game/core/remote_tuning.hpp"
 #include "game/economy/booster_model.hpp"
-#include "game/economy/economy_panels.hpp"
 #include "game/economy/lives_model.hpp"
 #include "game/economy/ui_booster_panels.hpp"
 #include "game/economy/ui_break_heart.hpp"
@@ -26,7 +25,6 @@ class EconomyPanels : public LevelFlowFixture {
  protected:
   void SetUp() override {
     LevelFlowFixture::SetUp();
-    LinkEconomyPanels();
     UILives::openPlayLevel = -1;
     UIRetryBooster::boosterType = UIRetryBooster::kNone;
     store.SetInt("open_level_count", 20);

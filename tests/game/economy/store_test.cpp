@@ -12,7 +12,6 @@
 #include "game/economy/lives_model.hpp"
 #include "game/economy/piggy_bank_model.hpp"
 #include "game/economy/premium_delibery.hpp"
-#include "game/economy/store_hooks.hpp"
 #include "game/economy/ui_all_packs.hpp"
 #include "game/economy/ui_store.hpp"
 #include "game/farm/bee_pack.hpp"
@@ -29,11 +28,6 @@ class Store : public LevelFlowFixture {
   void SetUp() override {
     LevelFlowFixture::SetUp();
     TimeManager::Instance().isNetworkTimeReady = true;
-    InstallStoreHooks();
-  }
-  void TearDown() override {
-    MapHooks::Reset();
-    LevelFlowFixture::TearDown();
   }
   static void Advance(double seconds) {
     TimeManager::Instance().dateTime += static_cast<platform::Ticks>(seconds * static_cast<double>(kSecond));

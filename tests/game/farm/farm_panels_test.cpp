@@ -13,7 +13,6 @@
 #include "game/farm/booster_data_manager.hpp"
 #include "game/farm/daily_login_farm_model.hpp"
 #include "game/farm/farm_guide.hpp"
-#include "game/farm/farm_hooks.hpp"
 #include "game/farm/pick_item_model.hpp"
 #include "game/farm/shovel_item_model.hpp"
 #include "game/farm/sickle_item_model.hpp"
@@ -32,7 +31,7 @@ class FarmPanels : public MapsFixture {
     MapsFixture::SetUp();
     ASSERT_FALSE(DataUtil::GetLayerData().has_value());
     TimeManager::Instance().isNetworkTimeReady = true;
-    InstallFarmHooks();
+    DailyLoginFarmModel::RegisterTick();
     (void)DataManager::Instance();
   }
 };

@@ -8,8 +8,8 @@
 #include "game/core/data_util.hpp"
 #include "game/core/stored_value.hpp"
 #include "game/core/time_manager.hpp"
+#include "game/farm/daily_login_farm_model.hpp"
 #include "game/farm/farm_guide.hpp"
-#include "game/farm/farm_hooks.hpp"
 #include "game/farm/farm_land.hpp"
 #include "game/farm/farm_land_items.hpp"
 #include "game/farm/farm_land_model.hpp"
@@ -32,7 +32,7 @@ class FarmView : public MapsFixture {
     MapsFixture::SetUp();
     ASSERT_FALSE(DataUtil::GetLayerData().has_value());
     TimeManager::Instance().isNetworkTimeReady = true;
-    InstallFarmHooks();
+    DailyLoginFarmModel::RegisterTick();
     // Past the tutorial's first steps, so its dim stays away.
     FarmGuide::SetFinishFirstOpen(true);
     FarmGuide::SetFinishPlayFirstGame(true);

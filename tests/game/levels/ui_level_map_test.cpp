@@ -4,6 +4,7 @@
 
 #include "engine/stage.hpp"
 #include "game/economy/lives_model.hpp"
+#include "game/economy/ui_lives.hpp"
 #include "game/levels/chest_models.hpp"
 #include "ui_maps_fixture.hpp"
 
@@ -157,11 +158,10 @@ TEST_F(LevelMapView, TappingALevelPlaysItOrAsksForALife) {
   EXPECT_EQ(Stack(), std::vector<UIPanelType>{UIPanelType::UIPlay});
   ui().ClosePanel();
 
-  int remembered = -1;
-  MapHooks::Live().livesPanelPlayLevel = [&](int level) { remembered = level; };
+  UILives::openPlayLevel = -1;
   LivesModel::Instance().SetCurrentLives(0);
   LevelMap().ButtonOf(7)->Click();
-  EXPECT_EQ(remembered, 7);
+  EXPECT_EQ(UILives::openPlayLevel, 7);  // the lives panel plays it once a life is back
   EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 7);
   EXPECT_EQ(Stack(), std::vector<UIPanelType>{UIPanelType::UILives});
 }

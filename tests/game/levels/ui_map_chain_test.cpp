@@ -3,8 +3,20 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
+#include "game/core/data_manager.hpp"
+#include "game/core/remote_tuning.hpp"
+#include "game/core/time_manager.hpp"
+#include "game/economy/all_packs_model.hpp"
 #include "game/economy/lives_model.hpp"
+#include "game/economy/ui_lives.hpp"
+#include "game/events/daily_login_model.hpp"
+#include "game/events/daily_win_model.hpp"
+#include "game/farm/farm_guide.hpp"
 #include "game/levels/chest_models.hpp"
+#include "game/promotion/big_ad.hpp"
+#include "game/promotion/ui_big_ad.hpp"
 #include "game/ui/ui_setting.hpp"
 #include "ui_maps_fixture.hpp"
 
@@ -14,52 +26,65 @@ namespace {
 using V = BottomViewType;
 using P = UIPanelType;
 
+// A player past the farm tutorial's first steps, for whom no row is due until a test makes it so.
 class MapChain : public MapsFixture {
  protected:
-  // Rows that are due, by name; each due row notes its run in `ran`.
-  std::vector<std::string> ran;
-  std::function<bool()> Row(const std::string& name, bool& due) {
-    return [this, name, &due] {
-      if (due) ran.push_back(name);
-      return due;
-    };
+  void SetUp() override {
+    MapsFixture::SetUp();
+    PastFarmFirstSteps();
   }
+  // The first offer pack's loss trigger, on the network's time; the pack's panel opens itself.
+  void PackDue() {
+    TimeManager::Instance().isNetworkTimeReady = true;
+    (void)DataManager::Instance();  // counts this launch
+    store.SetInt("start_times", 1);
+    store.SetInt("failed_times", AllPacksModel::startFailedTimes[0]);
+  }
+  // The panel on top, or none (-1).
+  P Top() { return Stack().empty() ? static_cast<P>(-1) : Stack().back(); }
 };
 
 TEST_F(MapChain, OpensTheFirstDueRowAndTheRestOnLaterRunsInOrder) {
-  bool pack = true, gift = true, login = true, win = true, rate = true;
-  MapHooks& hooks = MapHooks::Live();
-  hooks.offerPackOpened = Row("pack", pack);
-  hooks.boosterGiftDue = Row("gift", gift);
-  hooks.dailyLoginDue = Row("login", login);
-  hooks.dailyWinDue = Row("win", win);
-  int rateLevel = 0;
-  hooks.ratePromptDue = [&](int open) {
-    rateLevel = open;
-    if (rate) ran.push_back("rate");
-    return rate;
-  };
-  hooks.ratePromptShown = [&](int) { rate = false; };
-  Progress(12, 2);
-  LevelDataManager::Instance().SetStarCollected(11);
+  constexpr int kOpen = 43;  // in every pack's window, past the booster gift's levels, at a rating level
+  ASSERT_NE(std::find(RemoteTuning::Instance().ratePopUpLevels.begin(), RemoteTuning::Instance().ratePopUpLevels.end(),
+                      kOpen),
+            RemoteTuning::Instance().ratePopUpLevels.end());
+  Progress(kOpen, 2);
+  LevelDataManager::Instance().SetStarCollected(kOpen - 1);
+  PackDue();
+  DailyLoginModel::Instance().isShowDailyLogin = true;  // the calendar's day is not collected
+  DailyWinModel::Instance().SetRewardsOwed(true);
   Show(V::ViewMap);
   ViewMapController::shouldShowPlay = true;
 
-  for (bool* row : {&pack, &gift, &login, &win}) {
-    ViewMapController::CheckPopUp();
-    *row = false;  // its panel was seen and closed
-  }
+  // Each run opens the first due row's panel; what makes a row due no longer is its panel's work (the pack's
+  // trigger and the gift are spent by showing, the day's bonus and the owed rewards by a claim).
+  std::vector<P> opened;
   ViewMapController::CheckPopUp();
-  EXPECT_EQ(ran, (std::vector<std::string>{"pack", "gift", "login", "win", "rate"}));
-  EXPECT_EQ(rateLevel, 12);
+  opened.push_back(Top());
+  ViewMapController::CheckPopUp();
+  opened.push_back(Top());
+  ViewMapController::CheckPopUp();
+  opened.push_back(Top());
+  DailyLoginModel& login = DailyLoginModel::Instance();
+  login.SetBonusCollected(login.GetDailyDay(), true);
+  ViewMapController::CheckPopUp();
+  opened.push_back(Top());
+  DailyWinModel::Instance().SetRewardsOwed(false);
+  ViewMapController::CheckPopUp();
+  opened.push_back(Top());
+  EXPECT_EQ(opened, (std::vector<P>{P::UIAllPacks, P::UIBoosterReceived, P::UIDailyLogin, P::UIDailyWin, P::UIRateUs}));
+  EXPECT_EQ(store.GetInt("rate_has_popup" + std::to_string(kOpen), 0), 1) << "asked for the open levels";
+  for (P marked : {P::UIAllPacks, P::UIBoosterReceived, P::UIDailyLogin, P::UIDailyWin})
+    EXPECT_TRUE(ui().GetPanel(marked)->shouldCheckPopUp) << PanelTypeName(marked);
   EXPECT_TRUE(ViewMapController::shouldShowPlay);
 
   // Then the last row: the highest open level's pre-level panel, also after an older level was played.
   LevelDataManager::Instance().SetCurrentLevel(4);
   ViewMapController::CheckPopUp();
   EXPECT_FALSE(ViewMapController::shouldShowPlay);
-  EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), 12);
-  EXPECT_EQ(Stack().back(), P::UIPlay);
+  EXPECT_EQ(LevelDataManager::Instance().CurrentLevel(), kOpen);
+  EXPECT_EQ(Top(), P::UIPlay);
 
   // Nothing due and nothing asked: a run opens nothing.
   const auto before = Stack();
@@ -68,43 +93,47 @@ TEST_F(MapChain, OpensTheFirstDueRowAndTheRestOnLaterRunsInOrder) {
 }
 
 TEST_F(MapChain, RunsItsFirstRunAfterTheMapShowsAndCountsTheVisit) {
-  bool login = true;
-  MapHooks::Live().dailyLoginDue = Row("login", login);
+  LevelDataManager::Instance().SetOpenLevelsCount(DailyLoginModel::openLevel + 1);
+  DailyLoginModel::Instance().isShowDailyLogin = true;
   Show(V::ViewMapFarm);
   EXPECT_EQ(ViewMapController::EnterMapTimes(), 1);
   EXPECT_EQ(store.GetInt("progress1", 0), 1);
-  EXPECT_TRUE(ran.empty());
+  EXPECT_TRUE(Stack().empty());
   Run(0.6f);
-  EXPECT_EQ(ran, std::vector<std::string>{"login"});
+  EXPECT_EQ(Stack(), std::vector<P>{P::UIDailyLogin});
   Show(V::ViewMap);
   EXPECT_EQ(ViewMapController::EnterMapTimes(), 2);
 }
 
 TEST_F(MapChain, TheFarmRowsRunOnTheFarmMapAloneAndThePromotionOncePerShowing) {
-  int promotions = 0, guides = 0;
-  bool firstOpen = false;
-  MapHooks& hooks = MapHooks::Live();
-  hooks.bigAdOpened = [&] { return ++promotions, true; };
-  hooks.farmFirstOpenDue = [&] { return firstOpen; };
-  hooks.farmCheckGuide = [&] { ++guides; };
-
+  LevelDataManager::Instance().SetOpenLevelsCount(UIBigAd::kPlainAfterLevels + 1);
+  BigAd::Instance().hasBigAdLoaded = true;  // offered on every third map showing, the second one first
   Show(V::ViewMap);
   ViewMapController::CheckPopUp();
-  EXPECT_EQ(promotions, 0);
+  EXPECT_TRUE(Stack().empty());
+  FarmGuide::SetFinishFirstOpen(false);
+  ViewMapController::CheckPopUp();
+  EXPECT_TRUE(Stack().empty()) << "the farm tutorial is not the level map's";
 
+  FarmGuide::SetFinishFirstOpen(true);
   Show(V::ViewMapFarm);
   ViewMapController::CheckPopUp();
+  EXPECT_EQ(Stack(), std::vector<P>{P::UIBigAd});
+  EXPECT_TRUE(ui().GetPanel(P::UIBigAd)->shouldCheckPopUp);
+  ui().GetPanel(P::UIBigAd)->OnCloseAnimationFinshied();  // closing runs the chain: nothing more is due
   ViewMapController::CheckPopUp();
-  firstOpen = true;
+  EXPECT_TRUE(Stack().empty()) << "once per showing";
+  ASSERT_NE(FarmGuide::Instance(), nullptr);
+  EXPECT_EQ(FarmGuide::Instance()->Showing(), FarmGuide::Step::None);
+  FarmGuide::SetFinishFirstOpen(false);
   ViewMapController::CheckPopUp();
-  EXPECT_EQ(promotions, 1);
-  EXPECT_EQ(guides, 1);
+  EXPECT_EQ(FarmGuide::Instance()->Showing(), FarmGuide::Step::FirstOpen);
 
   // A tutorial step holds back the pre-level panel, which a later run opens.
   ViewMapController::shouldShowPlay = true;
   ViewMapController::CheckPopUp();
   EXPECT_TRUE(ViewMapController::shouldShowPlay);
-  firstOpen = false;
+  FarmGuide::SetFinishFirstOpen(true);
   OnlyOneGuide::count = 1;
   ViewMapController::CheckPopUp();
   EXPECT_TRUE(ViewMapController::shouldShowPlay);
@@ -147,21 +176,20 @@ TEST_F(MapChain, TheRatingPromptComesOnceAtItsLevelAndClosesIntoTheChain) {
 }
 
 TEST_F(MapChain, WithoutALifeTheLastRowOpensTheLivesPanelNamingNoLevel) {
-  bool named = false;
-  MapHooks::Live().livesPanelPlayLevel = [&](int) { named = true; };
+  UILives::openPlayLevel = -1;
   LivesModel::Instance().SetCurrentLives(0);
   Show(V::ViewMap);
   ViewMapController::shouldShowPlay = true;
   ViewMapController::CheckPopUp();
   EXPECT_FALSE(ViewMapController::shouldShowPlay);
-  EXPECT_FALSE(named);
+  EXPECT_EQ(UILives::openPlayLevel, -1);
   EXPECT_EQ(Stack(), std::vector<P>{P::UILives});
 }
 
 // A panel whose template is not there yet is not opened; the chain goes on as if it were open.
 TEST_F(MapChain, ARowWhosePanelIsMissingOpensNothing) {
-  bool login = true;
-  MapHooks::Live().dailyLoginDue = Row("login", login);
+  LevelDataManager::Instance().SetOpenLevelsCount(DailyLoginModel::openLevel + 1);
+  DailyLoginModel::Instance().isShowDailyLogin = true;
   // The calendar's panel is shadowed by one that cannot be built.
   std::ofstream(dir / "assets/templates/LoadItems/UIDailyLogin.xml") << "<NoSuchPanelClass/>\n";
   Show(V::ViewMap);
@@ -188,7 +216,7 @@ TEST_F(MapChain, TheBackKeyOpensSettingsOnlyWithNoPanelShowing) {
 
 // --- the farm map's flight ---
 
-class FarmStars : public MapsFixture {};
+class FarmStars : public MapChain {};
 
 TEST_F(FarmStars, TheChainFliesTheNewestWinsStarsOnceAndThenOpensTheNextLevel) {
   Show(V::ViewMapFarm);

@@ -21,6 +21,10 @@ using P = UIPanelType;
 
 class MapPanels : public MapsFixture {
  protected:
+  void SetUp() override {
+    MapsFixture::SetUp();
+    PastFarmFirstSteps();
+  }
   template <class T>
   T& Open(P type) {
     ui().OpenPanel(type);

@@ -13,6 +13,8 @@
 #include "engine/context.hpp"
 #include "engine/world.hpp"
 #include "game/core/base_singleton.hpp"
+#include "game/economy/ui_lives.hpp"
+#include "game/farm/farm_guide.hpp"
 #include "game/levels/level_data_manager.hpp"
 #include "game/levels/ui/level_map.hpp"
 #include "game/levels/ui/map_farm.hpp"
@@ -46,16 +48,15 @@ class MapsFixture : public ::testing::Test {
     ctx.random = &random;
     ctx.dataDir = (dir / "data").string();
     engine::InstallContext(ctx);
-    MapHooks::Reset();
     ViewMapController::shouldShowPlay = false;
     ViewMapController::hasShowBigAd = false;
     OnlyOneGuide::count = 0;
     views = &BottomViewsManager::Ensure(world.SceneRoot());
   }
   void TearDown() override {
-    MapHooks::Reset();
     ViewMapController::shouldShowPlay = false;
     OnlyOneGuide::count = 0;
+    UILives::openPlayLevel = -1;
     SingletonRegistry::ResetAll();
     engine::UninstallContext();
     platform::FinishLaterWrites();  // the rivals' files land before their folder goes
@@ -82,6 +83,12 @@ class MapsFixture : public ::testing::Test {
       levels.SetLevelStarCount(level, level == open - 1 ? stars : 3);
       if (level < open - 1) levels.SetStarCollected(level);
     }
+  }
+
+  // A player past the farm tutorial's first steps, which the farm map's pop-up chain shows otherwise.
+  static void PastFarmFirstSteps() {
+    FarmGuide::SetFinishFirstOpen(true);
+    FarmGuide::SetFinishPlayFirstGame(true);
   }
 
   UIManager& ui() { return UIManager::Instance(); }

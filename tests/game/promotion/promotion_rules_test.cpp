@@ -257,7 +257,9 @@ TEST_F(PromotionRules, VideoGiftIntroThenVideoThenDailyLimit) {
   EXPECT_EQ(VideoGiftItem::VideoWatchTimesToday(), 0);  // a new day of the device
 
   // The host bridge counts a watched gift video.
-  SystemNotify::Instance().handlers.countGiftVideo();
+  SystemNotify::Instance().SetGameSceneReady(true);
+  SystemNotify::Instance().videoBonusType = VideoResquet::free_gems;
+  DeliverHostMessage({"NotifyVideoWatched", ""});
   EXPECT_EQ(VideoGiftItem::VideoWatchTimesToday(), 1);
 }
 

@@ -11,13 +11,12 @@
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_setting.hpp"
 #include "game/ui/ui_tips.hpp"
+#include "game/wiring/map_calls.hpp"
 
 namespace fh::game {
 namespace {
 
 constexpr std::string_view kEnterMapTimes = "enter_map_times";
-
-bool Due(const std::function<bool()>& condition) { return condition && condition(); }
 
 void Mark(UIPanelType type) {
   if (UIBasePanel* panel = UIManager::Instance().GetPanel(type)) panel->shouldCheckPopUp = true;
@@ -34,18 +33,18 @@ BottomViewType CurrentView() {
 }
 
 // Rows 7a to 7f: what the farm map alone may show. True when a row was due (the run ends there).
-bool FarmRows(MapHooks& hooks) {
-  if (!ViewMapController::hasShowBigAd && Due(hooks.bigAdOpened)) {
+bool FarmRows() {
+  if (!ViewMapController::hasShowBigAd && wiring::BigAdOpened()) {
     ViewMapController::hasShowBigAd = true;
     Mark(UIPanelType::UIBigAd);
     return true;
   }
-  if (Due(hooks.farmFirstOpenDue) || Due(hooks.farmFirstGameDue)) {
-    if (hooks.farmCheckGuide) hooks.farmCheckGuide();
+  if (wiring::FarmFirstStepsDue()) {
+    wiring::CheckFarmGuide();
     return true;
   }
-  if (Due(hooks.idleSeedsDue)) {
-    if (hooks.showIdleSeeds) hooks.showIdleSeeds();
+  if (wiring::IdleSeedsDue()) {
+    wiring::ShowIdleSeeds();
     Mark(UIPanelType::UIIdleSeeds);
     return true;
   }
@@ -53,8 +52,8 @@ bool FarmRows(MapHooks& hooks) {
     farm->ShowStars();
     return true;
   }
-  if (Due(hooks.farmSickleDue)) {
-    if (hooks.farmCheckGuide) hooks.farmCheckGuide();
+  if (wiring::FarmSickleDue()) {
+    wiring::CheckFarmGuide();
     return true;
   }
   return false;
@@ -62,44 +61,26 @@ bool FarmRows(MapHooks& hooks) {
 
 }  // namespace
 
-MapHooks& MapHooks::Live() {
-  static MapHooks hooks = [] {
-    MapHooks h;
-    h.ratePromptDue = [](int open) { return ItemRateModel::ShouldRateUIPopUp(open); };
-    h.ratePromptShown = [](int open) { ItemRateModel::SetRateUIHasPopUp(open); };
-    return h;
-  }();
-  return hooks;
-}
-
-void MapHooks::Reset() {
-  MapHooks hooks;
-  hooks.ratePromptDue = [](int open) { return ItemRateModel::ShouldRateUIPopUp(open); };
-  hooks.ratePromptShown = [](int open) { ItemRateModel::SetRateUIHasPopUp(open); };
-  Live() = std::move(hooks);
-}
-
 int ViewMapController::EnterMapTimes() { return ReadCount(kEnterMapTimes); }
 void ViewMapController::SetEnterMapTimes(int times) { WriteInt(kEnterMapTimes, times); }
 
 void ViewMapController::CheckPopUp() {
-  MapHooks& hooks = MapHooks::Live();
   const int open = LevelDataManager::Instance().OpenLevelsCount();
 
-  if (Due(hooks.offerPackOpened)) return Mark(UIPanelType::UIAllPacks);
-  if (Due(hooks.boosterGiftDue)) return OpenMarked(UIPanelType::UIBoosterReceived);
-  if (hooks.upToTheSky) hooks.upToTheSky();
-  if (Due(hooks.dailyLoginDue)) return OpenMarked(UIPanelType::UIDailyLogin);
-  if (Due(hooks.dailyWinDue)) {
-    if (hooks.dailyWinPrepare) hooks.dailyWinPrepare();
+  if (wiring::OfferPackOpened()) return Mark(UIPanelType::UIAllPacks);
+  if (wiring::BoosterGiftDue()) return OpenMarked(UIPanelType::UIBoosterReceived);
+  wiring::AskUpToTheSky();
+  if (wiring::DailyLoginDue()) return OpenMarked(UIPanelType::UIDailyLogin);
+  if (wiring::DailyWinDue()) {
+    wiring::PrepareDailyWin();
     return OpenMarked(UIPanelType::UIDailyWin);
   }
-  if (hooks.ratePromptDue && hooks.ratePromptDue(open)) {
+  if (ItemRateModel::ShouldRateUIPopUp(open)) {
     UIManager::Instance().OpenPanel(UIPanelType::UIRateUs);  // runs the chain after every close by itself
-    if (hooks.ratePromptShown) hooks.ratePromptShown(open);
+    ItemRateModel::SetRateUIHasPopUp(open);
     return;
   }
-  if (CurrentView() == BottomViewType::ViewMapFarm && FarmRows(hooks)) return;
+  if (CurrentView() == BottomViewType::ViewMapFarm && FarmRows()) return;
 
   if (!shouldShowPlay) return;
   if (OnlyOneGuide::count != 0) return;  // a tutorial pointer shows: a later run opens it
@@ -116,8 +97,7 @@ void OpenPlayForLevel(int level, bool rememberForLives) {
     UIManager::Instance().OpenPanel(UIPanelType::UIPlay);
     return;
   }
-  if (rememberForLives && MapHooks::Live().livesPanelPlayLevel)
-    MapHooks::Live().livesPanelPlayLevel(LevelDataManager::Instance().CurrentLevel());
+  if (rememberForLives) wiring::RememberLevelForLives(LevelDataManager::Instance().CurrentLevel());
   UIManager::Instance().OpenPanel(UIPanelType::UILives);
 }
 
@@ -136,7 +116,7 @@ bool ViewMapController::Tapable() const {
 }
 
 void ViewMapController::ShevelCheckChanged() {
-  const bool checked = MapHooks::Live().shovelChecked && MapHooks::Live().shovelChecked();
+  const bool checked = wiring::ShovelChecked();
   if (engine::Animator* a = animator.Get()) a->SetTrigger(checked ? "shevel_checked" : "shevel_unchecked");
 }
 
@@ -153,13 +133,10 @@ ViewMapController* ViewMapController::Shown() {
 void ViewMapController::OnEnable() {
   Init();
   SetTapable(true);
-  if (MapHooks::Live().shovelCheckAction)
-    if (Action<>* changed = MapHooks::Live().shovelCheckAction()) {
-      auto self = HandleAs<ViewMapController>();
-      shovel_ = changed->Subscribe([self] {
-        if (ViewMapController* view = self.Get()) view->ShevelCheckChanged();
-      });
-    }
+  auto self = HandleAs<ViewMapController>();
+  shovel_ = wiring::ShovelCheckChanged().Subscribe([self] {
+    if (ViewMapController* view = self.Get()) view->ShevelCheckChanged();
+  });
   SetEnterMapTimes(SaturatingAdd(EnterMapTimes(), 1));
   hasShowBigAd = false;
   auto& world = engine::World::Current();

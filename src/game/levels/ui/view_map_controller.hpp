@@ -6,11 +6,10 @@
 // until none is due. Asked for through shouldShowPlay, the chain ends by opening the pre-level panel for the
 // highest open level.
 //
-// Most rows belong to other parts of the game (offer packs, daily events, the rating prompt, promotion, the
-// farm tutorial and offline earnings). Each comes in through a hook of MapHooks; a row whose hook is unset is
-// skipped as not due. The farm map's star flight and the last rows are built in.
+// Most rows belong to other parts of the game (offer packs, daily events, promotion, the farm tutorial and
+// offline earnings), which answer them through the functions of game/wiring/map_calls.hpp; the rating prompt
+// is the rating model's, the farm map's star flight and the last rows are the maps' own.
 #pragma once
-#include <functional>
 #include <optional>
 
 #include "engine/handle.hpp"
@@ -20,35 +19,6 @@
 #include "game/ui/ui_panel_type.hpp"
 
 namespace fh::game {
-
-// Where the maps meet panels and models that other parts of the game own. Unset members mean "not there".
-struct MapHooks {
-  // The chain's rows, in order. A condition answers whether its row is due now. The rating prompt's row starts
-  // with the rating model's own answers.
-  std::function<bool()> offerPackOpened;          // 1: an offer pack was due and its panel opened itself
-  std::function<bool()> boosterGiftDue;           // 2: UIBoosterReceived opens
-  std::function<void()> upToTheSky;               // 3: asked, never opens anything
-  std::function<bool()> dailyLoginDue;            // 4: UIDailyLogin opens
-  std::function<bool()> dailyWinDue;              // 5: UIDailyWin opens, after dailyWinPrepare
-  std::function<void()> dailyWinPrepare;          //    sets what the daily-win panel shows
-  std::function<bool(int open)> ratePromptDue;    // 6: UIRateUs opens, then ratePromptShown
-  std::function<void(int open)> ratePromptShown;  //
-  std::function<bool()> bigAdOpened;              // 7a: the full-screen promotion opened itself
-  std::function<bool()> farmFirstOpenDue;         // 7b: the farm tutorial's first steps;
-  std::function<bool()> farmFirstGameDue;         // 7c:  farmCheckGuide shows the due one
-  std::function<bool()> idleSeedsDue;             // 7d: offline earnings, shown by showIdleSeeds
-  std::function<void()> showIdleSeeds;            //
-  std::function<bool()> farmSickleDue;            // 7f: the tutorial's sickle step
-  std::function<void()> farmCheckGuide;           //
-  // The level the lives panel opens the pre-level panel for once a life is back (-1 for none).
-  std::function<void(int level)> livesPanelPlayLevel;
-  // The farm's shovel (upgrade) mode: its change callback and whether it is on.
-  std::function<Action<>*()> shovelCheckAction;
-  std::function<bool()> shovelChecked;
-
-  static MapHooks& Live();
-  static void Reset();
-};
 
 class ViewMapController : public BottomViewController {
  public:

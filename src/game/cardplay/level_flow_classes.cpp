@@ -1,4 +1,4 @@
-#include "game/cardplay/level_flow_links.hpp"
+#include "game/cardplay/level_flow_classes.hpp"
 
 #include <memory>
 #include <string>
@@ -14,7 +14,6 @@
 #include "game/cardplay/ui_play.hpp"
 #include "game/cardplay/ui_quit_level.hpp"
 #include "game/cardplay/view_finish_controller.hpp"
-#include "game/core/system_notify.hpp"
 #include "game/economy/booster_model.hpp"
 #include "game/economy/currency_counters.hpp"
 #include "game/economy/game_items.hpp"
@@ -23,11 +22,9 @@
 #include "game/events/quest_model.hpp"
 #include "game/farm/shelf_views.hpp"
 #include "game/farm/shelves_model.hpp"
-#include "game/farm/shovel_item_model.hpp"
 #include "game/levels/ui/map_farm.hpp"
 #include "game/levels/ui/ui_level_up.hpp"
 #include "game/levels/ui/user_level_view.hpp"
-#include "game/levels/ui/view_map_controller.hpp"
 #include "game/levels/user_level_model.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/ui_tips.hpp"
@@ -59,29 +56,6 @@ void RegisterLevelFlowClasses(engine::Templates& t) {
   t.Register<TopGemsItem>("TopGemsItem");
   t.Register<TotalPointsItem>("TotalPointsItem");
   t.Register<PointsItem>("PointsItem");
-  LinkLevelFlow();
-}
-
-void LinkLevelFlow() {
-  SystemNotify::Handlers& h = SystemNotify::Instance().handlers;
-  h.winDoublePoints = [] {
-    if (UIGameEnd* end = UIGameEnd::Instance()) end->VideoFinishedWinDoublePoints();
-  };
-  h.failedGetPoints = [] {
-    if (UIGameEnd* end = UIGameEnd::Instance()) end->VideoFinishedFailedDoublePoints();
-  };
-  h.boardIsLive = [] { return CardBoard::InPlay() != nullptr; };
-  h.addThreeStockCards = [] {
-    if (UIAddMoves* offer = UIAddMoves::Instance()) offer->Add3CardsAndClose();
-  };
-  h.closeOutOfCardsPanel = [] {
-    if (UIAddMoves* offer = UIAddMoves::Instance(); offer && offer->isActive) offer->OnCloseAnimationFinshied();
-  };
-  h.countRetryVideo = [] { UIPlay::AddTodayFreeBoosterVideoTimes(); };
-
-  MapHooks& map = MapHooks::Live();
-  map.shovelCheckAction = [] { return &ShovelItemModel::Instance().actionCheckChanged; };
-  map.shovelChecked = [] { return ShovelItemModel::Instance().IsChecked(); };
 }
 
 }  // namespace fh::game

@@ -1,31 +1,14 @@
-#include "game/economy/store_hooks.hpp"
+#include "game/economy/store_classes.hpp"
 
-#include "game/core/system_notify.hpp"
-#include "game/economy/all_packs_model.hpp"
 #include "game/economy/free_coins.hpp"
 #include "game/economy/premium_delibery.hpp"
 #include "game/economy/ui_all_packs.hpp"
 #include "game/economy/ui_piggy_bank.hpp"
 #include "game/economy/ui_store.hpp"
 #include "game/farm/bee_pack.hpp"
-#include "game/levels/ui/view_map_controller.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace fh::game {
-
-void InstallStoreHooks() {
-  SystemNotify::Handlers& h = SystemNotify::Instance().handlers;
-  h.storeBought = [](InAppPurchaseItem item) { UIStore::NotifyUserHaveBought(item); };
-  h.closePiggyBankPanel = [] {
-    if (UIPiggyBank* panel = UIPiggyBank::Instance(); panel && panel->isActive) panel->OnCloseAnimationFinshied();
-  };
-  h.piggyBankBought = [] { UIPiggyBank::NotifyUserHaveBought(); };
-  h.moreGemsChest = [] {
-    if (UIGemsTreasueBox* panel = UIGemsTreasueBox::Instance()) panel->VideoFinished();
-  };
-
-  MapHooks::Live().offerPackOpened = [] { return AllPacksModel::Instance().CheckAllPack() >= 0; };
-}
 
 void RegisterStoreClasses(engine::Templates& t) {
   t.Register<UIStore>("UIStore");
