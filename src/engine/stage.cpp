@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/context.hpp"
 #include "engine/sprite.hpp"
+#include "engine/template.hpp"
 #include "platform/heap.hpp"
 
 namespace fh::engine {
@@ -114,7 +116,10 @@ void Stage::Draw(platform::Renderer& renderer) {
   const double idle = screenLeft ? 0.0 : TextureCache::kIdleSeconds;
   textures_.EndFrame(world_.Time(), idle);
   ArtLibrary::Current().EndFrame(world_.Time(), std::min(idle, ArtLibrary::kIdleSeconds));
-  if (screenLeft) platform::ReturnFreePages();
+  if (screenLeft) {
+    if (HasContext() && Ctx().templates) Ctx().templates->LeaveScreen();
+    platform::ReturnFreePages();
+  }
 }
 
 Node* Stage::HitTest(Vec2 p) const {

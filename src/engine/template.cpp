@@ -28,6 +28,7 @@ struct Templates::File {
   std::string text;
   pugi::xml_document doc;
   std::vector<std::size_t> lineStarts;
+  std::uint64_t screen = 0;  // the screen it was last used on
 
   [[nodiscard]] int Line(const pugi::xml_node& node) const {
     const auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, node.offset_debug()));
@@ -696,8 +697,16 @@ std::string Templates::FileOf(std::string_view name) const { return "templates/"
 
 void Templates::Reload() { files_.clear(); }
 
+void Templates::LeaveScreen() {
+  std::erase_if(files_, [&](const auto& entry) { return entry.second->screen + 1 < screen_; });
+  ++screen_;
+}
+
 const Templates::File& Templates::Load(std::string_view name, const File* from, int line) {
-  if (auto it = files_.find(name); it != files_.end()) return *it->second;
+  if (auto it = files_.find(name); it != files_.end()) {
+    it->second->screen = screen_;
+    return *it->second;
+  }
   const std::string resource = FileOf(name);
   auto fail = [&](const std::string& message) -> TemplateError {
     return from ? TemplateError(from->path, line, message) : TemplateError(resource, 0, message);
@@ -710,6 +719,7 @@ const Templates::File& Templates::Load(std::string_view name, const File* from, 
   file->name = std::string(name);
   file->path = path->string();
   file->text = *text;
+  file->screen = screen_;
   file->lineStarts.push_back(0);
   for (std::size_t i = 0; i < file->text.size(); ++i)
     if (file->text[i] == '\n') file->lineStarts.push_back(i + 1);

@@ -74,6 +74,10 @@ class Templates {
   [[nodiscard]] std::vector<TemplateError> CheckAll();
   // Forgets the parsed files, so edited templates are read again.
   void Reload();
+  // The game's screen changed: the files not used on the last two screens are forgotten, and read again (in
+  // well under a millisecond) when a panel of theirs opens.
+  void LeaveScreen();
+  [[nodiscard]] std::size_t FilesParsed() const { return files_.size(); }
 
  private:
   struct File;
@@ -86,6 +90,7 @@ class Templates {
   std::map<std::string, std::unique_ptr<File>, std::less<>> files_;
   std::set<std::string, std::less<>> placed_;
   std::set<std::string, std::less<>> usedPieces_;
+  std::uint64_t screen_ = 0;  // screens left so far; each file notes the last one it was used on
   bool noting_ = true;
 };
 

@@ -125,6 +125,25 @@ struct Fault {
   const char* message;
 };
 
+// A screen's files stay parsed while it and the next screen show (a level and the map between levels), and go
+// when two changes of screen passed without them: built again, such a file is read again.
+TEST_F(Templating, FilesUnusedForTwoScreensAreForgottenAndReadAgainWhenWanted) {
+  Write("UIOne", "<label name=\"One\" text=\"first\" size=\"100 40\"/>");
+  Write("UITwo", "<label name=\"Two\" text=\"two\" size=\"100 40\"/>");
+  (void)templates->Build("UIOne");
+  templates->LeaveScreen();
+  (void)templates->Build("UITwo");
+  templates->LeaveScreen();
+  EXPECT_EQ(templates->FilesParsed(), 2u);
+  (void)templates->Build("UITwo");
+  templates->LeaveScreen();
+  EXPECT_EQ(templates->FilesParsed(), 1u);  // "UIOne" went, "UITwo" stays
+
+  std::ofstream(dir / "templates" / "UIOne.xml") << "<label name=\"One\" text=\"again\" size=\"100 40\"/>";
+  const auto one = templates->BuildAs<Label>("UIOne");
+  EXPECT_EQ(one->Text(), "again");
+}
+
 TEST_F(Templating, FaultsNameTheirFileAndLine) {
   const Fault faults[] = {
       {"<node>\n  <frob/>\n</node>", 2, "unknown element <frob>"},
