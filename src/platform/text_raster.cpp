@@ -195,6 +195,47 @@ void AddOutlinePath(cairo_t* cr, PangoLayout* layout) {
   pango_layout_iter_free(iter);
 }
 
+// The colour a run is painted in: its span's, or the text's own.
+std::uint32_t RunColour(const PangoGlyphItem* run, std::uint32_t colour) {
+  for (const GSList* a = run->item->analysis.extra_attrs; a != nullptr; a = a->next) {
+    const auto* attr = static_cast<const PangoAttribute*>(a->data);
+    if (attr->klass->type == PANGO_ATTR_FOREGROUND) {
+      const PangoColor& c = reinterpret_cast<const PangoAttrColor*>(attr)->color;
+      colour =
+          (colour & 0xFF000000u) | static_cast<std::uint32_t>((c.red >> 8) << 16 | (c.green >> 8) << 8 | c.blue >> 8);
+    } else if (attr->klass->type == PANGO_ATTR_FOREGROUND_ALPHA) {
+      const int alpha = reinterpret_cast<const PangoAttrInt*>(attr)->value >> 8;
+      colour = (colour & 0x00FFFFFFu) | static_cast<std::uint32_t>(alpha) << 24;
+    }
+  }
+  return colour;
+}
+
+// Paints the layout's glyphs. Outline glyphs are filled as paths: the text engine keeps a glyph's path
+// however large it is drawn, where a painted glyph would keep its picture twice (the font's and the
+// compositor's), at every size. Colour glyphs (emoji) are bitmaps and are painted as such.
+void PaintGlyphs(cairo_t* cr, PangoLayout* layout, std::uint32_t colour) {
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  do {
+    PangoGlyphItem* run = pango_layout_iter_get_run(iter);
+    if (run == nullptr) continue;
+    PangoRectangle logical{};
+    pango_layout_iter_get_run_extents(iter, nullptr, &logical);
+    const int baseline = pango_layout_iter_get_baseline(iter) - run->y_offset;
+    PangoFont* font = run->item->analysis.font;
+    SetSourceArgb(cr, RunColour(run, colour));
+    cairo_new_path(cr);
+    cairo_move_to(cr, static_cast<double>(logical.x) / PANGO_SCALE, static_cast<double>(baseline) / PANGO_SCALE);
+    if (IsColourFont(font)) {
+      pango_cairo_show_glyph_string(cr, font, run->glyphs);
+    } else {
+      pango_cairo_glyph_string_path(cr, font, run->glyphs);
+      cairo_fill(cr);
+    }
+  } while (pango_layout_iter_next_run(iter));
+  pango_layout_iter_free(iter);
+}
+
 // A layout that has found its size, and where its origin sits in the box (design units).
 struct Laid {
   LayoutPtr layout;
@@ -419,9 +460,9 @@ TextResult RenderText(std::string_view utf8, const TextStyle& style, TextBox box
     SetSourceArgb(cr.get(), style.outlineColour);
     cairo_stroke(cr.get());
   }
-  SetSourceArgb(cr.get(), style.colour);
-  cairo_move_to(cr.get(), 0.0, 0.0);
-  pango_cairo_show_layout(cr.get(), layout);
+  cairo_set_tolerance(cr.get(), 0.1);
+  cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_GRAY);
+  PaintGlyphs(cr.get(), layout, style.colour);
   cairo_surface_flush(surface.get());
 
   result.drawLeft = laid.originX + static_cast<float>(x0) / drawPpu;
