@@ -1,7 +1,5 @@
 #include "engine/label.hpp"
 
-#include <cmath>
-
 #include "engine/draw_list.hpp"
 #include "engine/texture_cache.hpp"
 
