@@ -7,8 +7,10 @@ namespace fh::platform {
 void ReturnLargeBuffersToSystem() {
   constexpr int kLargeBytes = 128 * 1024;
   (void)mallopt(M_MMAP_THRESHOLD, kLargeBytes);
-  // The game draws on one thread; the file writer and the libraries' helpers need no heap of their own each.
-  (void)mallopt(M_ARENA_MAX, 2);
+  // One heap for every thread. The game draws on one thread and its worker mostly sleeps; a heap of the
+  // worker's own kept its pages around the few blocks that outlived a job, and the two heaps together grew a
+  // megabyte or two over hundreds of levels where one heap, its free pages handed back, stays flat.
+  (void)mallopt(M_ARENA_MAX, 1);
 }
 
 void ReturnFreePages() { (void)malloc_trim(0); }
