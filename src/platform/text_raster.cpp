@@ -181,18 +181,27 @@ bool IsColourFont(PangoFont* font) {
   return hb_ot_color_has_png(face) || hb_ot_color_has_layers(face) || hb_ot_color_has_svg(face);
 }
 
-void AddOutlinePath(cairo_t* cr, PangoLayout* layout) {
+// Calls `each(run)` for every run of glyphs of the layout, with the current point at the run's origin.
+template <class Each>
+void ForEachRun(cairo_t* cr, PangoLayout* layout, Each each) {
   PangoLayoutIter* iter = pango_layout_get_iter(layout);
   do {
     PangoGlyphItem* run = pango_layout_iter_get_run(iter);
-    if (run == nullptr || IsColourFont(run->item->analysis.font)) continue;
+    if (run == nullptr) continue;  // end of a line
     PangoRectangle logical{};
     pango_layout_iter_get_run_extents(iter, nullptr, &logical);
     const int baseline = pango_layout_iter_get_baseline(iter) - run->y_offset;
     cairo_move_to(cr, static_cast<double>(logical.x) / PANGO_SCALE, static_cast<double>(baseline) / PANGO_SCALE);
-    pango_cairo_glyph_string_path(cr, run->item->analysis.font, run->glyphs);
+    each(run);
   } while (pango_layout_iter_next_run(iter));
   pango_layout_iter_free(iter);
+}
+
+void AddOutlinePath(cairo_t* cr, PangoLayout* layout) {
+  ForEachRun(cr, layout, [&](PangoGlyphItem* run) {
+    if (!IsColourFont(run->item->analysis.font))
+      pango_cairo_glyph_string_path(cr, run->item->analysis.font, run->glyphs);
+  });
 }
 
 // The colour a run is painted in: its span's, or the text's own.
@@ -215,25 +224,17 @@ std::uint32_t RunColour(const PangoGlyphItem* run, std::uint32_t colour) {
 // however large it is drawn, where a painted glyph would keep its picture twice (the font's and the
 // compositor's), at every size. Colour glyphs (emoji) are bitmaps and are painted as such.
 void PaintGlyphs(cairo_t* cr, PangoLayout* layout, std::uint32_t colour) {
-  PangoLayoutIter* iter = pango_layout_get_iter(layout);
-  do {
-    PangoGlyphItem* run = pango_layout_iter_get_run(iter);
-    if (run == nullptr) continue;
-    PangoRectangle logical{};
-    pango_layout_iter_get_run_extents(iter, nullptr, &logical);
-    const int baseline = pango_layout_iter_get_baseline(iter) - run->y_offset;
+  ForEachRun(cr, layout, [&](PangoGlyphItem* run) {
     PangoFont* font = run->item->analysis.font;
     SetSourceArgb(cr, RunColour(run, colour));
-    cairo_new_path(cr);
-    cairo_move_to(cr, static_cast<double>(logical.x) / PANGO_SCALE, static_cast<double>(baseline) / PANGO_SCALE);
     if (IsColourFont(font)) {
       pango_cairo_show_glyph_string(cr, font, run->glyphs);
     } else {
       pango_cairo_glyph_string_path(cr, font, run->glyphs);
       cairo_fill(cr);
     }
-  } while (pango_layout_iter_next_run(iter));
-  pango_layout_iter_free(iter);
+    cairo_new_path(cr);
+  });
 }
 
 // A layout that has found its size, and where its origin sits in the box (design units).
