@@ -7,9 +7,9 @@ namespace fh::platform {
 void ReturnLargeBuffersToSystem() {
   constexpr int kLargeBytes = 128 * 1024;
   (void)mallopt(M_MMAP_THRESHOLD, kLargeBytes);
-  // One heap for every thread. The game draws on one thread and its worker mostly sleeps; a heap of the
-  // worker's own kept its pages around the few blocks that outlived a job, and the two heaps together grew a
-  // megabyte or two over hundreds of levels where one heap, its free pages handed back, stays flat.
+  // One heap for every thread. The game draws on one thread and its worker mostly sleeps; with a heap of the
+  // worker's own beside the game's, the resident size grew by two megabytes over hundreds of levels in which
+  // the live blocks grew by less than one, where one heap, its free pages handed back, stays flat.
   (void)mallopt(M_ARENA_MAX, 1);
 }
 
