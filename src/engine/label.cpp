@@ -75,7 +75,7 @@ void Label::Draw(DrawList& list) const {
   // Drawn at the font size ladder's density, so a squashing button does not draw its text again each frame.
   const float scale = list.PixelScale();
   if (!(scale > 0.0f)) return;
-  const float density = platform::LadderPixelsPerUnit(EffectiveStyle().size, scale);
+  const float density = platform::LadderPixelsPerUnit(style.size, scale);
   const std::string key = LayoutKey() + "@" + std::to_string(density);
   const Texture* texture = list.Textures().GetPlaced(key, [&] {
     platform::TextResult r = platform::RenderText(text_, EffectiveStyle(), {size.x, size.y}, density);

@@ -113,9 +113,8 @@ void Stage::Draw(platform::Renderer& renderer) {
   // and the heap's pages it freed go back to the system.
   const bool screenLeft = world_.ScreensLeft() != screensSeen_;
   screensSeen_ = world_.ScreensLeft();
-  const double idle = screenLeft ? 0.0 : TextureCache::kIdleSeconds;
-  textures_.EndFrame(world_.Time(), idle);
-  ArtLibrary::Current().EndFrame(world_.Time(), std::min(idle, ArtLibrary::kIdleSeconds));
+  textures_.EndFrame(world_.Time(), screenLeft ? 0.0 : TextureCache::kIdleSeconds);
+  ArtLibrary::Current().EndFrame(world_.Time(), screenLeft ? 0.0 : ArtLibrary::kIdleSeconds);
   if (screenLeft) {
     if (HasContext() && Ctx().templates) Ctx().templates->LeaveScreen();
     platform::ReturnFreePages();
